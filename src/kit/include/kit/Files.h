@@ -1,0 +1,34 @@
+#pragma once
+// Paths: the game writes them with backslashes relative to its own folder; the per-user data
+// folder follows the XDG rules; settings are replaced atomically.
+#include "kit/Status.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+class Files {
+public:
+    // The executable's folder (tests may set another).
+    static std::string applicationFolder();
+    static void setApplicationFolder(const std::string& folder);
+
+    // Backslashes become '/', and a relative path is resolved against the application folder.
+    static std::string resolve(const std::string& gamePath);
+    static std::string toNative(const std::string& gamePath);   // backslashes to '/', nothing else
+
+    // $XDG_DATA_HOME (or ~/.local/share); empty when neither can be found.
+    static std::string userDataRoot();
+    static Status createFolder(const std::string& path);   // with parents; existing is fine
+
+    static bool exists(const std::string& path);
+    static Status readAll(const std::string& path, std::vector<std::uint8_t>& out);
+    // Writes to a temporary file in the same folder, flushes it, then renames it over `path`:
+    // a crash or a full disk never leaves a truncated file, and on failure the old file stays.
+    static Status replaceAtomically(const std::string& path, const void* data, std::size_t size);
+    static Status remove(const std::string& path);
+};
+
+} // namespace kit

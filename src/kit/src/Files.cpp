@@ -1,0 +1,170 @@
+#include "kit/Files.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kit {
+namespace fs = std::filesystem;
+
+namespace {
+std::string& applicationFolderOverride()
+{
+    static std::string folder;
+    return folder;
+}
+
+std::string errnoText() { return std::strerror(errno); }
+} // namespace
+
+std::string Files::applicationFolder()
+{
+    if (!applicationFolderOverride().empty()) {
+        return applicationFolderOverride();
+    }
+    static const std::string base = [] {
+        char* p = SDL_GetBasePath();
+        std::string s = p ? p : "./";
+        SDL_free(p);
+        return s;
+    }();
+    return base;
+}
+
+void Files::setApplicationFolder(const std::string& folder)
+{
+    std::string f = folder;
+    if (!f.empty() && f.back() != '/') {
+        f += '/';
+    }
+    applicationFolderOverride() = f;
+}
+
+std::string Files::toNative(const std::string& gamePath)
+{
+    std::string s = gamePath;
+    for (char& c : s) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    return s;
+}
+
+std::string Files::resolve(const std::string& gamePath)
+{
+    std::string s = toNative(gamePath);
+    if (!s.empty() && s.front() == '/') {
+        return s;
+    }
+    std::string base = applicationFolder();
+    if (!base.empty() && base.back() != '/') {
+        base += '/';
+    }
+    return base + s;
+}
+
+std::string Files::userDataRoot()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') {
+        return xdg;
+    }
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') {
+        return std::string(home) + "/.local/share";
+    }
+    return {};
+}
+
+Status Files::createFolder(const std::string& path)
+{
+    std::error_code ec;
+    fs::create_directories(toNative(path), ec);
+    if (ec && !fs::is_directory(toNative(path))) {
+        return Status::failure("cannot create folder \"" + path + "\": " + ec.message());
+    }
+    return Status::success();
+}
+
+bool Files::exists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(toNative(path), ec);
+}
+
+Status Files::readAll(const std::string& path, std::vector<std::uint8_t>& out)
+{
+    out.clear();
+    std::ifstream in(toNative(path), std::ios::binary);
+    if (!in) {
+        return Status::failure("cannot open \"" + path + "\": " + errnoText());
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        return Status::failure("cannot read \"" + path + "\"");
+    }
+    in.seekg(0, std::ios::beg);
+    out.resize(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
+        out.clear();
+        return Status::failure("cannot read \"" + path + "\"");
+    }
+    return Status::success();
+}
+
+Status Files::replaceAtomically(const std::string& path, const void* data, std::size_t size)
+{
+    const std::string target = toNative(path);
+    std::string temp = target + ".tmp-XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        return Status::failure("cannot create a temporary file beside \"" + path + "\": " + errnoText());
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    std::size_t written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, bytes + written, size - written);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const std::string why = errnoText();
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return Status::failure("cannot write \"" + path + "\": " + why);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    ::fchmod(fd, 0644);
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const std::string why = errnoText();
+        ::unlink(temp.c_str());
+        return Status::failure("cannot write \"" + path + "\": " + why);
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        const std::string why = errnoText();
+        ::unlink(temp.c_str());
+        return Status::failure("cannot replace \"" + path + "\": " + why);
+    }
+    return Status::success();
+}
+
+Status Files::remove(const std::string& path)
+{
+    if (std::remove(toNative(path).c_str()) != 0 && errno != ENOENT) {
+        return Status::failure("cannot delete \"" + path + "\": " + errnoText());
+    }
+    return Status::success();
+}
+
+} // namespace kit
