@@ -1,0 +1,10 @@
+#include "fonts/FontJobs.h"
+
+namespace contentgen {
+
+void registerFontJobs(std::vector<ContentJob>& jobs)
+{
+    (void)jobs;
+}
+
+} // namespace contentgen

@@ -1,0 +1,44 @@
+// Generates the game's complete data set (pictures, sprites, placement files, fonts, sounds,
+// music) into the game folder given by --out.
+#include "Generator.h"
+#include "audio/AudioJobs.h"
+#include "fonts/FontJobs.h"
+#include "pictures/PictureJobs.h"
+
+#include <chrono>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    using namespace contentgen;
+    GeneratorOptions options;
+    std::string error;
+    if (!parseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "qd_contentgen: %s\n", error.c_str());
+        std::fprintf(stderr,
+                     "usage: qd_contentgen --out DIR [--jobs N] [--only TEXT] [--sheet FILE] [--list] [-v]\n");
+        return 2;
+    }
+
+    std::vector<ContentJob> jobs;
+    registerFontJobs(jobs);
+    registerAudioJobs(jobs);
+    registerPictureJobs(jobs);
+
+    if (options.list) {
+        for (const ContentJob& job : jobs)
+            std::printf("%s\n", job.name.c_str());
+        return 0;
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    Generator generator(options);
+    const int failed = generator.run(jobs);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - start).count();
+    if (options.verbose || failed != 0)
+        std::fprintf(stderr, "qd_contentgen: %zu jobs, %d failed, %u files written, %u unchanged, %lld ms\n",
+                     jobs.size(), failed, generator.filesWritten(), generator.filesUnchanged(),
+                     static_cast<long long>(ms));
+    return failed == 0 ? 0 : 1;
+}
