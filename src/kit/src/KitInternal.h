@@ -20,7 +20,15 @@ SDL_Texture* backBuffer();
 void registerPicture(Picture* picture);
 void unregisterPicture(Picture* picture);
 // Drops every registered picture's texture (device loss, or the window closing).
+// It must also call dropOtherTextures(), so text faces let go of theirs at the same moments.
 void dropAllPictureTextures();
+
+// Texture holders other than pictures (text faces' glyph atlases). Each registers a function
+// that destroys its textures; they are rebuilt on the next draw. Defined in TextureHolders.cpp.
+using TextureDropper = void (*)(void* holder);
+void registerTextureHolder(void* holder, TextureDropper drop);
+void unregisterTextureHolder(void* holder);
+void dropOtherTextures();
 
 } // namespace internal
 } // namespace kit
