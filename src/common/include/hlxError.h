@@ -1,8 +1,10 @@
 #pragma once
 // The result record every operation returns, the message catalogue, the message box and the
 // error report box. Results are returned by value; the first error of a sequence is kept.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 class CHLXResult {
 public:
@@ -10,7 +12,7 @@ public:
     CHLXResult(std::uint32_t code, std::uint32_t line, const char* file, const char* function);
     CHLXResult(std::uint32_t code, std::uint32_t line, std::string file, std::string function);
     CHLXResult(const CHLXResult& other) = default;
-    CHLXResult& operator=(const CHLXResult& other);
+    CHLXResult& operator=(const CHLXResult& other);   // assigning a record to itself does nothing
     ~CHLXResult();   // shows a box when a text is over 2048 characters (a corrupted record)
 
     std::uint32_t Code() const { return m_uiCode; }
@@ -79,22 +81,33 @@ constexpr std::uint32_t HLX_ALERT_USER_SHUTDOWN = 0x110000DCu;
 constexpr std::uint32_t HLX_ALERT_IGNORING_WHILE_SHUTTING_DOWN = 0x110000E1u;
 constexpr std::uint32_t HLX_ALERT_THREAD_CONFLICT = 0x110000E3u;
 
-// Message catalogue: the text for a message number, or null when there is none.
+// Longest file or function text a sound record carries; anything longer means it was corrupted.
+constexpr std::size_t HLX_RESULT_MAX_TEXT = 2048;
+
+// Message catalogue: the text for a message number (the low byte of a code), or null when there
+// is none.
 const char* HLXMessageCatalogueText(std::uint32_t messageNumber);
 
-// Button bits and answers of HLXMessageBox.
+// Button bits and answers of HLXMessageBox. With the Yes bit the box offers Yes and No, else OK;
+// either way plus Cancel when the Cancel bit is set. The answer is one bit, or 0 for anything else.
+// The box always carries the warning icon; the system pointer is shown before it opens.
 constexpr unsigned HLX_MB_YES = 1, HLX_MB_NO = 2, HLX_MB_OK = 4, HLX_MB_CANCEL = 8;
 unsigned HLXMessageBox(void* ownerWindow, const char* text, const char* caption, unsigned buttonBits);
 
 namespace kit { class Window; }
 
-// Builds the error box text for a record (exposed for tests and logs).
+// Builds the error box text for a record (exposed for tests and logs). The file is shown from
+// its last separator on: records made here carry '/' paths, records from content tools and
+// older builds carry '\\' paths, so either separator counts.
 std::string HLXErrorMessageText(const CHLXResult& result);
 
 // Each call site keeps its own report-once counter: the box shows at most once per run.
 struct HLXReportOnceCounter {
     unsigned remaining = 1;
 };
+// Shows the error box for `result` once per counter (caption "(Resource Error)" when null),
+// switching `window` to windowed mode first so the box is visible. Returns success made here;
+// the reported record is never changed.
 CHLXResult HLX_ERROR_MESSAGE_func(const CHLXResult& result, const char* caption, kit::Window* window,
                                   HLXReportOnceCounter& counter);
 
