@@ -1,4 +1,4 @@
-#include "KitInternal.h"
+#include "TextureHolders.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,0 +1,152 @@
+#include "AudioInternal.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace kit::audio {
+namespace {
+
+struct MemoryReader {
+    const std::vector<std::uint8_t>* bytes = nullptr;
+    std::size_t pos = 0;
+};
+
+size_t memRead(void* dst, size_t size, size_t count, void* source)
+{
+    auto* r = static_cast<MemoryReader*>(source);
+    if (size == 0) {
+        return 0;
+    }
+    const std::size_t left = r->bytes->size() - r->pos;
+    const std::size_t n = std::min(count, left / size);
+    std::memcpy(dst, r->bytes->data() + r->pos, n * size);
+    r->pos += n * size;
+    return n;
+}
+
+int memSeek(void* source, ogg_int64_t offset, int whence)
+{
+    auto* r = static_cast<MemoryReader*>(source);
+    ogg_int64_t base = 0;
+    switch (whence) {
+    case SEEK_SET:
+        base = 0;
+        break;
+    case SEEK_CUR:
+        base = static_cast<ogg_int64_t>(r->pos);
+        break;
+    case SEEK_END:
+        base = static_cast<ogg_int64_t>(r->bytes->size());
+        break;
+    default:
+        return -1;
+    }
+    const ogg_int64_t target = base + offset;
+    if (target < 0 || target > static_cast<ogg_int64_t>(r->bytes->size())) {
+        return -1;
+    }
+    r->pos = static_cast<std::size_t>(target);
+    return 0;
+}
+
+long memTell(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->pos); }
+
+std::string vorbisFault(int code)
+{
+    switch (code) {
+    case OV_ENOTVORBIS:
+        return "not an Ogg Vorbis file";
+    case OV_EBADHEADER:
+        return "damaged Vorbis header";
+    case OV_EVERSION:
+        return "unsupported Vorbis version";
+    case OV_EREAD:
+        return "read error";
+    case OV_EBADLINK:
+        return "damaged stream (bad link)";
+    case OV_HOLE:
+        return "damaged stream (missing data)";
+    default:
+        return "damaged Ogg Vorbis stream (code " + std::to_string(code) + ")";
+    }
+}
+
+Status fault(const std::string& path, const std::string& what)
+{
+    return Status::failure("sound file \"" + path + "\": " + what);
+}
+
+// Header checks shared by both entry points; `vf` is open.
+Status checkOpened(const std::string& path, OggVorbis_File& vf, double& seconds)
+{
+    const vorbis_info* info = ov_info(&vf, -1);
+    if (!info || info->channels < 1 || info->rate < 1) {
+        return fault(path, "no audio stream");
+    }
+    const double total = ov_time_total(&vf, -1);
+    if (total < 0.0) {
+        return fault(path, "cannot tell its length");
+    }
+    seconds = total;
+    return Status::success();
+}
+
+} // namespace
+
+Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, double& seconds)
+{
+    MemoryReader reader{&bytes, 0};
+    const ov_callbacks callbacks{memRead, memSeek, nullptr, memTell};
+    OggVorbis_File vf;
+    const int opened = ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks);
+    if (opened != 0) {
+        return fault(path, vorbisFault(opened));
+    }
+    Status st = checkOpened(path, vf, seconds);
+    // Decode it all: damage in the middle shows only there, and samples are short.
+    char pcm[8192];
+    int section = 0;
+    while (st) {
+        const long n = ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            st = fault(path, vorbisFault(static_cast<int>(n)));
+        }
+    }
+    ov_clear(&vf);
+    return st;
+}
+
+Status checkOggFile(const std::string& path, double& seconds)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        return Status::failure("cannot open sound file \"" + path + "\": " + std::strerror(errno));
+    }
+    OggVorbis_File vf;
+    const int opened = ov_open_callbacks(f, &vf, nullptr, 0,
+                                         ov_callbacks{[](void* p, size_t s, size_t n, void* src) {
+                                                          return std::fread(p, s, n, static_cast<FILE*>(src));
+                                                      },
+                                                      [](void* src, ogg_int64_t off, int whence) {
+                                                          return std::fseek(static_cast<FILE*>(src),
+                                                                            static_cast<long>(off), whence);
+                                                      },
+                                                      [](void* src) { return std::fclose(static_cast<FILE*>(src)); },
+                                                      [](void* src) { return std::ftell(static_cast<FILE*>(src)); }});
+    if (opened != 0) {
+        std::fclose(f);   // on failure the library leaves the file to us
+        return fault(path, vorbisFault(opened));
+    }
+    const Status st = checkOpened(path, vf, seconds);
+    ov_clear(&vf);   // closes the file
+    return st;
+}
+
+} // namespace kit::audio
