@@ -1,0 +1,194 @@
+#include "kit/Audio.h"
+#include "kit/Clock.h"
+#include "kit/MusicStream.h"
+#include "kit/Sample.h"
+
+#include "OggTestFile.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using kittest::TempFolder;
+
+// Waits (bounded) for a condition that the audio thread brings about.
+bool eventually(const std::function<bool()>& condition, std::uint32_t limitMs = 5000)
+{
+    const std::uint32_t start = kit::Clock::milliseconds();
+    while (kit::Clock::milliseconds() - start < limitMs) {
+        if (condition()) {
+            return true;
+        }
+        kit::Clock::sleep(5);
+    }
+    return condition();
+}
+
+void writeBytes(const std::string& path, const std::vector<char>& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kit::Audio::open());
+        ASSERT_TRUE(kit::Audio::isOpen()) << "the dummy driver opens a device";
+        ASSERT_TRUE(kittest::writeOggTone(tone_, 0.25));
+        ASSERT_TRUE(kittest::writeOggTone(track_, 1.5, 220.0));
+    }
+    void TearDown() override
+    {
+        kit::setSoundEffectsVolume(100);
+        kit::setMusicVolume(100);
+    }
+
+    TempFolder dir_;
+    std::string tone_ = dir_.file("tone.ogg");
+    std::string track_ = dir_.file("track.ogg");
+};
+
+TEST_F(AudioTest, SampleLoadsWithItsDurationAndPlaysToTheEnd)
+{
+    kit::Sample s;
+    ASSERT_TRUE(s.load(tone_));
+    EXPECT_TRUE(s.isLoaded());
+    EXPECT_NEAR(s.durationSeconds(), 0.25, 0.01);
+    EXPECT_FALSE(s.isPlaying());
+
+    s.play();
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_TRUE(eventually([&] { return !s.isPlaying(); })) << "a one-shot sample ends by itself";
+}
+
+TEST_F(AudioTest, LoopingSampleKeepsPlayingUntilStopped)
+{
+    kit::Sample s;
+    ASSERT_TRUE(s.load(tone_));
+    s.setLooping(true);
+    s.play();
+    kit::Clock::sleep(400);   // longer than the tone
+    EXPECT_TRUE(s.isPlaying());
+    s.stop();
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioTest, VolumesAreClampedAndSurviveReload)
+{
+    kit::Sample s;
+    s.setVolume(250);
+    EXPECT_EQ(s.volume(), 100);
+    s.setVolume(-3);
+    EXPECT_EQ(s.volume(), 0);
+    s.setVolume(40);
+    ASSERT_TRUE(s.load(tone_));
+    EXPECT_EQ(s.volume(), 40);
+    kit::setSoundEffectsVolume(130);
+    EXPECT_EQ(kit::soundEffectsVolume(), 100);
+    kit::setMusicVolume(-1);
+    EXPECT_EQ(kit::musicVolume(), 0);
+}
+
+TEST_F(AudioTest, MusicStreamPausesResumesAndStops)
+{
+    kit::MusicStream m;
+    ASSERT_TRUE(m.open(track_));
+    EXPECT_NEAR(m.durationSeconds(), 1.5, 0.01);
+    m.setVolume(70);
+    m.play(true);
+    EXPECT_TRUE(m.isPlaying());
+    m.pause();
+    EXPECT_FALSE(m.isPlaying());
+    EXPECT_TRUE(m.isPaused());
+    m.resume();
+    EXPECT_TRUE(m.isPlaying());
+    m.stop();
+    EXPECT_FALSE(m.isPlaying());
+    EXPECT_FALSE(m.isPaused());
+    EXPECT_EQ(m.volume(), 70);
+}
+
+TEST_F(AudioTest, StartingOneStreamStopsTheOther)
+{
+    kit::MusicStream first;
+    kit::MusicStream second;
+    ASSERT_TRUE(first.open(track_));
+    ASSERT_TRUE(second.open(track_));
+    first.play(true);
+    second.play(true);
+    EXPECT_FALSE(first.isPlaying());
+    EXPECT_TRUE(second.isPlaying());
+    second.release();
+    EXPECT_FALSE(second.isPlaying());
+    first.play(false);
+    EXPECT_TRUE(first.isPlaying());
+}
+
+TEST_F(AudioTest, BadFilesAreErrorsNamingTheFile)
+{
+    const std::string garbage = dir_.file("garbage.ogg");
+    writeBytes(garbage, std::vector<char>(3000, 'x'));
+    // A real file cut in the middle of its audio data.
+    std::ifstream in(tone_, std::ios::binary);
+    std::vector<char> whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string cut = dir_.file("cut.ogg");
+    writeBytes(cut, std::vector<char>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)));
+    const std::string missing = dir_.file("missing.ogg");
+
+    for (const std::string& path : {garbage, missing}) {
+        kit::Sample s;
+        const kit::Status st = s.load(path);
+        EXPECT_FALSE(st) << path;
+        EXPECT_NE(st.message.find(path), std::string::npos) << st.message;
+        EXPECT_FALSE(s.isLoaded());
+        s.play();   // harmless
+        EXPECT_FALSE(s.isPlaying());
+
+        kit::MusicStream m;
+        const kit::Status ms = m.open(path);
+        EXPECT_FALSE(ms) << path;
+        EXPECT_NE(ms.message.find(path), std::string::npos) << ms.message;
+        EXPECT_FALSE(m.isOpen());
+    }
+    kit::Sample s;
+    const kit::Status st = s.load(cut);
+    EXPECT_FALSE(st) << "a truncated sample must not load as a shorter sound";
+    EXPECT_NE(st.message.find(cut), std::string::npos) << st.message;
+}
+
+TEST_F(AudioTest, SamplesKeepWorkingSilentlyAfterTheDeviceCloses)
+{
+    kit::Sample s;
+    ASSERT_TRUE(s.load(tone_));
+    kit::Audio::close();
+    EXPECT_FALSE(kit::Audio::isOpen());
+    kit::beep(880, 50);   // no device: nothing, and no fault
+    s.play();
+    EXPECT_TRUE(s.isPlaying()) << "without a device a sample still plays for its duration";
+    EXPECT_TRUE(eventually([&] { return !s.isPlaying(); }));
+
+    kit::Sample later;
+    ASSERT_TRUE(later.load(tone_)) << "loading reopens the device on demand";
+    EXPECT_TRUE(kit::Audio::isOpen());
+}
+
+TEST_F(AudioTest, BeepPlaysWithoutDisturbingSamples)
+{
+    kit::Sample s;
+    ASSERT_TRUE(s.load(tone_));
+    s.setLooping(true);
+    s.play();
+    kit::beep(880, 100);
+    kit::beep(440, 100000);   // clamped, replaces the first
+    kit::beep(0, 100);        // ignored
+    EXPECT_TRUE(s.isPlaying());
+}
+
+} // namespace
