@@ -1,0 +1,364 @@
+#pragma once
+// CHLXGame: the framework's game object. One per process; the concrete game derives from it.
+// It owns the kit window, input, fonts, sounds, music, the two full-screen background graphics
+// with their pixel copies, and the flags shared by the main loop, the window callback, the
+// clock and the dialogs.
+//
+// The class is split by concern:
+//   chlxGame.cpp            construction, Initialize, Close
+//   chlxGameResources.cpp   fonts, sound effects, music, reloads, file lookup, clear screen, readiness
+//   chlxGameClock.cpp       game clock, pause, slow motion, the framework's time slice
+//   chlxGameBackground.cpp  background graphics without sprites and their rebuild after device loss
+//   chlxGameInput.cpp       key, wheel and close handling, system pointer
+//   chlxGameLevels.cpp      current level, next level, unique sprite identifiers
+//   chlxGamePlayers.cpp     players and the settings-and-players file
+// Each group of members below names the file that owns it; add members to the group of your
+// concern (or a new group) rather than in between.
+#include "hlxError.h"
+#include "hlxGameFrameworkDefines.h"
+
+#include "kit/Event.h"
+#include "kit/Input.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kit {
+class Window;
+class Picture;
+class TextFace;
+class Sample;
+class MusicStream;
+class Instance;
+} // namespace kit
+
+class CHLXSprite2D;
+class CHLXSpriteManager;
+
+// Level callbacks the game class supplies: is this level the last of a multi-scene block, and
+// the level's value (the scene identifier of a play level).
+using HLXLevelTestCallback = bool (*)(std::int32_t level);
+using HLXLevelValueCallback = std::uint32_t (*)(std::int32_t level);
+
+class CHLXGame {
+public:
+    // With no contact text the support address is used. The outcome of construction is kept in
+    // GetConstructorResult().
+    CHLXGame(const char* title, const char* contactText, const char* imageRootFolder);
+    virtual ~CHLXGame();
+    CHLXGame(const CHLXGame&) = delete;
+    CHLXGame& operator=(const CHLXGame&) = delete;
+
+    // ---- Virtual operations, in the framework's slot order ------------------------------------
+    virtual CHLXResult Initialize(int iScreenWidth, int iScreenHeight, int iColorDepth, bool bFullScreen,
+                                  const char* title, const char* dataFolderName, bool bUseUserDataFolder,
+                                  int iNonZeroSetting, int iUnusedSettingA, int iUnusedSettingB,
+                                  int iShakeAreaWidth, int iShakeAreaHeight, std::int32_t iFirstLevel,
+                                  std::int32_t iLevelsCount, std::uint32_t uiScoreDisplayParameter,
+                                  std::uint32_t uiHintTokenSlots, std::uint32_t uiHintTokenBaseID,
+                                  std::uint32_t uiHintTokenSecondID, float fHintTokenCost,
+                                  int iSpriteManagerParameter, bool bSpriteManagerFlagA,
+                                  bool bSpriteManagerFlagB, const char* overlayBackgroundLargePath,
+                                  const char* overlayBackgroundExtraLargePath, int iOverlayLayoutA,
+                                  int iOverlayLayoutB, int iOverlayLayoutC, int iOverlayLayoutD,
+                                  std::uint8_t ucUnusedByte, const char* cursorSpritePath,
+                                  const char* mirrorCursorSpritePath, bool bMirrorCursorHorizontally,
+                                  HLXLevelTestCallback pfnIsBlockEndLevel,
+                                  HLXLevelValueCallback pfnLevelValue);
+    virtual CHLXResult Close(bool bWriteSettings);
+    virtual std::int32_t GetNextGameLevel(bool& ref_bResumeSet);
+    virtual CHLXResult OnMouseButtonDown(kit::EventRecord* pEvent, std::int32_t iLevel);
+    virtual CHLXResult OnMouseButtonUp(kit::EventRecord* pEvent, std::int32_t iLevel);
+    virtual CHLXResult OnMouseMove(kit::EventRecord* pEvent, std::int32_t iLevel);
+    virtual CHLXResult OnKeyPress(kit::EventRecord* pEvent, std::int32_t iLevel, std::uint32_t& ref_uiAction,
+                                  bool bActNow);
+    virtual CHLXResult OnMouseWheelChange(kit::EventRecord* pEvent);
+    virtual CHLXResult OnEraseBackground(kit::EventRecord* pEvent, bool& ref_bHandled);
+    virtual CHLXResult OnCloseRequest(kit::EventRecord* pEvent, bool& ref_bAllowClose);
+    virtual CHLXResult OnClose(bool& ref_bClosed, bool bPlaySceneActive);
+    virtual CHLXResult ReloadAllResources(std::uint32_t uiGameTime, bool bFlag);
+    virtual CHLXResult ReloadBackgroundImage();
+    virtual CHLXResult Reload1orMoreActiveBackgroundScreenOverlayMessages();
+
+    // ---- Resources (chlxGameResources.cpp) -----------------------------------------------------
+    CHLXResult LoadFonts();
+    CHLXResult LoadSoundEffects(std::uint32_t uiFirst, std::uint32_t uiLast);
+    CHLXResult PlaySoundEffect(std::uint32_t uiIndex, int iVolumePercent);
+    CHLXResult UseAlternatePathIfFileNotFound(std::string& ref_strPath, const std::string& fileName,
+                                              const std::string& alternateFolder, bool& ref_bFound);
+    CHLXResult ClearScreen(std::uint32_t uiRgb, bool bPresent);
+    // Initialised, with window, input, backgrounds and (unless excluded) fonts, and a valid player.
+    bool IsReady(bool bExcludeFonts = false) const;
+    // As IsReady, also accepting the player index one past the last player (a player being made).
+    bool IsReadyLoose(bool bExcludeFonts = false) const;
+    // The sound-effects table: file name of effect 1-42 (null outside).
+    static const char* SoundEffectFileName(std::uint32_t uiIndex);
+    // Applies the current player's music and sound-effect volumes to the kit.
+    void ApplyPlayerVolumesToKit();
+
+    // ---- Clock, pause, slow motion, time slice (chlxGameClock.cpp) -------------------------------
+    CHLXResult GetGameTimeInMsec(std::uint32_t& ref_uiGameTime);
+    CHLXResult OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool bUseTarget, bool bPresent);
+    CHLXResult Pause(bool bPauseTheMusic, bool bShowThePauseMessage);
+    CHLXResult Resume();
+    CHLXResult BeginSlowMotionClockSpeed(float fFactor, std::uint32_t uiDurationInMsec);
+    CHLXResult ResumeNormalClockSpeed(std::uint32_t uiGameTime);
+    // The game class asks for these; the next running slice carries them out.
+    void RequestMusicChange(const std::string& musicFilePath);
+    void RequestFadeIn() { m_bFadeInRequested = true; }
+
+    // ---- Background graphics without sprites (chlxGameBackground.cpp) ----------------------------
+    CHLXResult GrabBackgroundNoSprites(bool bForce, bool bForOverlay);
+    CHLXResult BlitBackgroundNoSprites(bool bForce, bool bForOverlay);
+    CHLXResult CheckIfBackBufferNeedsRebuildAndRebuildIfSo(bool bForOverlay);
+
+    // ---- Input (chlxGameInput.cpp) -------------------------------------------------------------
+    void ShowSystemPointer(bool bShow, bool bLeaveDrawnCursor);
+    void RestoreGameCursor();
+    void EndMouseDrag();
+
+    // ---- Levels (chlxGameLevels.cpp) -----------------------------------------------------------
+    CHLXResult SetCurrentGameLevel(std::int32_t iLevel, bool bClearScreen, bool bShowLoadingScreen);
+    CHLXResult CreateUniqueSpriteID(std::uint32_t& ref_uiID);
+    bool IsKnownGameLevel(std::int32_t iLevel) const;
+
+    // ---- Players (chlxGamePlayers.cpp holds the player records and the settings file) -----------
+    // Answers for the current player, or the defaults when there is no valid current player.
+    int CurrentPlayerSoundEffectsVolumePercent() const;
+    int CurrentPlayerMusicVolumePercent() const;
+    bool CurrentPlayerPrefersFullScreen() const;
+    bool CurrentPlayerPrefersSystemPointer() const;
+    bool IsCurrentPlayerIndexValid(bool bLoose) const;
+
+    // ---- Accessors for the main loop and the window callback ------------------------------------
+    const CHLXResult& GetConstructorResult() const { return m_resultConstructor; }
+    kit::Window* GetWindow() const { return m_pWindow.get(); }
+    kit::Input* GetInput() const { return m_pInput.get(); }
+    CHLXSpriteManager* GetSpriteManager() const { return m_pSpriteManager; }
+    const std::string& GetTitle() const { return m_strTitle; }
+    const std::string& GetContactText() const { return m_strContactText; }
+    const std::string& GetUserDataFolder() const { return m_strUserDataFolder; }
+    const std::string& GetSettingsFilePath() const { return m_strSettingsFilePath; }
+    std::uint32_t GetRandomSeed() const { return m_uiRandomSeed; }
+    bool IsInitialized() const { return m_bInitialized; }
+    bool IsSoundEnabled() const { return m_bSoundEnabled; }
+    std::int32_t GetCurrentGameLevel() const { return m_iCurrentGameLevel; }
+    kit::TextFace* GetFont(int iFontSize) const;   // 20, 14, or the display face for any other size
+    kit::MusicStream* GetMusic() const { return m_pMusic.get(); }
+    kit::Sample* GetSoundEffect(std::uint32_t uiIndex) const;
+    kit::Picture* GetBackgroundGraphic(bool bForOverlay) const;
+    const std::vector<std::uint32_t>& GetBackgroundPixels(bool bForOverlay) const;
+    int GetScreenWidth() const { return m_iScreenWidth; }
+    int GetScreenHeight() const { return m_iScreenHeight; }
+
+    bool IsPaused() const { return m_bPaused; }
+    bool IsPauseMessageShown() const { return m_bPauseMessageShown; }
+    bool DoesScreenHoldPause() const { return m_bScreenHoldsPause; }
+    void SetScreenHoldsPause(bool bHolds) { m_bScreenHoldsPause = bHolds; }
+    bool IsSlowMotionActive() const { return m_bSlowMotionActive; }
+    std::uint32_t GetLastTimeSlice() const { return m_uiLastTimeSlice; }
+
+    bool IsFullScreen() const { return m_bFullScreen; }
+    void SetFullScreenFlag(bool bFullScreen) { m_bFullScreen = bFullScreen; }
+    void GetDesktopMode(int& ref_iWidth, int& ref_iHeight, int& ref_iDepth) const;
+    void SetDesktopMode(int iWidth, int iHeight, int iDepth);
+    bool CannotGoWindowed() const { return m_bCannotGoWindowed; }
+
+    bool IsLevelChangeInProgress() const { return m_bLevelChangeInProgress; }
+    void SetLevelChangeInProgress(bool bInProgress) { m_bLevelChangeInProgress = bInProgress; }
+    bool IsCloseRequested() const { return m_bCloseRequested; }
+    bool IsQuitPromptOpen() const { return m_bQuitPromptOpen; }
+    bool IsQuitConfirmed() const { return m_bQuitConfirmed; }
+    bool IsOverlayMessageOpen() const { return m_bOverlayMessageOpen; }
+    bool AreGraphicsReloaded() const { return m_bGraphicsReloaded; }
+    void ClearGraphicsReloaded() { m_bGraphicsReloaded = false; }
+    bool IsJustActivated() const { return m_bJustActivated; }
+    bool IsPointerInsideAtActivation() const { return m_bPointerInsideAtActivation; }
+    void SetActivationFlags(bool bJustActivated, bool bPointerInside)
+    {
+        m_bJustActivated = bJustActivated;
+        m_bPointerInsideAtActivation = bPointerInside;
+    }
+    bool IsCursorChangePending() const { return m_bCursorChangePending; }
+    void ClearCursorChangePending() { m_bCursorChangePending = false; }
+    bool HasSystemCursor() const { return m_bHasSystemCursor; }
+    kit::CursorShape GetSystemCursor() const { return m_eSystemCursor; }
+    CHLXSprite2D* GetCursorSprite() const { return m_pCursorSprite; }
+    std::uint32_t GetRaiseRequestsHonoured() const { return m_uiRaiseRequestsHonoured; }
+    // Resumes the music a pause stopped (an overlay message keeps the game paused meanwhile).
+    void ResumeMusicAfterPause();
+
+protected:
+    // Seams for components that later work adds; each reports honestly what it did.
+    // Sprite manager (CHLXSpriteManager) creation, its time slices and image reloads.
+    CHLXResult CreateSpriteManager(int iSpriteManagerParameter);
+    CHLXResult RunSpriteManagerTimeSlice(std::uint32_t uiNow, bool bForced, bool bUseTarget);
+    CHLXResult RunSpriteManagerOverlayTimeSlice();
+    CHLXResult ReloadAllSpriteImages();
+    // The two drawn cursor sprites and the 30 overlay button sprites (sprite files).
+    CHLXResult CreateCursorSprites();
+    CHLXResult CreateOverlayButtonSprites();
+    // Settings and players (ReadIniFileAndScores / WriteIniFileAndScores of the players file).
+    CHLXResult ReadSettingsAndPlayers();
+    CHLXResult WriteSettingsAndScores();
+    // Full-screen fade of a captured frame (screen effects).
+    CHLXResult FadeInCapturedFrame(kit::Picture& ref_picture, std::uint32_t uiDurationInMsec);
+
+    CHLXResult FirstError(const CHLXResult& ref_result);
+
+private:
+    struct SHLXBackgroundNoSprites {
+        std::unique_ptr<kit::Picture> pGraphic;
+        std::vector<std::uint32_t> auiPixels;   // 0xAARRGGBB, row by row
+        int iWidth = 0;
+        int iHeight = 0;
+    };
+    SHLXBackgroundNoSprites& Background(bool bForOverlay);
+    const SHLXBackgroundNoSprites& Background(bool bForOverlay) const;
+    bool UsesPlayBackground(bool bForce, bool bForOverlay) const;
+    CHLXResult PrepareUserDataFolder(const char* dataFolderName, bool bUseUserDataFolder);
+    CHLXResult CheckSingleInstance();
+    CHLXResult OpenWindow(const char* title);
+    CHLXResult CreateBackgroundGraphics();
+    void CheckScreenSaver(bool bPerGame);
+    void HonourRaiseRequests();
+    CHLXResult ChangeMusic();
+    void DrawPausedScreen();
+    bool IsReadyCommon(bool bExcludeFonts, bool bLoose) const;
+    void ReleaseSoundsAndMusic();
+    void ReleaseFonts();
+
+protected:
+    // ---- Identity and set-up (chlxGame.cpp) ----------------------------------------------------
+    bool m_bInitialized = false;
+    std::uint32_t m_uiRandomSeed = 0;
+    std::unique_ptr<kit::Window> m_pWindow;
+    std::unique_ptr<kit::Input> m_pInput;
+    std::unique_ptr<kit::Instance> m_pInstance;
+    CHLXSpriteManager* m_pSpriteManager = nullptr;   // owned once the sprite manager exists
+    HLXLevelTestCallback m_pfnIsBlockEndLevel = nullptr;
+    HLXLevelValueCallback m_pfnLevelValue = nullptr;
+    bool m_bScreenSaverWasActive = false;
+    std::string m_strTitle;
+    std::string m_strTitleCopy;       // at most HLX_MAX_TITLE_LENGTH characters
+    std::string m_strContactText;
+    CHLXResult m_resultConstructor;
+    std::string m_strImageRootFolder;
+    std::string m_strDataFolderName;
+    std::string m_strUserDataFolder;
+    std::string m_strSettingsFilePath;
+    bool m_bUseUserDataFolder = false;
+    bool m_bSoundEnabled = false;
+    int m_iNonZeroSetting = 0;
+    int m_iUnusedSettingA = 0;
+    int m_iUnusedSettingB = 0;
+    std::uint8_t m_ucUnusedByte = 0;
+    std::uint32_t m_uiStartTick = HLX_NO_TIME;
+    bool m_bUseHighResolutionClock = true;
+    std::uint32_t m_uiRaiseRequestsHonoured = 0;
+
+    // ---- Fonts, sounds, music (chlxGameResources.cpp) -------------------------------------------
+    std::unique_ptr<kit::TextFace> m_pFont20;
+    std::unique_ptr<kit::TextFace> m_pFont14;
+    std::unique_ptr<kit::TextFace> m_pFontDisplay;
+    std::array<std::unique_ptr<kit::Sample>, HLX_SOUND_EFFECTS_COUNT + 1> m_apSoundEffects;   // 1-42
+    std::unique_ptr<kit::MusicStream> m_pMusic;
+    std::string m_strMusicFilePath;
+
+    // ---- Background graphics and their pixel copies (chlxGameBackground.cpp) ---------------------
+    SHLXBackgroundNoSprites m_backgroundPlay;
+    SHLXBackgroundNoSprites m_backgroundOverlay;
+
+    // ---- Overlay messages: layout kept at initialisation (graphics and buttons come with them) ---
+    std::array<std::string, 2> m_astrOverlayBackgroundPaths;
+    std::array<int, 4> m_aiOverlayLayout = {HLX_DEFAULT_OVERLAY_LAYOUT[0], HLX_DEFAULT_OVERLAY_LAYOUT[1],
+                                            HLX_DEFAULT_OVERLAY_LAYOUT[2], HLX_DEFAULT_OVERLAY_LAYOUT[3]};
+
+    // ---- Cursors (chlxGameInput.cpp) -----------------------------------------------------------
+    std::string m_strCursorSpritePath;
+    std::string m_strMirrorCursorSpritePath;
+    CHLXSprite2D* m_pCursorSprite = nullptr;         // owned once cursor sprites exist
+    CHLXSprite2D* m_pMirrorCursorSprite = nullptr;
+    int m_iCursorHotSpotOffsetX = 0;
+    int m_iCursorHotSpotOffsetY = 0;
+    bool m_bMirrorCursorHorizontally = true;
+    std::uint32_t m_uiCursorType = 0;
+    bool m_bCursorChangePending = false;
+    bool m_bHasSystemCursor = false;
+    kit::CursorShape m_eSystemCursor = kit::CursorShape::Arrow;
+
+    // ---- Screen --------------------------------------------------------------------------------
+    int m_iScreenWidth = HLX_DEFAULT_SCREEN_WIDTH;
+    int m_iScreenHeight = HLX_DEFAULT_SCREEN_HEIGHT;
+    std::int16_t m_siColorDepth = HLX_DEFAULT_COLOR_DEPTH;
+    int m_iShakeAreaWidth = HLX_DEFAULT_SCREEN_WIDTH;
+    int m_iShakeAreaHeight = HLX_DEFAULT_SCREEN_HEIGHT;
+    bool m_bFullScreen = false;
+    int m_iDesktopWidth = HLX_DEFAULT_DESKTOP_WIDTH;
+    int m_iDesktopHeight = HLX_DEFAULT_DESKTOP_HEIGHT;
+    int m_iDesktopColorDepth = HLX_DEFAULT_COLOR_DEPTH;
+    bool m_bCannotGoWindowed = false;
+
+    // ---- Players (chlxGamePlayers.cpp adds the twelve player slots) ------------------------------
+    std::uint32_t m_uiCurrentPlayerIndex = 0;
+    std::uint32_t m_uiPlayersCount = 0;
+
+    // ---- Levels, score and hint tokens (chlxGameLevels.cpp) --------------------------------------
+    std::int32_t m_iCurrentGameLevel = HLX_LEVEL_SPLASH;
+    std::int32_t m_iFirstLevel = HLX_LEVEL_FIRST_PLAY;
+    std::int32_t m_iLevelsCount = 0;
+    std::uint32_t m_uiScoreDisplayParameter = 0;
+    std::uint32_t m_uiHintTokenSlotsCount = 0;
+    std::uint32_t m_uiHintTokenBaseID = 0;
+    std::uint32_t m_uiHintTokenSecondID = 0;
+    float m_fHintTokenCost = 1.0f;
+    float m_fHintTokenEarnings = 0.0f;
+    std::array<std::uint32_t, HLX_MAX_HINT_TOKEN_SLOTS> m_auiHintTokenSlots{};
+    int m_iSpriteManagerParameter = 0;
+    bool m_bSpriteManagerFlagA = false;
+    bool m_bSpriteManagerFlagB = false;
+    std::uint32_t m_uiNextUniqueSpriteID = 1;
+    std::uint32_t m_uiBlockTimeLimitInSeconds = HLX_DEFAULT_BLOCK_TIME_LIMIT_IN_SECONDS;
+    bool m_bGameCompleted = false;
+
+    // ---- Clock and pause (chlxGameClock.cpp) ---------------------------------------------------
+    std::uint32_t m_uiStartClock = HLX_NO_TIME;
+    bool m_bClockRead = false;
+    std::uint32_t m_uiClockWrapCount = 0;
+    std::uint32_t m_uiLastTimeSlice = HLX_NO_TIME;
+    std::uint32_t m_uiTimeSliceWrapCount = 0;
+    bool m_bPaused = false;
+    std::uint32_t m_uiPauseStart = 0;
+    std::uint32_t m_uiPausedTotal = 0;
+    bool m_bHeldPause = false;
+    bool m_bPauseMessageShown = false;
+    bool m_bScreenHoldsPause = false;
+    bool m_bMusicPausedByPause = false;
+    bool m_bSlowMotionActive = false;
+    std::uint32_t m_uiSlowMotionStart = HLX_NO_TIME;
+    std::uint32_t m_uiSlowMotionEnd = HLX_NO_TIME;
+    float m_fSlowMotionFactor = 1.0f;
+    std::uint32_t m_uiSlowMotionTotal = 0;
+    std::uint32_t m_uiLastScreenSaverCheck = HLX_NO_TIME;
+
+    // ---- Shared flags --------------------------------------------------------------------------
+    bool m_bLevelChangeInProgress = false;
+    bool m_bCloseRequested = false;
+    bool m_bQuitPromptOpen = false;
+    bool m_bQuitConfirmed = false;
+    std::uint32_t m_uiCloseRequestsSincePrompt = 0;
+    bool m_bOverlayMessageOpen = false;
+    bool m_bGraphicsReloaded = false;
+    bool m_bFadeInRequested = false;
+    bool m_bMusicChangeRequested = false;
+    bool m_bJustActivated = false;
+    bool m_bPointerInsideAtActivation = true;
+
+    // ---- Drag state (chlxGameInput.cpp) --------------------------------------------------------
+    std::uint32_t m_uiDraggedSpriteID = 0;
+    int m_iDragOffsetX = 0;
+    int m_iDragOffsetY = 0;
+};
