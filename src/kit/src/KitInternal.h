@@ -1,7 +1,11 @@
 #pragma once
 // Shared inside the kit only: the current window's renderer and the registry of live pictures
 // (so a device reset can drop every texture at once).
+#include "kit/Event.h"
+
 #include <SDL.h>
+
+#include <cstdint>
 
 namespace kit {
 class Picture;
@@ -14,7 +18,8 @@ SDL_Renderer* renderer();
 // Logical size of the back buffer.
 int backBufferWidth();
 int backBufferHeight();
-// The back buffer texture itself (render target).
+// The back buffer texture itself (render target). Null when the renderer cannot render to a
+// texture: drawing then goes straight to the window, scaled into the letterbox.
 SDL_Texture* backBuffer();
 
 void registerPicture(Picture* picture);
@@ -29,6 +34,29 @@ using TextureDropper = void (*)(void* holder);
 void registerTextureHolder(void* holder, TextureDropper drop);
 void unregisterTextureHolder(void* holder);
 void dropOtherTextures();
+
+// Key codes: ours <-> SDL's layout-dependent key codes.
+Key keyFromSdl(SDL_Keycode code);
+SDL_Keycode sdlFromKey(Key key);
+
+// Input state as the window's event translation saw it. It also covers events pushed by the
+// test seams, which SDL's own keyboard and mouse state never see.
+struct InputState {
+    bool keys[KeyCount] = {};
+    std::uint32_t buttons = 0;   // bit (MouseButton - 1)
+    int pointerX = 0;            // logical coordinates
+    int pointerY = 0;
+    bool pointerKnown = false;
+};
+InputState& inputState();
+
+// Window <-> logical coordinates through the current letterbox (identity without a window).
+void windowToLogical(int wx, int wy, int& lx, int& ly);
+void logicalToWindow(int lx, int ly, int& wx, int& wy);
+SDL_Window* sdlWindow();
+
+// Frees the system cursors made by Input (before the video subsystem goes).
+void releaseCursors();
 
 } // namespace internal
 } // namespace kit

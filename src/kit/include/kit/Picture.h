@@ -54,6 +54,10 @@ public:
     // Source rectangle stretched onto the destination rectangle (dx1,dy1)-(dx2,dy2).
     void blitStretched(float x1, float y1, float x2, float y2, float dx1, float dy1, float dx2, float dy2,
                        bool mirrorX = false, bool mirrorY = false);
+    // As blitStretched, also turned by `angle` degrees counter-clockwise about the destination's
+    // centre, with an extra opacity factor multiplied into the blit colour's alpha.
+    void blitStretchedRotated(float x1, float y1, float x2, float y2, float dx1, float dy1, float dx2, float dy2,
+                              float angle, float alpha, bool mirrorX = false, bool mirrorY = false);
 
     // Drawing into the picture's own pixels.
     void drawLine(int x1, int y1, int x2, int y2, Color color);

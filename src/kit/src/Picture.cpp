@@ -1,0 +1,386 @@
+#include "kit/Picture.h"
+
+#include "KitInternal.h"
+#include "WindowImpl.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <tuple>
+#include <utility>
+
+namespace kit {
+namespace {
+std::vector<Picture*>& registry()
+{
+    static std::vector<Picture*> pictures;
+    return pictures;
+}
+
+Uint8 channel(float factor) { return static_cast<Uint8>(std::lround(std::clamp(factor, 0.0f, 1.0f) * 255.0f)); }
+
+// Source-over of a colour onto a straight-alpha 0xAARRGGBB pixel.
+void blendInto(std::uint32_t& dst, Color color)
+{
+    const float a = std::clamp(color.a, 0.0f, 1.0f);
+    const float da = static_cast<float>(dst >> 24) / 255.0f;
+    const float outA = a + da * (1.0f - a);
+    if (outA <= 0.0f) {
+        dst = 0;
+        return;
+    }
+    auto mix = [&](float src, int shift) {
+        const float d = static_cast<float>((dst >> shift) & 0xFF) / 255.0f;
+        return static_cast<std::uint32_t>(channel((std::clamp(src, 0.0f, 1.0f) * a + d * da * (1.0f - a)) / outA))
+               << shift;
+    };
+    dst = (static_cast<std::uint32_t>(channel(outA)) << 24) | mix(color.r, 16) | mix(color.g, 8) | mix(color.b, 0);
+}
+
+std::string failure(const std::string& path, const std::string& why)
+{
+    return "cannot load picture \"" + path + "\": " + why;
+}
+} // namespace
+
+struct Picture::Impl {
+    struct Tile {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect area{};   // part of the picture it holds
+    };
+
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+    std::vector<Tile> tiles;        // one unless the picture exceeds the device's texture size
+    SDL_Renderer* owner = nullptr;  // renderer the tiles belong to
+    bool stale = false;             // pixels changed since the upload
+    Color blitColor;
+    bool filtered = false;
+
+    bool loaded() const { return width > 0 && height > 0; }
+
+    void dropTextures()
+    {
+        for (Tile& tile : tiles) {
+            SDL_DestroyTexture(tile.texture);
+        }
+        tiles.clear();
+        owner = nullptr;
+    }
+
+    void setPixels(std::vector<std::uint32_t> argb, int w, int h)
+    {
+        dropTextures();
+        pixels = std::move(argb);
+        width = w;
+        height = h;
+    }
+
+    void updateTile(const Tile& tile) const
+    {
+        const std::uint32_t* first = pixels.data() + static_cast<std::size_t>(tile.area.y) * width + tile.area.x;
+        SDL_UpdateTexture(tile.texture, nullptr, first, width * 4);
+    }
+
+    bool upload(SDL_Renderer* renderer)
+    {
+        if (owner != renderer) {
+            dropTextures();
+        }
+        if (!tiles.empty()) {
+            if (stale) {
+                for (const Tile& tile : tiles) {
+                    updateTile(tile);
+                }
+                stale = false;
+            }
+            return true;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        const int maxW = info.max_texture_width > 0 ? info.max_texture_width : width;
+        const int maxH = info.max_texture_height > 0 ? info.max_texture_height : height;
+        for (int y = 0; y < height; y += maxH) {
+            for (int x = 0; x < width; x += maxW) {
+                Tile tile;
+                tile.area = SDL_Rect{x, y, std::min(maxW, width - x), std::min(maxH, height - y)};
+                tile.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                 tile.area.w, tile.area.h);
+                if (!tile.texture) {
+                    dropTextures();
+                    return false;
+                }
+                SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_BLEND);
+                updateTile(tile);
+                tiles.push_back(tile);
+            }
+        }
+        owner = renderer;
+        stale = false;
+        return true;
+    }
+
+    // Draws the source rectangle onto `dst`, turned `ccwDegrees` about the absolute point `pivot`.
+    void draw(SDL_Rect src, SDL_FRect dst, double ccwDegrees, SDL_FPoint pivot, bool mirrorX, bool mirrorY,
+              float extraAlpha)
+    {
+        SDL_Renderer* renderer = internal::renderer();
+        if (!renderer || !loaded() || src.w <= 0 || src.h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f ||
+            !upload(renderer)) {
+            return;
+        }
+        const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+        const Uint8 alpha = channel(blitColor.a * extraAlpha);
+        for (const Tile& tile : tiles) {
+            SDL_Rect part;
+            if (!SDL_IntersectRect(&src, &tile.area, &part)) {
+                continue;
+            }
+            // The part's share of the destination; mirroring takes it from the other side.
+            float fx0 = static_cast<float>(part.x - src.x) / static_cast<float>(src.w);
+            float fx1 = static_cast<float>(part.x + part.w - src.x) / static_cast<float>(src.w);
+            float fy0 = static_cast<float>(part.y - src.y) / static_cast<float>(src.h);
+            float fy1 = static_cast<float>(part.y + part.h - src.y) / static_cast<float>(src.h);
+            if (mirrorX) {
+                std::tie(fx0, fx1) = std::pair(1.0f - fx1, 1.0f - fx0);
+            }
+            if (mirrorY) {
+                std::tie(fy0, fy1) = std::pair(1.0f - fy1, 1.0f - fy0);
+            }
+            const SDL_FRect to{dst.x + fx0 * dst.w, dst.y + fy0 * dst.h, (fx1 - fx0) * dst.w, (fy1 - fy0) * dst.h};
+            const SDL_Rect from{part.x - tile.area.x, part.y - tile.area.y, part.w, part.h};
+            const SDL_FPoint centre{pivot.x - to.x, pivot.y - to.y};
+            SDL_SetTextureColorMod(tile.texture, channel(blitColor.r), channel(blitColor.g), channel(blitColor.b));
+            SDL_SetTextureAlphaMod(tile.texture, alpha);
+            SDL_SetTextureScaleMode(tile.texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            // SDL turns clockwise.
+            SDL_RenderCopyExF(renderer, tile.texture, &from, &to, -ccwDegrees, &centre,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+    }
+
+    void drawCentred(float x1, float y1, float x2, float y2, SDL_FRect dst, float angle, float alpha, bool mirrorX,
+                     bool mirrorY)
+    {
+        const SDL_Rect src{static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)),
+                           static_cast<int>(std::lround(x2) - std::lround(x1)),
+                           static_cast<int>(std::lround(y2) - std::lround(y1))};
+        draw(src, dst, angle, SDL_FPoint{dst.x + dst.w / 2.0f, dst.y + dst.h / 2.0f}, mirrorX, mirrorY, alpha);
+    }
+
+    void stretched(float x1, float y1, float x2, float y2, float dx1, float dy1, float dx2, float dy2, float angle,
+                   float alpha, bool mirrorX, bool mirrorY)
+    {
+        // Corners given right to left (or bottom to top) draw the mirror image.
+        if (dx2 < dx1) {
+            std::swap(dx1, dx2);
+            mirrorX = !mirrorX;
+        }
+        if (dy2 < dy1) {
+            std::swap(dy1, dy2);
+            mirrorY = !mirrorY;
+        }
+        drawCentred(x1, y1, x2, y2, SDL_FRect{dx1, dy1, dx2 - dx1, dy2 - dy1}, angle, alpha, mirrorX, mirrorY);
+    }
+
+    void rotated(float x1, float y1, float x2, float y2, float dx, float dy, float angle, float zoom, float alpha,
+                 bool mirrorX, bool mirrorY)
+    {
+        const float w = x2 - x1;
+        const float h = y2 - y1;
+        const float cx = dx + w / 2.0f;
+        const float cy = dy + h / 2.0f;
+        drawCentred(x1, y1, x2, y2, SDL_FRect{cx - w * zoom / 2.0f, cy - h * zoom / 2.0f, w * zoom, h * zoom}, angle,
+                    alpha, mirrorX, mirrorY);
+    }
+};
+
+namespace internal {
+void registerPicture(Picture* picture) { registry().push_back(picture); }
+
+void unregisterPicture(Picture* picture)
+{
+    auto& pictures = registry();
+    pictures.erase(std::remove(pictures.begin(), pictures.end(), picture), pictures.end());
+}
+
+void dropAllPictureTextures()
+{
+    for (Picture* picture : registry()) {
+        picture->releaseTexture();
+    }
+    dropOtherTextures();
+}
+} // namespace internal
+
+Picture::Picture() : impl_(std::make_unique<Impl>()) { internal::registerPicture(this); }
+
+Picture::~Picture()
+{
+    internal::unregisterPicture(this);
+    impl_->dropTextures();
+}
+
+Status Picture::load(const std::string& path)
+{
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        return Status::failure(failure(path, IMG_GetError()));
+    }
+    // Colour keys and palettes become alpha; pictures without alpha come out opaque.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) {
+        return Status::failure(failure(path, SDL_GetError()));
+    }
+    if (argb->w <= 0 || argb->h <= 0) {
+        SDL_FreeSurface(argb);
+        return Status::failure(failure(path, "the picture is empty"));
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * argb->w,
+                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+                    static_cast<std::size_t>(argb->w) * 4);
+    }
+    SDL_UnlockSurface(argb);
+    impl_->setPixels(std::move(pixels), argb->w, argb->h);
+    SDL_FreeSurface(argb);
+    return Status::success();
+}
+
+Status Picture::fromPixels(const std::uint32_t* argb, int width, int height, bool hasAlpha)
+{
+    if (!argb || width <= 0 || height <= 0) {
+        return Status::failure("picture from pixels: invalid size " + std::to_string(width) + "x" +
+                               std::to_string(height) + (argb ? "" : " or no pixels"));
+    }
+    std::vector<std::uint32_t> pixels(argb, argb + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (!hasAlpha) {
+        for (std::uint32_t& p : pixels) {
+            p |= 0xFF000000u;
+        }
+    }
+    impl_->setPixels(std::move(pixels), width, height);
+    return Status::success();
+}
+
+Status Picture::captureBackBuffer()
+{
+    Window* window = Window::current();
+    if (!window) {
+        return Status::failure("capture of the back buffer: no window is open");
+    }
+    std::vector<std::uint32_t> pixels;
+    if (!window->impl().readBackBuffer(pixels)) {
+        return Status::failure(std::string("capture of the back buffer: ") + SDL_GetError());
+    }
+    impl_->setPixels(std::move(pixels), window->logicalWidth(), window->logicalHeight());
+    return Status::success();
+}
+
+void Picture::release() { impl_->setPixels({}, 0, 0); }
+
+bool Picture::isLoaded() const { return impl_->loaded(); }
+int Picture::width() const { return impl_->width; }
+int Picture::height() const { return impl_->height; }
+
+std::uint32_t Picture::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= impl_->width || y >= impl_->height) {
+        return 0;
+    }
+    return impl_->pixels[static_cast<std::size_t>(y) * impl_->width + x];
+}
+
+const std::vector<std::uint32_t>& Picture::pixels() const { return impl_->pixels; }
+
+bool Picture::holdsTexture() const { return !impl_->tiles.empty(); }
+void Picture::releaseTexture() { impl_->dropTextures(); }
+
+void Picture::setBlitColor(Color color) { impl_->blitColor = color; }
+Color Picture::blitColor() const { return impl_->blitColor; }
+void Picture::setFiltered(bool filtered) { impl_->filtered = filtered; }
+
+void Picture::blit(float x1, float y1, float x2, float y2, float dx, float dy, bool mirrorX, bool mirrorY)
+{
+    impl_->rotated(x1, y1, x2, y2, dx, dy, 0.0f, 1.0f, 1.0f, mirrorX, mirrorY);
+}
+
+void Picture::blitRotated(float x1, float y1, float x2, float y2, float dx, float dy, float angle, float zoom,
+                          bool mirrorX, bool mirrorY)
+{
+    impl_->rotated(x1, y1, x2, y2, dx, dy, angle, zoom, 1.0f, mirrorX, mirrorY);
+}
+
+void Picture::blitRotatedAlpha(float x1, float y1, float x2, float y2, float dx, float dy, float angle, float zoom,
+                               float alpha, bool mirrorX, bool mirrorY)
+{
+    impl_->rotated(x1, y1, x2, y2, dx, dy, angle, zoom, alpha, mirrorX, mirrorY);
+}
+
+void Picture::blitStretched(float x1, float y1, float x2, float y2, float dx1, float dy1, float dx2, float dy2,
+                            bool mirrorX, bool mirrorY)
+{
+    impl_->stretched(x1, y1, x2, y2, dx1, dy1, dx2, dy2, 0.0f, 1.0f, mirrorX, mirrorY);
+}
+
+void Picture::blitStretchedRotated(float x1, float y1, float x2, float y2, float dx1, float dy1, float dx2, float dy2,
+                                   float angle, float alpha, bool mirrorX, bool mirrorY)
+{
+    impl_->stretched(x1, y1, x2, y2, dx1, dy1, dx2, dy2, angle, alpha, mirrorX, mirrorY);
+}
+
+void Picture::drawLine(int x1, int y1, int x2, int y2, Color color)
+{
+    Impl& d = *impl_;
+    SDL_Rect bounds{0, 0, d.width, d.height};
+    if (!d.loaded() || !SDL_IntersectRectAndLine(&bounds, &x1, &y1, &x2, &y2)) {
+        return;
+    }
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (int x = x1, y = y1;;) {
+        blendInto(d.pixels[static_cast<std::size_t>(y) * d.width + x], color);
+        if (x == x2 && y == y2) {
+            break;
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    d.stale = true;
+}
+
+void Picture::drawRect(int x1, int y1, int x2, int y2, Color color, bool filled)
+{
+    Impl& d = *impl_;
+    const int left = std::min(x1, x2);
+    const int right = std::max(x1, x2);   // exclusive
+    const int top = std::min(y1, y2);
+    const int bottom = std::max(y1, y2);  // exclusive
+    for (int y = std::max(top, 0); y < std::min(bottom, d.height); ++y) {
+        const bool edgeRow = y == top || y == bottom - 1;
+        for (int x = std::max(left, 0); x < std::min(right, d.width); ++x) {
+            if (filled || edgeRow || x == left || x == right - 1) {
+                blendInto(d.pixels[static_cast<std::size_t>(y) * d.width + x], color);
+            }
+        }
+    }
+    d.stale = true;
+}
+
+} // namespace kit

@@ -1,0 +1,471 @@
+#include "KitInternal.h"
+#include "WindowImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kit {
+namespace {
+Window* g_current = nullptr;
+
+Uint8 channel(float factor) { return static_cast<Uint8>(std::lround(std::clamp(factor, 0.0f, 1.0f) * 255.0f)); }
+
+void setDrawColor(SDL_Renderer* renderer, Color color)
+{
+    SDL_SetRenderDrawColor(renderer, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+}
+
+SDL_FRect normalised(float x1, float y1, float x2, float y2)
+{
+    return SDL_FRect{std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1)};
+}
+} // namespace
+
+DesktopMode displayMode(int displayIndex)
+{
+    DesktopMode mode;
+    const bool wasInit = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!wasInit && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return mode;
+    }
+    SDL_DisplayMode m{};
+    if (SDL_GetDesktopDisplayMode(std::max(displayIndex, 0), &m) == 0) {
+        mode.width = m.w;
+        mode.height = m.h;
+        const int bits = static_cast<int>(SDL_BITSPERPIXEL(m.format));
+        mode.depth = bits == 24 ? 32 : bits;
+    }
+    if (!wasInit) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return mode;
+}
+
+// ---- Impl -----------------------------------------------------------------------------------
+
+SDL_Rect Window::Impl::letterbox(int outputWidth, int outputHeight) const
+{
+    const double scale = std::min(static_cast<double>(outputWidth) / logicalWidth,
+                                  static_cast<double>(outputHeight) / logicalHeight);
+    const int w = std::max(1, static_cast<int>(std::lround(logicalWidth * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(logicalHeight * scale)));
+    return SDL_Rect{(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
+}
+
+SDL_Rect Window::Impl::letterboxInWindow() const
+{
+    int w = logicalWidth;
+    int h = logicalHeight;
+    if (window) {
+        SDL_GetWindowSize(window, &w, &h);
+    }
+    return letterbox(std::max(w, 1), std::max(h, 1));
+}
+
+bool Window::Impl::createBackBuffer()
+{
+    if (backBuffer) {
+        SDL_DestroyTexture(backBuffer);
+        backBuffer = nullptr;
+    }
+    if (SDL_RenderTargetSupported(renderer)) {
+        backBuffer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalWidth,
+                                       logicalHeight);
+    }
+    if (backBuffer) {
+        // Copied to the window as it is; its own alpha must not show the black bars through.
+        SDL_SetTextureBlendMode(backBuffer, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(backBuffer, SDL_ScaleModeLinear);
+        if (SDL_SetRenderTarget(renderer, backBuffer) != 0) {
+            SDL_DestroyTexture(backBuffer);
+            backBuffer = nullptr;
+        }
+    }
+    if (!backBuffer) {
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    applyDirectTransform();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return backBuffer != nullptr;
+}
+
+void Window::Impl::applyDirectTransform()
+{
+    if (backBuffer || !renderer) {
+        return;
+    }
+    int ow = 0;
+    int oh = 0;
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    const SDL_Rect box = letterbox(std::max(ow, 1), std::max(oh, 1));
+    const float scale = static_cast<float>(box.w) / static_cast<float>(logicalWidth);
+    // The viewport is given in scaled units.
+    const SDL_Rect viewport{static_cast<int>(std::lround(box.x / scale)), static_cast<int>(std::lround(box.y / scale)),
+                            logicalWidth, logicalHeight};
+    SDL_RenderSetScale(renderer, scale, scale);
+    SDL_RenderSetViewport(renderer, &viewport);
+}
+
+void Window::Impl::resetDevice()
+{
+    internal::dropAllPictureTextures();
+    if (renderer) {
+        createBackBuffer();
+    }
+}
+
+bool Window::Impl::readBackBuffer(std::vector<std::uint32_t>& out) const
+{
+    if (!renderer) {
+        return false;
+    }
+    out.assign(static_cast<std::size_t>(logicalWidth) * static_cast<std::size_t>(logicalHeight), 0);
+    if (backBuffer) {
+        return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), logicalWidth * 4) == 0;
+    }
+    // Drawing went straight to the window: read the letterbox and sample it down to logical size.
+    SDL_Rect viewport;
+    float sx = 1.0f;
+    float sy = 1.0f;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    int ow = 0;
+    int oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    std::vector<std::uint32_t> screen(static_cast<std::size_t>(std::max(ow, 1)) * static_cast<std::size_t>(std::max(oh, 1)));
+    const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, screen.data(), ow * 4) == 0;
+    SDL_RenderSetScale(renderer, sx, sy);
+    SDL_RenderSetViewport(renderer, &viewport);
+    if (!ok) {
+        return false;
+    }
+    const SDL_Rect box = letterbox(std::max(ow, 1), std::max(oh, 1));
+    for (int y = 0; y < logicalHeight; ++y) {
+        const int oy = std::min(oh - 1, box.y + y * box.h / logicalHeight);
+        for (int x = 0; x < logicalWidth; ++x) {
+            const int ox = std::min(ow - 1, box.x + x * box.w / logicalWidth);
+            out[static_cast<std::size_t>(y) * logicalWidth + x] = screen[static_cast<std::size_t>(oy) * ow + ox];
+        }
+    }
+    return true;
+}
+
+// ---- Window ---------------------------------------------------------------------------------
+
+Window::Window() : impl_(std::make_unique<Impl>()) {}
+
+Window::~Window() { destroy(); }
+
+Window* Window::current() { return g_current; }
+
+Status Window::open(int logicalWidth, int logicalHeight, bool fullScreen, const std::string& title)
+{
+    if (impl_->open) {
+        return Status::failure("window \"" + title + "\": already open");
+    }
+    if (g_current) {
+        return Status::failure("window \"" + title + "\": another window is already open");
+    }
+    if (logicalWidth <= 0 || logicalHeight <= 0) {
+        return Status::failure("window \"" + title + "\": invalid size " + std::to_string(logicalWidth) + "x" +
+                               std::to_string(logicalHeight));
+    }
+    // Closing our only window is a close request to the game, not a quit of its own; and the
+    // game decides about the screen saver itself.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return Status::failure("window \"" + title + "\": cannot start the video system: " + SDL_GetError());
+    }
+    Impl& d = *impl_;
+    d.logicalWidth = logicalWidth;
+    d.logicalHeight = logicalHeight;
+    d.title = title;
+    d.quitRequested = false;
+    d.pointerInside = false;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+    d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, logicalWidth,
+                                logicalHeight, flags);
+    if (!d.window) {
+        Status failed = Status::failure("window \"" + title + "\": cannot create the window: " + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return failed;
+    }
+    d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!d.renderer) {
+        d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!d.renderer) {
+        d.renderer = SDL_CreateRenderer(d.window, -1, 0);
+    }
+    if (!d.renderer) {
+        Status failed = Status::failure("window \"" + title + "\": cannot create a renderer: " + SDL_GetError());
+        SDL_DestroyWindow(d.window);
+        d.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return failed;
+    }
+    d.createBackBuffer();
+    d.primaryMode = displayMode(0);
+    // Leftovers of an earlier window must not reach this one's callback.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    internal::inputState() = internal::InputState{};
+    SDL_StartTextInput();
+    d.open = true;
+    g_current = this;
+    return Status::success();
+}
+
+void Window::destroy()
+{
+    Impl& d = *impl_;
+    if (!d.open || d.destroying) {
+        return;
+    }
+    d.destroying = true;
+    EventRecord record;
+    record.message = MessageDestroy;
+    d.fillPointer(record);
+    d.deliver(record);
+    d.quitRequested = true;
+    internal::dropAllPictureTextures();
+    internal::releaseCursors();
+    SDL_StopTextInput();
+    if (d.backBuffer) {
+        SDL_DestroyTexture(d.backBuffer);
+        d.backBuffer = nullptr;
+    }
+    SDL_DestroyRenderer(d.renderer);
+    d.renderer = nullptr;
+    SDL_DestroyWindow(d.window);
+    d.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    d.open = false;
+    d.destroying = false;
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+bool Window::isOpen() const { return impl_->open; }
+
+void Window::setEventCallback(EventCallback callback) { impl_->callback = std::move(callback); }
+
+void Window::present()
+{
+    Impl& d = *impl_;
+    if (!d.open) {
+        return;
+    }
+    if (d.backBuffer) {
+        SDL_SetRenderTarget(d.renderer, nullptr);
+        SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(d.renderer);
+        int ow = 0;
+        int oh = 0;
+        SDL_GetRendererOutputSize(d.renderer, &ow, &oh);
+        const SDL_Rect box = d.letterbox(std::max(ow, 1), std::max(oh, 1));
+        SDL_RenderCopy(d.renderer, d.backBuffer, nullptr, &box);
+        SDL_RenderPresent(d.renderer);
+        SDL_SetRenderTarget(d.renderer, d.backBuffer);
+    } else {
+        SDL_RenderPresent(d.renderer);
+        d.applyDirectTransform();
+    }
+    processMessages();
+}
+
+Status Window::setFullScreen(bool fullScreen)
+{
+    Impl& d = *impl_;
+    if (!d.open) {
+        return Status::failure("window \"" + d.title + "\": not open");
+    }
+    if (SDL_SetWindowFullscreen(d.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return Status::failure("window \"" + d.title + "\": cannot switch to " +
+                               (fullScreen ? "full screen: " : "windowed mode: ") + SDL_GetError());
+    }
+    d.applyDirectTransform();
+    return Status::success();
+}
+
+bool Window::isFullScreen() const
+{
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Window::isVisible() const
+{
+    if (!impl_->window) {
+        return false;
+    }
+    const Uint32 flags = SDL_GetWindowFlags(impl_->window);
+    return (flags & SDL_WINDOW_SHOWN) != 0 && (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+void Window::minimise()
+{
+    if (impl_->window) {
+        SDL_MinimizeWindow(impl_->window);
+    }
+}
+
+void Window::raise()
+{
+    if (!impl_->window) {
+        return;
+    }
+    if (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MINIMIZED) {
+        SDL_RestoreWindow(impl_->window);
+    }
+    SDL_ShowWindow(impl_->window);
+    SDL_RaiseWindow(impl_->window);
+}
+
+void Window::hide()
+{
+    if (impl_->window) {
+        SDL_HideWindow(impl_->window);
+    }
+}
+
+void Window::show()
+{
+    if (impl_->window) {
+        SDL_ShowWindow(impl_->window);
+    }
+}
+
+bool Window::isQuitRequested() const { return impl_->quitRequested; }
+
+void Window::postQuit() { impl_->quitRequested = true; }
+
+DesktopMode Window::desktopMode() const
+{
+    return displayMode(impl_->window ? SDL_GetWindowDisplayIndex(impl_->window) : 0);
+}
+
+void Window::setTitle(const std::string& title)
+{
+    impl_->title = title;
+    if (impl_->window) {
+        SDL_SetWindowTitle(impl_->window, title.c_str());
+    }
+}
+
+std::string Window::title() const { return impl_->title; }
+
+void Window::setScreenSaverEnabled(bool enabled)
+{
+    if (enabled) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
+bool Window::isScreenSaverEnabled() { return SDL_IsScreenSaverEnabled() == SDL_TRUE; }
+
+int Window::logicalWidth() const { return impl_->logicalWidth; }
+
+int Window::logicalHeight() const { return impl_->logicalHeight; }
+
+void Window::clear(std::uint32_t rgb)
+{
+    if (!impl_->renderer) {
+        return;
+    }
+    SDL_SetRenderDrawColor(impl_->renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                           static_cast<Uint8>(rgb), 255);
+    SDL_RenderClear(impl_->renderer);
+}
+
+void Window::drawLine(float x1, float y1, float x2, float y2, Color color)
+{
+    if (!impl_->renderer) {
+        return;
+    }
+    setDrawColor(impl_->renderer, color);
+    SDL_RenderDrawLineF(impl_->renderer, x1, y1, x2, y2);
+}
+
+void Window::drawRect(float x1, float y1, float x2, float y2, Color color, bool filled)
+{
+    if (!impl_->renderer) {
+        return;
+    }
+    const SDL_FRect rect = normalised(x1, y1, x2, y2);
+    if (rect.w <= 0.0f || rect.h <= 0.0f) {
+        return;
+    }
+    setDrawColor(impl_->renderer, color);
+    if (filled) {
+        SDL_RenderFillRectF(impl_->renderer, &rect);
+    } else {
+        SDL_RenderDrawRectF(impl_->renderer, &rect);
+    }
+}
+
+std::uint32_t Window::readPixel(int x, int y) const
+{
+    const Impl& d = *impl_;
+    if (!d.renderer || x < 0 || y < 0 || x >= d.logicalWidth || y >= d.logicalHeight) {
+        return 0;
+    }
+    if (d.backBuffer) {
+        SDL_Rect rect{x, y, 1, 1};
+        std::uint32_t pixel = 0;
+        return SDL_RenderReadPixels(d.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0 ? pixel : 0;
+    }
+    std::vector<std::uint32_t> all;
+    return d.readBackBuffer(all) ? all[static_cast<std::size_t>(y) * d.logicalWidth + x] : 0;
+}
+
+void Window::simulateDeviceLoss() { impl_->resetDevice(); }
+
+// ---- kit-internal access to the current window ---------------------------------------------------
+
+namespace internal {
+
+SDL_Renderer* renderer() { return g_current ? g_current->impl().renderer : nullptr; }
+int backBufferWidth() { return g_current ? g_current->impl().logicalWidth : 0; }
+int backBufferHeight() { return g_current ? g_current->impl().logicalHeight : 0; }
+SDL_Texture* backBuffer() { return g_current ? g_current->impl().backBuffer : nullptr; }
+SDL_Window* sdlWindow() { return g_current ? g_current->impl().window : nullptr; }
+
+void windowToLogical(int wx, int wy, int& lx, int& ly)
+{
+    if (!g_current) {
+        lx = wx;
+        ly = wy;
+        return;
+    }
+    const Window::Impl& d = g_current->impl();
+    const SDL_Rect box = d.letterboxInWindow();
+    lx = static_cast<int>(std::floor(static_cast<double>(wx - box.x) * d.logicalWidth / box.w));
+    ly = static_cast<int>(std::floor(static_cast<double>(wy - box.y) * d.logicalHeight / box.h));
+}
+
+void logicalToWindow(int lx, int ly, int& wx, int& wy)
+{
+    if (!g_current) {
+        wx = lx;
+        wy = ly;
+        return;
+    }
+    const Window::Impl& d = g_current->impl();
+    const SDL_Rect box = d.letterboxInWindow();
+    // The centre of the logical pixel, so that mapping back gives the same pixel.
+    wx = box.x + static_cast<int>(std::floor((lx + 0.5) * box.w / d.logicalWidth));
+    wy = box.y + static_cast<int>(std::floor((ly + 0.5) * box.h / d.logicalHeight));
+}
+
+} // namespace internal
+} // namespace kit
