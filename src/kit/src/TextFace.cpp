@@ -2,7 +2,6 @@
 
 #include "KitInternal.h"
 #include "TextLayout.h"
-#include "TextureHolders.h"
 
 #include <SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "TextureHolders.h"
+#include "KitInternal.h"
 
 #include <algorithm>
 #include <utility>
