@@ -35,6 +35,10 @@ void registerTextureHolder(void* holder, TextureDropper drop);
 void unregisterTextureHolder(void* holder);
 void dropOtherTextures();
 
+// Test seam: the largest texture side a picture may use (0: the device's own limit), so the
+// splitting of pictures larger than the device allows can be tested on any renderer.
+void setMaxTextureSide(int side);
+
 // Key codes: ours <-> SDL's layout-dependent key codes.
 Key keyFromSdl(SDL_Keycode code);
 SDL_Keycode sdlFromKey(Key key);

@@ -19,6 +19,8 @@ std::vector<Picture*>& registry()
     return pictures;
 }
 
+int g_maxTextureSide = 0;
+
 Uint8 channel(float factor) { return static_cast<Uint8>(std::lround(std::clamp(factor, 0.0f, 1.0f) * 255.0f)); }
 
 // Source-over of a colour onto a straight-alpha 0xAARRGGBB pixel.
@@ -101,8 +103,12 @@ struct Picture::Impl {
         }
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
-        const int maxW = info.max_texture_width > 0 ? info.max_texture_width : width;
-        const int maxH = info.max_texture_height > 0 ? info.max_texture_height : height;
+        int maxW = info.max_texture_width > 0 ? info.max_texture_width : width;
+        int maxH = info.max_texture_height > 0 ? info.max_texture_height : height;
+        if (g_maxTextureSide > 0) {
+            maxW = std::min(maxW, g_maxTextureSide);
+            maxH = std::min(maxH, g_maxTextureSide);
+        }
         for (int y = 0; y < height; y += maxH) {
             for (int x = 0; x < width; x += maxW) {
                 Tile tile;
@@ -199,6 +205,8 @@ struct Picture::Impl {
 };
 
 namespace internal {
+void setMaxTextureSide(int side) { g_maxTextureSide = std::max(side, 0); }
+
 void registerPicture(Picture* picture) { registry().push_back(picture); }
 
 void unregisterPicture(Picture* picture)
