@@ -33,7 +33,11 @@ int main(int argc, char** argv)
 
     const auto start = std::chrono::steady_clock::now();
     Generator generator(options);
-    const int failed = generator.run(jobs);
+    int failed = generator.run(jobs);
+    if (!options.sheetPath.empty() && !writePictureSheet(options.sheetPath, error)) {
+        std::fprintf(stderr, "qd_contentgen: %s\n", error.c_str());
+        ++failed;
+    }
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - start).count();
     if (options.verbose || failed != 0)

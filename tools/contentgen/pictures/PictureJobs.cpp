@@ -1,10 +1,20 @@
 #include "pictures/PictureJobs.h"
 
+#include "pictures/Output.h"
+#include "pictures/PictureJob.h"
+#include "pictures/Text.h"
+
 namespace contentgen {
 
 void registerPictureJobs(std::vector<ContentJob>& jobs)
 {
-    (void)jobs;
+    pic::addJob(jobs, "fonts for lettering", [](Generator&, std::string& error) { return pic::loadFonts(error); });
+    pic::addButtonJobs(jobs);
+}
+
+bool writePictureSheet(const std::filesystem::path& file, std::string& error)
+{
+    return pic::writeContactSheet(file, error);
 }
 
 } // namespace contentgen
