@@ -18,13 +18,20 @@ public:
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
 
+    // Creates the data folder when missing. AnotherRunning means the other copy has been asked
+    // to come to the front (`why` says so when the request could not be delivered).
     Outcome acquire(const std::string& dataFolder, std::string* why = nullptr);
     void release();
-    // True once per raise request received since the last call (the window polls it).
+    bool holdsLock() const;
+    // True once for each raise request received (the window polls it).
     bool takeRaiseRequest();
 
-private:
+    // The instance of this process that holds the lock, or null: the window polls its requests.
+    static Instance* current();
+
     struct Impl;
+
+private:
     std::unique_ptr<Impl> impl_;
 };
 
