@@ -204,10 +204,8 @@ protected:
     // Settings and players (ReadIniFileAndScores / WriteIniFileAndScores of the players file).
     CHLXResult ReadSettingsAndPlayers();
     CHLXResult WriteSettingsAndScores();
-    // Full-screen fade of a captured frame (screen effects).
-    CHLXResult FadeInCapturedFrame(kit::Picture& ref_picture, std::uint32_t uiDurationInMsec);
-
-    CHLXResult FirstError(const CHLXResult& ref_result);
+    // Full-screen fade of a captured frame (screen effects); says whether it presented.
+    CHLXResult FadeInCapturedFrame(kit::Picture& ref_picture, std::uint32_t uiDurationInMsec, bool& ref_bPresented);
 
 private:
     struct SHLXBackgroundNoSprites {
@@ -215,6 +213,7 @@ private:
         std::vector<std::uint32_t> auiPixels;   // 0xAARRGGBB, row by row
         int iWidth = 0;
         int iHeight = 0;
+        bool bDrawnSinceBuild = false;   // drawn (so given a texture) since the last capture or rebuild
     };
     SHLXBackgroundNoSprites& Background(bool bForOverlay);
     const SHLXBackgroundNoSprites& Background(bool bForOverlay) const;
@@ -327,6 +326,7 @@ protected:
     // ---- Clock and pause (chlxGameClock.cpp) ---------------------------------------------------
     std::uint32_t m_uiStartClock = HLX_NO_TIME;
     bool m_bClockRead = false;
+    std::uint32_t m_uiLastRawClock = 0;
     std::uint32_t m_uiClockWrapCount = 0;
     std::uint32_t m_uiLastTimeSlice = HLX_NO_TIME;
     std::uint32_t m_uiTimeSliceWrapCount = 0;

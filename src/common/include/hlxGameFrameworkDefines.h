@@ -85,3 +85,21 @@ constexpr float HLX_PAUSED_TEXT_SPACING = 2.0f;
 constexpr int HLX_PAUSED_TEXT_CHARACTER_WIDTH = 13;
 constexpr const char* HLX_CANNOT_GO_WINDOWED_LINE_1 = "Unable to switch to windowed mode until your ";
 constexpr const char* HLX_CANNOT_GO_WINDOWED_LINE_2 = "screen resolution is set to at least 1024x768";
+
+// Action identifiers the key handler answers with (overlay buttons and keys of the reserved block).
+constexpr std::uint32_t HLX_BUTTON_QUIT = 0xBA5EB1F;
+constexpr std::uint32_t HLX_BUTTON_YES = 0xBA5EB28;
+constexpr std::uint32_t HLX_BUTTON_NO = 0xBA5EB29;
+constexpr std::uint32_t HLX_BUTTON_CONTINUE = 0xBA5EB2C;
+constexpr std::uint32_t HLX_BUTTON_5555_011C = 0xBA5EB2E;
+constexpr std::uint32_t HLX_BUTTON_OK = 0xBA5EB2F;
+constexpr std::uint32_t HLX_BUTTON_SKIP = 0xBA5EB30;
+constexpr std::uint32_t HLX_KEY_DIGIT_0 = 0xBA5EB57;   // to HLX_KEY_DIGIT_0 + 9
+constexpr std::uint32_t HLX_KEY_UP = 0xBA5EB61;
+constexpr std::uint32_t HLX_KEY_LEFT = 0xBA5EB62;
+constexpr std::uint32_t HLX_KEY_RIGHT = 0xBA5EB63;
+constexpr std::uint32_t HLX_KEY_DOWN = 0xBA5EB64;
+constexpr std::uint32_t HLX_KEY_HOME = 0xBA5EB65;
+constexpr std::uint32_t HLX_KEY_ENTER = 0xBA5EB66;
+constexpr std::uint32_t HLX_KEY_PLUS = 0xBA5EB6A;
+constexpr std::uint32_t HLX_KEY_MINUS = 0xBA5EB6B;

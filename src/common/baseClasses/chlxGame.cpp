@@ -1,0 +1,392 @@
+// CHLXGame: construction, Initialize and Close.
+#include "chlxGame.h"
+
+#include "hlxToDo.h"
+
+#include "kit/Audio.h"
+#include "kit/Clock.h"
+#include "kit/Files.h"
+#include "kit/Instance.h"
+#include "kit/MusicStream.h"
+#include "kit/Picture.h"
+#include "kit/Sample.h"
+#include "kit/TextFace.h"
+#include "kit/Window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+CHLXGame::CHLXGame(const char* title, const char* contactText, const char* imageRootFolder)
+{
+    m_strContactText = (contactText != nullptr && contactText[0] != '\0') ? contactText : HLX_DEFAULT_CONTACT_TEXT;
+
+    m_strTitleCopy = title != nullptr ? title : "";
+    if (m_strTitleCopy.size() > HLX_MAX_TITLE_LENGTH) {
+        HLX_ERROR_MESSAGE(HLX_RESULT(HLX_ERR_OUT_OF_RANGE), __FILE__, nullptr);
+        m_strTitleCopy.resize(HLX_MAX_TITLE_LENGTH);
+    }
+    m_strTitle = m_strTitleCopy;
+    m_strImageRootFolder = imageRootFolder != nullptr ? imageRootFolder : "";
+    m_resultConstructor = HLX_SUCCESS();
+}
+
+CHLXGame::~CHLXGame()
+{
+    Close(true);
+    m_strTitle.clear();
+    m_strTitleCopy.clear();
+    m_strContactText.clear();
+}
+
+CHLXResult CHLXGame::Initialize(int iScreenWidth, int iScreenHeight, int iColorDepth, bool bFullScreen,
+                                const char* title, const char* dataFolderName, bool bUseUserDataFolder,
+                                int iNonZeroSetting, int iUnusedSettingA, int iUnusedSettingB, int iShakeAreaWidth,
+                                int iShakeAreaHeight, std::int32_t iFirstLevel, std::int32_t iLevelsCount,
+                                std::uint32_t uiScoreDisplayParameter, std::uint32_t uiHintTokenSlots,
+                                std::uint32_t uiHintTokenBaseID, std::uint32_t uiHintTokenSecondID,
+                                float fHintTokenCost, int iSpriteManagerParameter, bool bSpriteManagerFlagA,
+                                bool bSpriteManagerFlagB, const char* overlayBackgroundLargePath,
+                                const char* overlayBackgroundExtraLargePath, int iOverlayLayoutA,
+                                int iOverlayLayoutB, int iOverlayLayoutC, int iOverlayLayoutD,
+                                std::uint8_t ucUnusedByte, const char* cursorSpritePath,
+                                const char* mirrorCursorSpritePath, bool bMirrorCursorHorizontally,
+                                HLXLevelTestCallback pfnIsBlockEndLevel, HLXLevelValueCallback pfnLevelValue)
+{
+    // 1. Hint tokens and title.
+    m_uiHintTokenSlotsCount = uiHintTokenSlots;
+    m_uiHintTokenBaseID = uiHintTokenBaseID;
+    m_uiHintTokenSecondID = uiHintTokenSecondID;
+    m_fHintTokenCost = fHintTokenCost;
+    m_fHintTokenEarnings = (static_cast<float>(uiHintTokenSlots) - 1.0f) * fHintTokenCost;
+    if (title != nullptr) {
+        m_strTitle = title;
+        m_strTitleCopy = m_strTitle.substr(0, HLX_MAX_TITLE_LENGTH);
+    }
+
+    // 2. One copy per user. The lock lives in the data folder, so the folder is found (and made
+    // on a first start) before the check; a second copy finds it already there and writes nothing.
+    CHLXResult result = PrepareUserDataFolder(dataFolderName, bUseUserDataFolder);
+    if (result.IsSuccess()) {
+        result = CheckSingleInstance();
+    }
+    if (!result.IsSuccess()) {
+        return result;
+    }
+
+    // 3. Clock, sound device and random seed.
+    m_bSoundEnabled = static_cast<bool>(kit::Audio::open());
+    m_uiRandomSeed = static_cast<std::uint32_t>(std::time(nullptr));
+    std::srand(m_uiRandomSeed);
+
+    // 4. Parameters.
+    if (m_strTitle.empty() || iScreenWidth < 1 || iScreenHeight < 1 || iColorDepth < -1 || iNonZeroSetting == 0 ||
+        iFirstLevel < 0 || iFirstLevel > HLX_MAX_FIRST_LEVEL || iLevelsCount < 1 || iLevelsCount > HLX_LEVEL_LAST_PLAY ||
+        uiHintTokenSlots > HLX_MAX_HINT_TOKEN_SLOTS) {
+        return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
+    }
+    if (m_bCloseRequested || m_bQuitPromptOpen) {
+        return HLX_SUCCESS();
+    }
+
+    // 5. Screen and level parameters (the data folder was prepared above).
+    m_iScreenWidth = iScreenWidth;
+    m_iScreenHeight = iScreenHeight;
+    m_siColorDepth = static_cast<std::int16_t>(iColorDepth);
+    m_bFullScreen = bFullScreen;
+    m_iNonZeroSetting = iNonZeroSetting;
+    m_iUnusedSettingA = iUnusedSettingA;
+    m_iUnusedSettingB = iUnusedSettingB;
+    m_iShakeAreaWidth = iShakeAreaWidth;
+    m_iShakeAreaHeight = iShakeAreaHeight;
+    m_iFirstLevel = iFirstLevel;
+    m_iLevelsCount = iLevelsCount;
+    m_uiScoreDisplayParameter = uiScoreDisplayParameter;
+    m_ucUnusedByte = ucUnusedByte;
+
+    // 6. Sprite-manager flags (the player slots get the level count with the players file).
+    m_iSpriteManagerParameter = iSpriteManagerParameter;
+    m_bSpriteManagerFlagA = bSpriteManagerFlagA;
+    m_bSpriteManagerFlagB = bSpriteManagerFlagB;
+
+    // 7. Settings and players; the active player chooses full screen or a window.
+    result = ReadSettingsAndPlayers();
+    if (!result.IsSuccess()) {
+        return result;
+    }
+    m_bFullScreen = CurrentPlayerPrefersFullScreen();
+
+    // 8-10. Window and input.
+    result = OpenWindow(m_strTitle.c_str());
+    if (!result.IsSuccess()) {
+        return result;
+    }
+    m_pInput = std::make_unique<kit::Input>();
+    // Session-change notifications need no registration: the kit reports them when the system does.
+
+    // 11. Without a drawn cursor (or when the player wants the system one): the busy arrow.
+    if (m_pCursorSprite == nullptr || CurrentPlayerPrefersSystemPointer()) {
+        m_eSystemCursor = kit::CursorShape::ArrowWait;
+        m_bHasSystemCursor = true;
+        kit::Input::setSystemCursor(m_eSystemCursor);
+    }
+
+    // 12. Overlay backgrounds and layout.
+    m_astrOverlayBackgroundPaths[0] = overlayBackgroundLargePath != nullptr ? overlayBackgroundLargePath : "";
+    m_astrOverlayBackgroundPaths[1] = overlayBackgroundExtraLargePath != nullptr ? overlayBackgroundExtraLargePath : "";
+    m_aiOverlayLayout = {iOverlayLayoutA, iOverlayLayoutB, iOverlayLayoutC, iOverlayLayoutD};
+
+    // 13. Sprite manager.
+    result = CreateSpriteManager(iSpriteManagerParameter);
+    if (!result.IsSuccess()) {
+        return result;
+    }
+
+    // 14. Background graphics and their pixel copies.
+    result = CreateBackgroundGraphics();
+    if (!result.IsSuccess()) {
+        return result;
+    }
+
+    // 15. Drawn cursors.
+    m_strCursorSpritePath = cursorSpritePath != nullptr ? cursorSpritePath : "";
+    m_strMirrorCursorSpritePath = mirrorCursorSpritePath != nullptr ? mirrorCursorSpritePath : "";
+    m_bMirrorCursorHorizontally = bMirrorCursorHorizontally;
+    if (m_strCursorSpritePath.empty() || m_strMirrorCursorSpritePath.empty()) {
+        return HLX_RESULT(HLX_ERR_FILE_OPEN);
+    }
+    result = CreateCursorSprites();
+    if (!result.IsSuccess()) {
+        return result;
+    }
+
+    // 16. Overlay buttons, then the fonts and the sound effects.
+    result = CreateOverlayButtonSprites();
+    if (result.IsSuccess()) {
+        result = LoadFonts();
+    }
+    if (result.IsSuccess()) {
+        result = LoadSoundEffects(1, HLX_SOUND_EFFECTS_COUNT);
+    }
+    if (!result.IsSuccess()) {
+        return result;
+    }
+
+    // 17. Clock and level callbacks.
+    m_uiStartTick = kit::Clock::milliseconds();
+    m_uiStartClock = m_uiStartTick;
+    m_bClockRead = false;
+    m_uiClockWrapCount = 0;
+    m_uiLastTimeSlice = HLX_NO_TIME;
+    m_uiTimeSliceWrapCount = 0;
+    m_bPaused = false;
+    m_uiPauseStart = 0;
+    m_uiPausedTotal = 0;
+    m_bHeldPause = false;
+    m_bSlowMotionActive = false;
+    m_uiSlowMotionStart = HLX_NO_TIME;
+    m_uiSlowMotionEnd = HLX_NO_TIME;
+    m_fSlowMotionFactor = 1.0f;
+    m_uiSlowMotionTotal = 0;
+    m_pfnIsBlockEndLevel = pfnIsBlockEndLevel;
+    m_pfnLevelValue = pfnLevelValue;
+
+    // 18. Ready; no screen saver over a full-screen game.
+    m_bInitialized = true;
+    m_bScreenSaverWasActive = kit::Window::isScreenSaverEnabled();
+    if (m_bFullScreen) {
+        m_pWindow->setScreenSaverEnabled(false);
+    }
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame::PrepareUserDataFolder(const char* dataFolderName, bool bUseUserDataFolder)
+{
+    if (dataFolderName == nullptr || dataFolderName[0] == '\0') {
+        return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
+    }
+    // The name is ours, not the user's, but it becomes part of a path: keep it one plain folder name.
+    const std::string name = dataFolderName;
+    if (name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
+        return HLX_RESULT(HLX_ERR_FILENAME_FORMAT);
+    }
+    m_strDataFolderName = name;
+    m_bUseUserDataFolder = bUseUserDataFolder;
+    if (bUseUserDataFolder) {
+        const std::string root = kit::Files::userDataRoot();
+        if (root.empty()) {
+            return HLX_RESULT(HLX_ERR_NO_USER_FOLDER);
+        }
+        m_strUserDataFolder = root + "/" + name;
+    } else {
+        m_strUserDataFolder = kit::Files::resolve(name);
+    }
+    const kit::Status created = kit::Files::createFolder(m_strUserDataFolder);
+    if (!created) {
+        CHLXResult failed = HLX_RESULT(HLX_ERR_FILE_OPEN);
+        failed.SetFile(created.message);
+        return failed;
+    }
+    m_strSettingsFilePath = m_strUserDataFolder + "/" + name + ".hls";
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame::CheckSingleInstance()
+{
+    if (m_pInstance == nullptr) {
+        m_pInstance = std::make_unique<kit::Instance>();
+    }
+    std::string why;
+    switch (m_pInstance->acquire(m_strUserDataFolder, &why)) {
+    case kit::Instance::Outcome::First:
+        return HLX_SUCCESS();
+    case kit::Instance::Outcome::AnotherRunning:
+        // The other copy has been asked to come to the front.
+        m_pInstance.reset();
+        return HLX_RESULT(HLX_ALERT_ANOTHER_COPY);
+    case kit::Instance::Outcome::Failed:
+        break;
+    }
+    m_pInstance.reset();
+    CHLXResult failed = HLX_RESULT(HLX_ERR_FILE_OPEN);
+    failed.SetFile(why);
+    return failed;
+}
+
+CHLXResult CHLXGame::OpenWindow(const char* title)
+{
+    m_pWindow = std::make_unique<kit::Window>();
+    const kit::DesktopMode desktop = m_pWindow->desktopMode();
+    m_iDesktopWidth = desktop.width;
+    m_iDesktopHeight = desktop.height;
+    m_iDesktopColorDepth = desktop.depth;
+    if (m_iDesktopWidth < HLX_MIN_WINDOWED_DESKTOP_WIDTH || m_iDesktopHeight < HLX_MIN_WINDOWED_DESKTOP_HEIGHT) {
+        m_bFullScreen = true;
+    }
+    const kit::Status opened = m_pWindow->open(m_iScreenWidth, m_iScreenHeight, m_bFullScreen, title);
+    if (!opened) {
+        m_pWindow.reset();
+        CHLXResult failed = HLX_RESULT(HLX_ERR_KIT_CREATE);
+        failed.SetFile(opened.message);
+        return failed;
+    }
+    m_bFullScreen = m_pWindow->isFullScreen();
+    m_pWindow->clear(0x000000);
+    m_pWindow->present();
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame::CreateBackgroundGraphics()
+{
+    const int side = std::max(m_iScreenWidth, m_iScreenHeight);
+    for (SHLXBackgroundNoSprites* background : {&m_backgroundPlay, &m_backgroundOverlay}) {
+        background->pGraphic = std::make_unique<kit::Picture>();
+        background->iWidth = side;
+        background->iHeight = side;
+        background->auiPixels.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0xFF000000u);
+    }
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame::Close(bool bWriteSettings)
+{
+    CHLXResult result = HLX_SUCCESS();
+    const bool wasInitialized = m_bInitialized;
+
+    // 1-2. Session notifications need no unregistering; give the screen saver back.
+    if (m_bScreenSaverWasActive && m_pWindow != nullptr) {
+        m_pWindow->setScreenSaverEnabled(true);
+    }
+    m_bScreenSaverWasActive = false;
+
+    // 3. Settings and scores, only for a game that got as far as running.
+    if (bWriteSettings && wasInitialized) {
+        result.KeepFirstError(WriteSettingsAndScores());
+    }
+
+    // 4. State.
+    m_bInitialized = false;
+    m_uiPlayersCount = 0;
+    m_uiCurrentPlayerIndex = 0;
+    m_auiHintTokenSlots.fill(0);
+    m_bPaused = false;
+    m_bPauseMessageShown = false;
+    m_bHeldPause = false;
+    m_bMusicPausedByPause = false;
+    m_uiRandomSeed = 0;
+
+    // 5. Release, in this order.
+    m_pSpriteManager = nullptr;
+    m_backgroundPlay = SHLXBackgroundNoSprites{};
+    m_backgroundOverlay = SHLXBackgroundNoSprites{};
+    for (std::string& path : m_astrOverlayBackgroundPaths) {
+        path.clear();
+    }
+    m_aiOverlayLayout = {HLX_DEFAULT_OVERLAY_LAYOUT[0], HLX_DEFAULT_OVERLAY_LAYOUT[1], HLX_DEFAULT_OVERLAY_LAYOUT[2],
+                         HLX_DEFAULT_OVERLAY_LAYOUT[3]};
+    if (wasInitialized) {
+        EndMouseDrag();
+    }
+    ReleaseSoundsAndMusic();
+    ReleaseFonts();
+    if (m_pInput != nullptr) {
+        kit::Input::showSystemPointer(true);
+    }
+    if (m_pWindow != nullptr) {
+        m_pWindow->destroy();
+    }
+    m_pWindow.reset();
+    m_pInput.reset();
+    m_pInstance.reset();
+    return result;
+}
+
+void CHLXGame::GetDesktopMode(int& ref_iWidth, int& ref_iHeight, int& ref_iDepth) const
+{
+    ref_iWidth = m_iDesktopWidth;
+    ref_iHeight = m_iDesktopHeight;
+    ref_iDepth = m_iDesktopColorDepth;
+}
+
+void CHLXGame::SetDesktopMode(int iWidth, int iHeight, int iDepth)
+{
+    m_iDesktopWidth = iWidth;
+    m_iDesktopHeight = iHeight;
+    m_iDesktopColorDepth = iDepth;
+}
+
+// ---- Seams for later components ----------------------------------------------------------------
+// Each seam does what can be done without its component and says what is missing.
+
+CHLXResult CHLXGame::CreateSpriteManager(int iSpriteManagerParameter)
+{
+    HLX_TO_DO("CHLXSpriteManager does not exist yet: no sprite lists, no sprite time slice", 4, HLX_NOTE_NO_LIMIT,
+              nullptr);
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame::CreateCursorSprites()
+{
+    HLX_TO_DO("Drawn cursor sprites wait for the sprite class: the system pointer is used", 4, HLX_NOTE_NO_LIMIT,
+              nullptr);
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame::CreateOverlayButtonSprites()
+{
+    HLX_TO_DO("The 30 overlay button sprites wait for overlay messages", 4, HLX_NOTE_NO_LIMIT, nullptr);
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame::ReadSettingsAndPlayers()
+{
+    HLX_TO_DO("ReadIniFileAndScores comes with the players file: starting with no players", 4, HLX_NOTE_NO_LIMIT,
+              nullptr);
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame::WriteSettingsAndScores()
+{
+    HLX_TO_DO("WriteIniFileAndScores comes with the players file: nothing written", 4, HLX_NOTE_NO_LIMIT, nullptr);
+    return HLX_SUCCESS();
+}
