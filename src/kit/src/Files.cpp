@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,21 +103,35 @@ bool Files::exists(const std::string& path)
 Status Files::readAll(const std::string& path, std::vector<std::uint8_t>& out)
 {
     out.clear();
-    std::ifstream in(toNative(path), std::ios::binary);
-    if (!in) {
+    const int fd = ::open(toNative(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return Status::failure("cannot open \"" + path + "\": " + errnoText());
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
-        return Status::failure("cannot read \"" + path + "\"");
+    // A folder or a device opens too, and its "size" means nothing.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Status::failure("cannot read \"" + path + "\": not a regular file");
     }
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
-        out.clear();
-        return Status::failure("cannot read \"" + path + "\"");
+    out.reserve(static_cast<std::size_t>(info.st_size));
+    std::uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const std::string why = errnoText();
+            ::close(fd);
+            out.clear();
+            return Status::failure("cannot read \"" + path + "\": " + why);
+        }
+        out.insert(out.end(), buffer, buffer + n);
     }
+    ::close(fd);
     return Status::success();
 }
 
@@ -155,6 +168,13 @@ Status Files::replaceAtomically(const std::string& path, const void* data, std::
         const std::string why = errnoText();
         ::unlink(temp.c_str());
         return Status::failure("cannot replace \"" + path + "\": " + why);
+    }
+    // Make the rename itself durable (best effort: the new file is complete either way).
+    const std::string folder = fs::path(target).parent_path().string();
+    const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
     return Status::success();
 }

@@ -32,7 +32,9 @@ void MessageBox::setResponder(std::function<BoxAnswer(const BoxRequest&)> r) { r
 BoxAnswer MessageBox::show(const BoxRequest& request)
 {
     if (responder()) {
-        return responder()(request);
+        // A copy: the responder may replace or remove itself while answering.
+        const auto answer = responder();
+        return answer(request);
     }
 
     std::vector<SDL_MessageBoxButtonData> buttons;
