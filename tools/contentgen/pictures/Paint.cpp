@@ -482,3 +482,121 @@ void drawBook(cairo_t* cr, double x, double y, double w, double h)
 }
 
 } // namespace contentgen::pic
+
+namespace contentgen::pic {
+
+void cornerOrnament(cairo_t* cr, double x, double y, double size, int quarter)
+{
+    Saved saved(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, quarter * 3.14159265358979 / 2);
+    cairo_scale(cr, size / 40.0, size / 40.0);
+    // Two curling leaves meeting in the corner, and a bead.
+    cairo_move_to(cr, 2, 2);
+    cairo_curve_to(cr, 18, 0, 30, 4, 38, 12);
+    cairo_curve_to(cr, 32, 8, 24, 8, 20, 12);
+    cairo_curve_to(cr, 26, 14, 28, 20, 22, 22);
+    cairo_curve_to(cr, 20, 16, 14, 14, 10, 16);
+    cairo_curve_to(cr, 14, 20, 14, 26, 12, 32);
+    cairo_curve_to(cr, 8, 24, 4, 30, 12, 38);
+    cairo_curve_to(cr, 4, 30, 0, 18, 2, 2);
+    cairo_close_path(cr);
+    setGold(cr, 0, 0, 30, 30);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.22, 0.12, 0.02, 0.9);
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    cairo_arc(cr, 9, 9, 3.6, 0, 2 * 3.14159265358979);
+    setRadial(cr, 8, 8, 4, hex(0xFFF6C8), hex(0xA8741E));
+    cairo_fill(cr);
+}
+
+void ornatePanel(cairo_t* cr, double x, double y, double w, double h, double r, double rim)
+{
+    redPanel(cr, x, y, w, h, r);
+    goldRim(cr, x, y, w, h, r, rim);
+    const double s = std::min(34.0, std::min(w, h) * 0.2);
+    const double in = rim * 0.6;
+    cornerOrnament(cr, x + in, y + in, s, 0);
+    cornerOrnament(cr, x + w - in, y + in, s, 1);
+    cornerOrnament(cr, x + w - in, y + h - in, s, 2);
+    cornerOrnament(cr, x + in, y + h - in, s, 3);
+}
+
+void drawShardBox(cairo_t* cr, double x, double y, double w, double h, bool open, int shard)
+{
+    Saved saved(cr);
+    const double bodyTop = y + h * 0.42;
+    // Body with a gilded band and feet.
+    roundedRect(cr, x, bodyTop, w, y + h - bodyTop, w * 0.03);
+    setGradient(cr, x, bodyTop, x, y + h, hex(0x7B4A25), hex(0x2F1A0B));
+    cairo_fill(cr);
+    cairo_rectangle(cr, x, bodyTop + (y + h - bodyTop) * 0.15, w, (y + h - bodyTop) * 0.1);
+    setGold(cr, x, bodyTop, x + w * 0.3, y + h);
+    cairo_fill(cr);
+    for (double fx : {x + w * 0.04, x + w * 0.86}) {
+        cairo_rectangle(cr, fx, y + h - h * 0.04, w * 0.1, h * 0.04);
+        setGold(cr, fx, 0, fx + w * 0.1, 0);
+        cairo_fill(cr);
+    }
+    if (open) {
+        // Lid thrown back, velvet lining, the shard glinting inside.
+        cairo_move_to(cr, x + w * 0.02, bodyTop);
+        cairo_line_to(cr, x + w * 0.1, y);
+        cairo_line_to(cr, x + w * 0.9, y);
+        cairo_line_to(cr, x + w * 0.98, bodyTop);
+        cairo_close_path(cr);
+        setGradient(cr, x, y, x, bodyTop, hex(0x5A1418), hex(0x2A0608));
+        cairo_fill_preserve(cr);
+        setGold(cr, x, y, x + w, bodyTop);
+        cairo_set_line_width(cr, std::max(1.5, w * 0.02));
+        cairo_stroke(cr);
+        cairo_rectangle(cr, x + w * 0.06, bodyTop - h * 0.02, w * 0.88, h * 0.12);
+        setGradient(cr, x, bodyTop, x, bodyTop + h * 0.12, hex(0x8E1E24), hex(0x3A080B));
+        cairo_fill(cr);
+        glow(cr, x + w * 0.5, y + h * 0.26, w * 0.42, hex(0xE6F0FF, 0.55));
+        drawShard(cr, x + w * 0.5, y + h * 0.27, h * 0.36, shard, 0.6);
+    } else {
+        // Closed lid with a mirror inlay and a lock plate.
+        cairo_move_to(cr, x, bodyTop);
+        cairo_curve_to(cr, x, y + h * 0.12, x + w * 0.1, y + h * 0.08, x + w * 0.5, y + h * 0.08);
+        cairo_curve_to(cr, x + w * 0.9, y + h * 0.08, x + w, y + h * 0.12, x + w, bodyTop);
+        cairo_close_path(cr);
+        setGradient(cr, x, y, x, bodyTop, hex(0x8C5A30), hex(0x3E2210));
+        cairo_fill_preserve(cr);
+        setGold(cr, x, y, x + w, bodyTop);
+        cairo_set_line_width(cr, std::max(1.5, w * 0.02));
+        cairo_stroke(cr);
+        ellipsePath(cr, x + w * 0.5, y + h * 0.26, w * 0.2, h * 0.09);
+        setSilver(cr, x + w * 0.3, y + h * 0.17, x + w * 0.7, y + h * 0.35);
+        cairo_fill_preserve(cr);
+        setGold(cr, x, y, x + w, y + h);
+        cairo_set_line_width(cr, std::max(1.0, w * 0.012));
+        cairo_stroke(cr);
+        roundedRect(cr, x + w * 0.43, bodyTop - h * 0.04, w * 0.14, h * 0.22, w * 0.02);
+        setGold(cr, x + w * 0.43, bodyTop, x + w * 0.57, bodyTop + h * 0.2);
+        cairo_fill(cr);
+        cairo_arc(cr, x + w * 0.5, bodyTop + h * 0.05, w * 0.018, 0, 6.2832);
+        cairo_rectangle(cr, x + w * 0.493, bodyTop + h * 0.05, w * 0.014, h * 0.07);
+        cairo_set_source_rgb(cr, 0.1, 0.05, 0.02);
+        cairo_fill(cr);
+    }
+}
+
+void drawCandle(cairo_t* cr, double x, double y, double height)
+{
+    Saved saved(cr);
+    const double w = height * 0.16, flame = height * 0.22;
+    glow(cr, x, y + flame * 0.5, height * 1.6, hex(0xFFB25A, 0.35));
+    roundedRect(cr, x - w / 2, y + flame, w, height - flame, w * 0.2);
+    setGradient(cr, x - w / 2, 0, x + w / 2, 0, hex(0xF6E9CF), hex(0xB8A27C));
+    cairo_fill(cr);
+    // Flame: a teardrop with a bright core.
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + w * 0.55, y + flame * 0.45, x + w * 0.45, y + flame, x, y + flame);
+    cairo_curve_to(cr, x - w * 0.45, y + flame, x - w * 0.55, y + flame * 0.45, x, y);
+    setRadial(cr, x, y + flame * 0.72, flame * 0.7, hex(0xFFFDE8), hex(0xFF9A2A, 0.9));
+    cairo_fill(cr);
+}
+
+} // namespace contentgen::pic

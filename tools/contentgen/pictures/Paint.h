@@ -40,6 +40,11 @@ void setRadial(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, co
 // A gold moulding along the current rounded rectangle: dark outer line, gold body, bright
 // inner highlight.
 void goldRim(cairo_t* cr, double x, double y, double w, double h, double r, double width);
+// Small gold scroll ornament for a corner; `quarter` 0-3 turns it to the four corners
+// (0 = top-left, 1 = top-right, 2 = bottom-right, 3 = bottom-left).
+void cornerOrnament(cairo_t* cr, double x, double y, double size, int quarter);
+// Red panel, gold moulding and corner ornaments.
+void ornatePanel(cairo_t* cr, double x, double y, double w, double h, double r, double rim);
 // A dark red velvet panel with a lighter centre.
 void redPanel(cairo_t* cr, double x, double y, double w, double h, double r);
 // A warm light falling off from (cx, cy).
@@ -67,6 +72,10 @@ void drawHandMirror(cairo_t* cr, double x, double y, double w, double h);
 void drawKey(cairo_t* cr, double x, double y, double length, const Rgb& metal);
 void drawPadlock(cairo_t* cr, double cx, double cy, double size, bool greyed);
 void drawStar(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation);
+// A wooden mirror-shard box: closed with a lock plate, or open showing the shard.
+void drawShardBox(cairo_t* cr, double x, double y, double w, double h, bool open, int shard);
+// A lit candle whose flame tip is at (x, y).
+void drawCandle(cairo_t* cr, double x, double y, double height);
 // A small painted book (journal icon).
 void drawBook(cairo_t* cr, double x, double y, double w, double h);
 

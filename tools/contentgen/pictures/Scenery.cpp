@@ -1,0 +1,150 @@
+#include "pictures/Scenery.h"
+
+#include "pictures/Noise.h"
+#include "pictures/Paint.h"
+
+#include <cmath>
+
+namespace contentgen::pic {
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+}
+
+void hallBackdrop(Canvas& c, std::uint32_t seed)
+{
+    const int w = c.width(), h = c.height();
+    stoneFill(c, 0, 0, w, h, seed, hex(0x574C44));
+    cairo_t* cr = c.cr();
+    // Warm light pooling from the sconces, cool shadow elsewhere.
+    {
+        Saved saved(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        setGradient(cr, 0, 0, 0, h, hex(0x6B5A78), hex(0x3A2E2A));
+        cairo_paint(cr);
+    }
+    {
+        Saved saved(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+        glow(cr, w * 0.08, h * 0.42, w * 0.42, hex(0xB8702A, 0.55));
+        glow(cr, w * 0.92, h * 0.42, w * 0.42, hex(0xB8702A, 0.55));
+    }
+    for (double x : {w * 0.08, w * 0.92}) {
+        // Iron sconce.
+        cairo_move_to(cr, x - 14, h * 0.46);
+        cairo_line_to(cr, x + 14, h * 0.46);
+        cairo_line_to(cr, x + 6, h * 0.5);
+        cairo_line_to(cr, x - 6, h * 0.5);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 0.12, 0.1, 0.09);
+        cairo_fill(cr);
+        drawCandle(cr, x, h * 0.46 - 58, 58);
+    }
+    vignette(cr, w, h, 0.75);
+}
+
+void nightSky(Canvas& c, double horizon, std::uint32_t seed)
+{
+    cairo_t* cr = c.cr();
+    const double w = c.width();
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, horizon);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.04, 0.05, 0.12);
+    cairo_pattern_add_color_stop_rgb(p, 0.55, 0.13, 0.12, 0.28);
+    cairo_pattern_add_color_stop_rgb(p, 0.85, 0.42, 0.22, 0.3);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.8, 0.45, 0.3);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, 0, 0, w, horizon + 2);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    const Noise n(seed);
+    for (int i = 0; i < 220; ++i) {
+        const double x = n.hash(i, 1) * w, y = n.hash(i, 2) * horizon * 0.8;
+        const double r = 0.4 + n.hash(i, 3) * (n.hash(i, 4) > 0.93 ? 1.5 : 0.7);
+        cairo_arc(cr, x, y, r, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 1, 0.97, 0.9, 0.35 + 0.6 * n.hash(i, 5) * (1 - y / horizon));
+        cairo_fill(cr);
+    }
+    // Moon with a halo, and wisps of cloud.
+    const double mx = w * 0.78, my = horizon * 0.22;
+    glow(cr, mx, my, 120, hex(0xFFF1D0, 0.35));
+    cairo_arc(cr, mx, my, 30, 0, 2 * kPi);
+    setRadial(cr, mx - 8, my - 8, 36, hex(0xFFFBEA), hex(0xE7D6B0));
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double cy = horizon * (0.18 + 0.12 * i), cx = n.hash(i, 9) * w;
+        Saved saved(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 1, 0.12);
+        cairo_arc(cr, 0, 0, 160 + 80 * n.hash(i, 10), 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 0.55, 0.45, 0.6, 0.12);
+        cairo_fill(cr);
+    }
+}
+
+void castle(cairo_t* cr, double cx, double ground, double s, std::uint32_t seed)
+{
+    Saved saved(cr);
+    cairo_translate(cr, cx, ground);
+    cairo_scale(cr, s, s);
+    const Noise n(seed);
+    auto tower = [&](double x, double w, double h, bool spire) {
+        cairo_rectangle(cr, x - w / 2, -h, w, h);
+        if (spire) {
+            cairo_move_to(cr, x - w / 2 - 4, -h);
+            cairo_line_to(cr, x, -h - w * 1.3);
+            cairo_line_to(cr, x + w / 2 + 4, -h);
+            cairo_close_path(cr);
+        } else {
+            for (double bx = x - w / 2; bx < x + w / 2 - 1; bx += w / 5)
+                cairo_rectangle(cr, bx, -h - 8, w / 10, 8);
+        }
+    };
+    tower(0, 70, 230, true);
+    tower(-95, 46, 170, true);
+    tower(95, 46, 180, true);
+    tower(-160, 36, 120, false);
+    tower(165, 40, 130, false);
+    cairo_rectangle(cr, -170, -110, 340, 110);
+    for (double bx = -170; bx < 170; bx += 17)
+        cairo_rectangle(cr, bx, -118, 9, 8);
+    cairo_set_source_rgb(cr, 0.07, 0.06, 0.1);
+    cairo_fill(cr);
+    // Lit windows.
+    for (int i = 0; i < 26; ++i) {
+        const double x = -160 + n.hash(i, 1) * 320, y = -20 - n.hash(i, 2) * 200;
+        const bool inTower = std::abs(x) < 30 || std::abs(std::abs(x) - 95) < 18;
+        if (y < -105 && !inTower)
+            continue;
+        if (n.hash(i, 3) < 0.3)
+            continue;
+        glow(cr, x + 2.5, y + 4, 14, hex(0xFFB347, 0.35));
+        cairo_rectangle(cr, x, y, 5, 8);
+        cairo_set_source_rgb(cr, 1.0, 0.78, 0.4);
+        cairo_fill(cr);
+    }
+    // A round rose window in the keep.
+    cairo_arc(cr, 0, -170, 11, 0, 2 * kPi);
+    cairo_set_source_rgb(cr, 1.0, 0.7, 0.35);
+    cairo_fill(cr);
+    glow(cr, 0, -170, 30, hex(0xFFB347, 0.4));
+}
+
+void hills(cairo_t* cr, double w, double h, double y, std::uint32_t seed)
+{
+    const Noise n(seed);
+    for (int layer = 0; layer < 2; ++layer) {
+        const double base = y + layer * 40;
+        cairo_move_to(cr, 0, h);
+        for (int x = 0; x <= w; x += 8)
+            cairo_line_to(cr, x, base - 50 * n.fbm(x * 0.004 + layer * 10, layer, 3) + 25);
+        cairo_line_to(cr, w, h);
+        cairo_close_path(cr);
+        if (layer == 0)
+            cairo_set_source_rgb(cr, 0.08, 0.08, 0.13);
+        else
+            cairo_set_source_rgb(cr, 0.04, 0.04, 0.07);
+        cairo_fill(cr);
+    }
+}
+
+} // namespace contentgen::pic

@@ -1,0 +1,20 @@
+// Larger painted settings shared by full-screen pictures: a candle-lit stone hall, a night sky
+// and the castle on its hill.
+#pragma once
+
+#include "pictures/Canvas.h"
+
+#include <cstdint>
+
+namespace contentgen::pic {
+
+// Stone wall with two candle sconces and darkened corners, over the whole canvas.
+void hallBackdrop(Canvas& c, std::uint32_t seed);
+// Dusk-to-night sky with stars and a moon, over rows 0..horizon.
+void nightSky(Canvas& c, double horizon, std::uint32_t seed);
+// The castle's silhouette with lit windows, standing on a hill; its base at y = ground.
+void castle(cairo_t* cr, double cx, double ground, double scale, std::uint32_t seed);
+// Rolling dark hills in front of the castle.
+void hills(cairo_t* cr, double w, double h, double y, std::uint32_t seed);
+
+} // namespace contentgen::pic
