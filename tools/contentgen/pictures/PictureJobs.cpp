@@ -11,6 +11,7 @@ void registerPictureJobs(std::vector<ContentJob>& jobs)
     pic::addJob(jobs, "fonts for lettering", [](Generator&, std::string& error) { return pic::loadFonts(error); });
     pic::addButtonJobs(jobs);
     pic::addOverlayJobs(jobs);
+    pic::addPlayScreenJobs(jobs);
 }
 
 bool writePictureSheet(const std::filesystem::path& file, std::string& error)
