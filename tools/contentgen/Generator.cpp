@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <thread>
