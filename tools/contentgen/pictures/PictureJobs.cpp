@@ -12,6 +12,7 @@ void registerPictureJobs(std::vector<ContentJob>& jobs)
     pic::addButtonJobs(jobs);
     pic::addOverlayJobs(jobs);
     pic::addPlayScreenJobs(jobs);
+    pic::addProgressMapJobs(jobs);
 }
 
 bool writePictureSheet(const std::filesystem::path& file, std::string& error)
