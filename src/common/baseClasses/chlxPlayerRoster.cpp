@@ -1,0 +1,216 @@
+#include "chlxPlayerRoster.h"
+
+#include "chlxSettingsFile.h"
+#include "kit/Files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+CHLXResult WriteError(const std::string& path, const char* what)
+{
+    return CHLXResult(HLX_ERR_WRITE, __LINE__, path + what, "CHLXPlayerRoster::Write");
+}
+
+} // namespace
+
+void CHLXPlayerRoster::SetPaths(const std::string& settingsPath, const std::string& dataFolder)
+{
+    m_strSettingsPath = settingsPath;
+    m_strDataFolder = dataFolder;
+}
+
+std::string CHLXPlayerRoster::ScoreFilePath(const std::string& name) const
+{
+    const std::string file = name + HLX_PLAYER_FILE_EXTENSION;
+    if (m_strDataFolder.empty()) {
+        return kit::Files::resolve(file);
+    }
+    std::string folder = kit::Files::toNative(m_strDataFolder);
+    if (folder.back() != '/') {
+        folder += '/';
+    }
+    return folder + file;
+}
+
+bool CHLXPlayerRoster::AskToDeleteAlteredProfile(const std::string& name)
+{
+    const std::string text = name +
+                             "'s profile has been altered outside the game and can not be loaded; hit YES to delete "
+                             "the corrupt file, NO to ignore it:";
+    const std::string caption = "Invalid user profile: " + name;
+    return HLXMessageBox(nullptr, text.c_str(), caption.c_str(), HLX_MB_YES | HLX_MB_NO) == HLX_MB_YES;
+}
+
+CHLXResult CHLXPlayerRoster::Read(std::int32_t& outLevel, bool& outGameInProgress)
+{
+    m_bSettingsLoaded = false;
+    outLevel = 1;
+    outGameInProgress = false;
+    if (m_strSettingsPath.empty()) {
+        return HLX_RESULT(HLX_ERR_NULL);
+    }
+    m_uiActivePlayer = 0;
+    m_uiPlayerCount = 0;
+
+    std::vector<std::uint8_t> bytes;
+    if (!kit::Files::exists(m_strSettingsPath) || !kit::Files::readAll(m_strSettingsPath, bytes)) {
+        m_bAskForName = true;   // a first start
+        return HLX_SUCCESS();
+    }
+    const CHLXSettingsFile file = CHLXSettingsFile::Parse(bytes.data(), bytes.size());
+
+    // Players fill the slots in id order. An entry that is not loaded leaves no gap; when it was
+    // the active one, the player before it becomes active.
+    std::uint32_t active = 0;
+    for (const HLXSettingsEntry& entry : file.m_Entries) {
+        if (m_uiPlayerCount >= HLX_MAX_PLAYERS) {
+            break;
+        }
+        if (entry.safe && FindPlayer(entry.name) == 0) {
+            const std::uint32_t slot = m_uiPlayerCount + 1;
+            CHLXPlayer& player = m_aPlayers[slot];
+            player.Close();
+            player.SetName(entry.name);
+            const std::string path = ScoreFilePath(entry.name);
+            bool opened = false;
+            const CHLXResult result = player.ReadScoresFromFile(path, opened);
+            if (result.Equals(HLX_ERR_FILE_OPEN)) {
+                if (AskToDeleteAlteredProfile(entry.name)) {
+                    kit::Files::remove(path);
+                }
+                player.Close();
+            } else if (result.IsError()) {
+                player.Close();
+                return result;
+            } else if (opened) {
+                m_uiPlayerCount = slot;
+            } else {
+                player.Close();
+            }
+        }
+        if (entry.number == file.m_uiActivePlayer) {
+            active = m_uiPlayerCount;
+        }
+    }
+
+    m_uiActivePlayer = active;
+    if (m_uiActivePlayer != 0) {
+        const CHLXGameScoreAndInfo& game = m_aPlayers[m_uiActivePlayer].m_CurrentGame;
+        outLevel = game.m_iLevelInProgress;
+        outGameInProgress = game.IsGameInProgress();
+        m_bSettingsLoaded = true;
+    }
+    if (m_uiActivePlayer == 0 || m_uiPlayerCount == 0) {
+        m_bAskForName = true;
+    }
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXPlayerRoster::Write(const HLXRosterSaveOptions& options)
+{
+    if (m_strSettingsPath.empty()) {
+        return HLX_RESULT(HLX_ERR_NULL);
+    }
+    m_uiPlayerCount = std::min(m_uiPlayerCount, HLX_MAX_PLAYERS);
+
+    CHLXResult result = HLX_SUCCESS();
+    std::vector<std::pair<std::uint32_t, std::string>> lines;
+    for (std::uint32_t slot = 1; slot <= m_uiPlayerCount; ++slot) {
+        CHLXPlayer& player = m_aPlayers[slot];
+        if (!CHLXPlayer::IsSafeName(player.Name())) {
+            result.KeepFirstError(WriteError(m_strSettingsPath, " [fprintf]"));
+            continue;
+        }
+        // Every player stays listed, whichever score files this save writes.
+        lines.emplace_back(slot, player.Name());
+        if (!options.writeScores || (options.onlyActive && slot != m_uiActivePlayer)) {
+            continue;
+        }
+        std::int32_t level = player.m_CurrentGame.m_iLevelInProgress;
+        bool inProgress = player.m_CurrentGame.IsGameInProgress();
+        if (slot == m_uiActivePlayer) {
+            player.m_CurrentGame.SetFlag(HLX_SCORE_FLAG_FULL_SCREEN, options.fullScreen);
+            level = options.activeLevel;
+            inProgress = options.activeInProgress;
+            if (options.updateBest) {
+                player.UpdateBestLevelScore(options.bestLevel, options.higherScoreIsBetter, true);
+            }
+        }
+        result.KeepFirstError(player.WriteScoresToFile(ScoreFilePath(player.Name()), level, inProgress,
+                                                       options.higherScoreIsBetter,
+                                                       level == HLX_LEVEL_GAME_COMPLETED));
+    }
+
+    // The list is written after the score files, so it never names a player whose file is not there.
+    const std::string text = CHLXSettingsFile::Compose(m_uiActivePlayer, lines);
+    if (!kit::Files::replaceAtomically(m_strSettingsPath, text.data(), text.size())) {
+        result.KeepFirstError(WriteError(m_strSettingsPath, " [fopen]"));
+    }
+    if (m_uiActivePlayer > HLX_MAX_PLAYERS) {
+        m_uiActivePlayer = 0;
+    }
+    return result;
+}
+
+std::uint32_t CHLXPlayerRoster::FindPlayer(const std::string& name) const
+{
+    if (name.empty()) {
+        return 0;
+    }
+    for (std::uint32_t slot = std::min(m_uiPlayerCount, HLX_MAX_PLAYERS); slot >= 1; --slot) {
+        if (SameNameIgnoringCase(m_aPlayers[slot].Name(), name)) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+CHLXResult CHLXPlayerRoster::AddPlayer(const std::string& name, bool timedPlay, bool originalScenes,
+                                       std::uint32_t lastLevel)
+{
+    if (m_uiPlayerCount >= HLX_MAX_PLAYERS) {
+        return HLX_RESULT(HLX_ERR_TOO_MANY_PLAYERS);
+    }
+    if (!CHLXPlayer::IsSafeName(name)) {
+        return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
+    }
+    ++m_uiPlayerCount;
+    m_uiActivePlayer = m_uiPlayerCount;
+    m_aPlayers[m_uiActivePlayer].InitializeNewPlayer(name, timedPlay, originalScenes, lastLevel);
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXPlayerRoster::RemoveActivePlayer(bool deleteFile, bool loading)
+{
+    if (m_uiActivePlayer < 1 || m_uiActivePlayer > m_uiPlayerCount || m_uiActivePlayer > HLX_MAX_PLAYERS) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    const std::string name = m_aPlayers[m_uiActivePlayer].Name();
+    if (deleteFile && CHLXPlayer::IsSafeName(name)) {
+        kit::Files::remove(ScoreFilePath(name));   // a file that will not go is left behind
+    }
+    std::move(m_aPlayers.begin() + m_uiActivePlayer + 1, m_aPlayers.end(), m_aPlayers.begin() + m_uiActivePlayer);
+    m_aPlayers[HLX_MAX_PLAYERS].Close();
+    --m_uiActivePlayer;
+    --m_uiPlayerCount;
+    if (m_uiPlayerCount == 0) {
+        m_uiActivePlayer = 0;
+        if (!loading) {
+            m_bAskForName = true;
+        }
+    } else if (m_uiActivePlayer == 0) {
+        m_uiActivePlayer = 1;
+    }
+    return HLX_SUCCESS();
+}
