@@ -16,6 +16,19 @@ using kittest::WindowFixture;
 
 class WindowTest : public WindowFixture {
 protected:
+    // Opens the window again, drawing through a back buffer texture or, as on renderers
+    // without render targets, straight into the window.
+    void reopen(bool direct)
+    {
+        window.destroy();
+        kit::internal::forceDirectDrawing(direct);
+        const kit::Status opened = window.open(800, 600, false, "kit test");
+        kit::internal::forceDirectDrawing(false);
+        ASSERT_TRUE(opened) << opened.message;
+        ASSERT_EQ(kit::internal::backBuffer() == nullptr, direct);
+        records.clear();
+    }
+
     // The presented window's pixel, 0xRRGGBB.
     static std::uint32_t screenPixel(int x, int y)
     {
@@ -40,25 +53,36 @@ protected:
 
 TEST_F(WindowTest, DrawsIntoTheBackBufferWithBlendingAndKeepsItAcrossPresent)
 {
-    window.clear(0x102030);
-    window.drawRect(10, 10, 20, 20, kit::Color{1, 0, 0, 1}, true);
-    window.drawRect(30, 10, 40, 20, kit::Color{1, 1, 1, 0.5f}, true);   // half white over 0x102030
-    window.drawRect(50, 10, 60, 20, kit::Color{0, 1, 0, 1}, false);
-    window.drawLine(0, 40, 99, 40, kit::Color{0, 0, 1, 1});
-    window.present();
+    for (bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "straight into the window" : "through the back buffer");
+        reopen(direct);
+        resize(1000, 600);
+        window.clear(0x102030);
+        window.drawRect(10, 10, 20, 20, kit::Color{1, 0, 0, 1}, true);
+        window.drawRect(30, 10, 40, 20, kit::Color{1, 1, 1, 0.5f}, true);   // half white over 0x102030
+        window.drawRect(50, 10, 60, 20, kit::Color{0, 1, 0, 1}, false);
+        window.drawLine(0, 40, 99, 40, kit::Color{0, 0, 1, 1});
+        const std::uint32_t twoByOne[] = {0xFFFFFF00, 0x80FFFFFF};
+        kit::Picture picture;
+        ASSERT_TRUE(picture.fromPixels(twoByOne, 2, 1, true));
+        picture.blit(0, 0, 2, 1, 70, 10);
+        window.present();
 
-    EXPECT_EQ(window.readPixel(0, 0), 0xFF102030u);
-    EXPECT_EQ(window.readPixel(10, 10), 0xFFFF0000u);
-    EXPECT_EQ(window.readPixel(19, 19), 0xFFFF0000u);
-    EXPECT_EQ(window.readPixel(20, 20), 0xFF102030u) << "the right and bottom ends are exclusive";
-    EXPECT_TRUE(pixelNear(window.readPixel(35, 15), 0xFF888F98u));
-    EXPECT_EQ(window.readPixel(50, 10), 0xFF00FF00u) << "outline corner";
-    EXPECT_EQ(window.readPixel(59, 15), 0xFF00FF00u) << "outline right edge";
-    EXPECT_EQ(window.readPixel(55, 15), 0xFF102030u) << "outline leaves the inside alone";
-    EXPECT_EQ(window.readPixel(0, 40), 0xFF0000FFu);
-    EXPECT_EQ(window.readPixel(99, 40), 0xFF0000FFu);
-    EXPECT_EQ(window.readPixel(-1, 0), 0u);
-    EXPECT_EQ(window.readPixel(800, 0), 0u);
+        EXPECT_EQ(window.readPixel(0, 0), 0xFF102030u);
+        EXPECT_EQ(window.readPixel(10, 10), 0xFFFF0000u);
+        EXPECT_EQ(window.readPixel(19, 19), 0xFFFF0000u);
+        EXPECT_EQ(window.readPixel(20, 20), 0xFF102030u) << "the right and bottom ends are exclusive";
+        EXPECT_TRUE(pixelNear(window.readPixel(35, 15), 0xFF888F98u));
+        EXPECT_EQ(window.readPixel(50, 10), 0xFF00FF00u) << "outline corner";
+        EXPECT_EQ(window.readPixel(59, 15), 0xFF00FF00u) << "outline right edge";
+        EXPECT_EQ(window.readPixel(55, 15), 0xFF102030u) << "outline leaves the inside alone";
+        EXPECT_EQ(window.readPixel(0, 40), 0xFF0000FFu);
+        EXPECT_EQ(window.readPixel(99, 40), 0xFF0000FFu);
+        EXPECT_EQ(window.readPixel(70, 10), 0xFFFFFF00u);
+        EXPECT_TRUE(pixelNear(window.readPixel(71, 10), 0xFF888F98u));
+        EXPECT_EQ(window.readPixel(-1, 0), 0u);
+        EXPECT_EQ(window.readPixel(800, 0), 0u);
+    }
 }
 
 TEST_F(WindowTest, PresentScalesTheBackBufferIntoTheLetterbox)
@@ -79,14 +103,19 @@ TEST_F(WindowTest, PresentScalesTheBackBufferIntoTheLetterbox)
         {1600, 1200, {{2, 2, 0xFF0000}, {795, 600, 0xFF0000}, {805, 600, 0x0000FF}, {1597, 1197, 0x0000FF}}},
         {800, 900, {{400, 145, 0x000000}, {100, 155, 0xFF0000}, {700, 745, 0x0000FF}, {400, 755, 0x000000}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        resize(c.width, c.height);
-        window.clear(0x0000FF);
-        window.drawRect(0, 0, 400, 600, kit::Color{1, 0, 0, 1}, true);
-        window.present();
-        for (const Probe& p : c.probes) {
-            EXPECT_EQ(screenPixel(p.x, p.y), p.rgb) << "at " << p.x << "," << p.y;
+    for (const bool direct : {false, true}) {
+        reopen(direct);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (direct ? " direct" : ""));
+            resize(c.width, c.height);
+            window.clear(0x0000FF);
+            window.drawRect(0, 0, 400, 600, kit::Color{1, 0, 0, 1}, true);
+            window.present();
+            for (const Probe& p : c.probes) {
+                EXPECT_EQ(screenPixel(p.x, p.y), p.rgb) << "at " << p.x << "," << p.y;
+            }
+            EXPECT_EQ(window.readPixel(399, 599), 0xFFFF0000u);
+            EXPECT_EQ(window.readPixel(400, 0), 0xFF0000FFu);
         }
     }
 }

@@ -38,6 +38,8 @@ void dropOtherTextures();
 // Test seam: the largest texture side a picture may use (0: the device's own limit), so the
 // splitting of pictures larger than the device allows can be tested on any renderer.
 void setMaxTextureSide(int side);
+// Test seam: windows opened from now on draw as on a renderer without render targets.
+void forceDirectDrawing(bool direct);
 
 // Key codes: ours <-> SDL's layout-dependent key codes.
 Key keyFromSdl(SDL_Keycode code);

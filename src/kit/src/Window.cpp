@@ -7,6 +7,7 @@
 namespace kit {
 namespace {
 Window* g_current = nullptr;
+bool g_forceDirect = false;
 
 Uint8 channel(float factor) { return static_cast<Uint8>(std::lround(std::clamp(factor, 0.0f, 1.0f) * 255.0f)); }
 
@@ -68,7 +69,7 @@ bool Window::Impl::createBackBuffer()
         SDL_DestroyTexture(backBuffer);
         backBuffer = nullptr;
     }
-    if (SDL_RenderTargetSupported(renderer)) {
+    if (!g_forceDirect && SDL_RenderTargetSupported(renderer)) {
         backBuffer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalWidth,
                                        logicalHeight);
     }
@@ -129,32 +130,20 @@ bool Window::Impl::readBackBuffer(std::vector<std::uint32_t>& out) const
         return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), logicalWidth * 4) == 0;
     }
     // Drawing went straight to the window: read the letterbox and sample it down to logical size.
-    SDL_Rect viewport;
-    float sx = 1.0f;
-    float sy = 1.0f;
-    SDL_RenderGetViewport(renderer, &viewport);
-    SDL_RenderGetScale(renderer, &sx, &sy);
-    SDL_RenderSetViewport(renderer, nullptr);
-    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
-    int ow = 0;
-    int oh = 0;
-    SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    std::vector<std::uint32_t> screen(static_cast<std::size_t>(std::max(ow, 1)) * static_cast<std::size_t>(std::max(oh, 1)));
-    const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, screen.data(), ow * 4) == 0;
-    SDL_RenderSetScale(renderer, sx, sy);
-    SDL_RenderSetViewport(renderer, &viewport);
-    if (!ok) {
-        return false;
-    }
-    const SDL_Rect box = letterbox(std::max(ow, 1), std::max(oh, 1));
-    for (int y = 0; y < logicalHeight; ++y) {
-        const int oy = std::min(oh - 1, box.y + y * box.h / logicalHeight);
-        for (int x = 0; x < logicalWidth; ++x) {
-            const int ox = std::min(ow - 1, box.x + x * box.w / logicalWidth);
-            out[static_cast<std::size_t>(y) * logicalWidth + x] = screen[static_cast<std::size_t>(oy) * ow + ox];
+    bool ok = false;
+    onWholeOutput([&](int ow, int oh) {
+        std::vector<std::uint32_t> screen(static_cast<std::size_t>(ow) * static_cast<std::size_t>(oh));
+        ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, screen.data(), ow * 4) == 0;
+        const SDL_Rect box = letterbox(ow, oh);
+        for (int y = 0; ok && y < logicalHeight; ++y) {
+            const int oy = std::min(oh - 1, box.y + y * box.h / logicalHeight);
+            for (int x = 0; x < logicalWidth; ++x) {
+                const int ox = std::min(ow - 1, box.x + x * box.w / logicalWidth);
+                out[static_cast<std::size_t>(y) * logicalWidth + x] = screen[static_cast<std::size_t>(oy) * ow + ox];
+            }
         }
-    }
-    return true;
+    });
+    return ok;
 }
 
 // ---- Window ---------------------------------------------------------------------------------
@@ -276,6 +265,20 @@ void Window::present()
         SDL_RenderPresent(d.renderer);
         SDL_SetRenderTarget(d.renderer, d.backBuffer);
     } else {
+        // Only the letterbox was drawn; the bars are painted black every time.
+        d.onWholeOutput([&d](int ow, int oh) {
+            const SDL_Rect box = d.letterbox(ow, oh);
+            const SDL_Rect bars[] = {{0, 0, ow, box.y},
+                                     {0, box.y + box.h, ow, oh - box.y - box.h},
+                                     {0, box.y, box.x, box.h},
+                                     {box.x + box.w, box.y, ow - box.x - box.w, box.h}};
+            SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+            for (const SDL_Rect& bar : bars) {
+                if (bar.w > 0 && bar.h > 0) {   // an empty rectangle would still paint a line
+                    SDL_RenderFillRect(d.renderer, &bar);
+                }
+            }
+        });
         SDL_RenderPresent(d.renderer);
         d.applyDirectTransform();
     }
@@ -384,7 +387,15 @@ void Window::clear(std::uint32_t rgb)
     }
     SDL_SetRenderDrawColor(impl_->renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                            static_cast<Uint8>(rgb), 255);
-    SDL_RenderClear(impl_->renderer);
+    if (impl_->backBuffer) {
+        SDL_RenderClear(impl_->renderer);
+        return;
+    }
+    // Clearing would ignore the viewport and paint the bars too.
+    const SDL_Rect all{0, 0, impl_->logicalWidth, impl_->logicalHeight};
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(impl_->renderer, &all);
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Window::drawLine(float x1, float y1, float x2, float y2, Color color)
@@ -433,6 +444,8 @@ void Window::simulateDeviceLoss() { impl_->resetDevice(); }
 // ---- kit-internal access to the current window ---------------------------------------------------
 
 namespace internal {
+
+void forceDirectDrawing(bool direct) { g_forceDirect = direct; }
 
 SDL_Renderer* renderer() { return g_current ? g_current->impl().renderer : nullptr; }
 int backBufferWidth() { return g_current ? g_current->impl().logicalWidth : 0; }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,23 @@ struct Window::Impl {
     bool createBackBuffer();
     // Without a back buffer texture, drawing goes to the window through viewport and scale.
     void applyDirectTransform();
+    // Runs `draw` with the window's whole output as the target area, unscaled.
+    template <typename Draw> void onWholeOutput(Draw draw) const
+    {
+        SDL_Rect viewport;
+        float sx = 1.0f;
+        float sy = 1.0f;
+        SDL_RenderGetViewport(renderer, &viewport);
+        SDL_RenderGetScale(renderer, &sx, &sy);
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+        int ow = 0;
+        int oh = 0;
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        draw(std::max(ow, 1), std::max(oh, 1));
+        SDL_RenderSetScale(renderer, sx, sy);
+        SDL_RenderSetViewport(renderer, &viewport);
+    }
     // Every texture is gone (device reset): pictures re-upload, the back buffer starts black.
     void resetDevice();
     // Logical-size copy of what has been drawn, 0xAARRGGBB.
