@@ -236,6 +236,7 @@ void Window::destroy()
     SDL_DestroyWindow(d.window);
     d.window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    internal::inputState() = internal::InputState{};
     d.open = false;
     d.destroying = false;
     if (g_current == this) {
