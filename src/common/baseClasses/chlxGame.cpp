@@ -385,6 +385,14 @@ CHLXResult CHLXGame::ReadSettingsAndPlayers()
     return HLX_SUCCESS();
 }
 
+CHLXResult CHLXGame::SaveSettingsAndScores(bool bSaveProgress)
+{
+    if (!IsReady()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    return WriteSettingsAndScores();
+}
+
 CHLXResult CHLXGame::WriteSettingsAndScores()
 {
     HLX_TO_DO("WriteIniFileAndScores comes with the players file: nothing written", 4, HLX_NOTE_NO_LIMIT, nullptr);

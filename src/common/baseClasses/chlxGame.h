@@ -126,6 +126,9 @@ public:
     bool IsKnownGameLevel(std::int32_t iLevel) const;
 
     // ---- Players (chlxGamePlayers.cpp holds the player records and the settings file) -----------
+    // Writes the settings and every player's scores with the options of the last write (the first
+    // time: the given save-progress flag).
+    CHLXResult SaveSettingsAndScores(bool bSaveProgress);
     // Answers for the current player, or the defaults when there is no valid current player.
     int CurrentPlayerSoundEffectsVolumePercent() const;
     int CurrentPlayerMusicVolumePercent() const;

@@ -1,0 +1,339 @@
+// CHLXGame_Quendara_Silverpane: construction, Initialize, Close, the framework overrides, the
+// level flow, the game's time slice and its pointer and key handlers.
+#include "chlxGameQuendara_Silverpane.h"
+
+#include "hlxToDo.h"
+
+#include "kit/Clock.h"
+#include "kit/Files.h"
+#include "kit/MusicStream.h"
+#include "kit/Sample.h"
+#include "kit/Window.h"
+
+#include <memory>
+
+CHLXGame_Quendara_Silverpane::CHLXGame_Quendara_Silverpane()
+    : CHLXGame(HLX_GAME_TITLE, HLX_GAME_CONTACT_TEXT, HLX_GAME_IMAGE_ROOT)
+{
+}
+
+CHLXGame_Quendara_Silverpane::~CHLXGame_Quendara_Silverpane()
+{
+    HLX_TO_DO("Need to ask user here if they want to save the current game, but it's not too big a deal because we "
+              "save so many of their prior scores",
+              3, HLX_NOTE_NO_LIMIT, nullptr);
+    Close(true);
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::Initialize(bool bFullScreen, EventCallback callback)
+{
+    const CHLXResult result = CHLXGame::Initialize(
+        HLX_GAME_SCREEN_WIDTH, HLX_GAME_SCREEN_HEIGHT, HLX_GAME_COLOR_DEPTH, bFullScreen, HLX_GAME_TITLE,
+        HLX_GAME_DATA_FOLDER_NAME, HLX_GAME_USE_USER_DATA_FOLDER, HLX_GAME_NONZERO_SETTING, HLX_GAME_UNUSED_SETTING_A,
+        HLX_GAME_UNUSED_SETTING_B, HLX_GAME_SHAKE_AREA_WIDTH, HLX_GAME_SHAKE_AREA_HEIGHT, HLX_GAME_FIRST_LEVEL,
+        HLX_GAME_LEVELS_COUNT, HLX_GAME_SCORE_DISPLAY_PARAMETER, HLX_GAME_HINT_TOKEN_SLOTS, HLX_GAME_HINT_TOKEN_BASE_ID,
+        HLX_GAME_HINT_TOKEN_SECOND_ID, HLX_GAME_HINT_TOKEN_COST, HLX_GAME_SPRITE_MANAGER_PARAMETER,
+        HLX_GAME_SPRITE_MANAGER_FLAG_A, HLX_GAME_SPRITE_MANAGER_FLAG_B, HLX_GAME_OVERLAY_BACKGROUND_LARGE,
+        HLX_GAME_OVERLAY_BACKGROUND_EXTRA_LARGE, HLX_GAME_OVERLAY_LAYOUT_A, HLX_GAME_OVERLAY_LAYOUT_B,
+        HLX_GAME_OVERLAY_LAYOUT_C, HLX_GAME_OVERLAY_LAYOUT_D, HLX_GAME_UNUSED_BYTE, HLX_GAME_CURSOR_SPRITE,
+        HLX_GAME_MIRROR_CURSOR_SPRITE, HLX_GAME_MIRROR_CURSOR_HORIZONTALLY, &IsDifferencesLevel, &GetSceneUIDOfLevel);
+    if (!result.IsSuccess()) {
+        return result;
+    }
+    if (m_pWindow == nullptr) {
+        return HLX_RESULT(HLX_ERR_CLOCK_NOT_INITIALIZED);
+    }
+    m_pWindow->setEventCallback(std::move(callback));
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::Close(bool bWriteSettings)
+{
+    // Screen pictures, machinery and scene sprites join this list with their screens.
+    m_iPlayState = HLX_PLAY_STATE_NONE;
+    m_bJournalBookOpen = false;
+    m_bInsidePointerHandler = false;
+    m_bLevelEnded = false;
+    m_pFarewellSound.reset();
+    return CHLXGame::Close(bWriteSettings);
+}
+
+std::uint32_t CHLXGame_Quendara_Silverpane::GetSceneUIDOfLevel(std::int32_t iLevel)
+{
+    if (iLevel < HLX_LEVEL_FIRST_PLAY || iLevel > HLX_FINAL_LEVEL) {
+        HLX_TO_DO("We should not get here under new progress scheme; game should be over", 4, HLX_NOTE_NO_LIMIT,
+                  nullptr);
+        return 0;
+    }
+    if (iLevel == HLX_FINAL_LEVEL) {
+        return HLX_SCENE_UID_BY_ROW[27];
+    }
+    const std::int32_t block = HLXBlockOfLevel(iLevel);
+    // Scene of each position in a block: first, second, third, first, differences, second, third, third.
+    constexpr std::int32_t kSceneOfPosition[HLX_LEVELS_PER_BLOCK] = {0, 1, 2, 0, -1, 1, 2, 2};
+    const std::int32_t scene = kSceneOfPosition[HLXPositionInBlock(iLevel) - 1];
+    if (scene < 0) {
+        return HLX_DIFFERENCES_SCENE_UIDS[block];
+    }
+    return HLX_SCENE_UID_BY_ROW[3 * block + scene];
+}
+
+// ---- Framework overrides ------------------------------------------------------------------------
+
+std::int32_t CHLXGame_Quendara_Silverpane::GetNextGameLevel(bool& ref_bResumeSet)
+{
+    return CHLXGame::GetNextGameLevel(ref_bResumeSet);
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::OnMouseWheelChange(kit::EventRecord* pEvent)
+{
+    if (m_bInsidePointerHandler) {
+        return HLX_SUCCESS();
+    }
+    m_bInsidePointerHandler = true;
+    const CHLXResult result = CHLXGame::OnMouseWheelChange(pEvent);
+    m_bInsidePointerHandler = false;
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::OnEraseBackground(kit::EventRecord* pEvent, bool& ref_bHandled)
+{
+    return CHLXGame::OnEraseBackground(pEvent, ref_bHandled);
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::OnCloseRequest(kit::EventRecord* pEvent, bool& ref_bAllowClose)
+{
+    return CHLXGame::OnCloseRequest(pEvent, ref_bAllowClose);
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::ReloadAllResources(std::uint32_t uiGameTime, bool bFlag)
+{
+    // The next time slice reloads them, between two frames.
+    m_bResourcesLoaded = false;
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::ReloadBackgroundImage()
+{
+    // The current scene's background picture is reloaded here once scenes exist.
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::Reload1orMoreActiveBackgroundScreenOverlayMessages()
+{
+    return PlaySoundEffect(3, 100);
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::ReloadResourcesIfAsked(std::uint32_t uiGameTime)
+{
+    if (m_bResourcesLoaded) {
+        return HLX_SUCCESS();
+    }
+    m_bResourcesLoaded = true;
+    CHLXResult result = CHLXGame::ReloadAllResources(uiGameTime, false);
+    result.KeepFirstError(LoadFonts());
+    result.KeepFirstError(ReloadBackgroundImage());
+    result.KeepFirstError(Reload1orMoreActiveBackgroundScreenOverlayMessages());
+    return result;
+}
+
+// ---- Time slice ---------------------------------------------------------------------------------
+
+CHLXResult CHLXGame_Quendara_Silverpane::OnTimeSlice(std::uint32_t uiGameTime)
+{
+    if (!IsReady()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    if (m_bLevelEnded) {
+        m_bLevelEnded = false;
+        return LoadNextGameLevel(true, true);
+    }
+    const CHLXResult reloaded = ReloadResourcesIfAsked(uiGameTime);
+    if (reloaded.IsError()) {
+        return reloaded;
+    }
+    bool tooSoon = false;
+    const CHLXResult result = CHLXGame::OnTimeSlice(uiGameTime, tooSoon, false, true);
+    // The play states of a scene (start message, tutorial, search, outcomes) run here once play
+    // levels exist.
+    return result;
+}
+
+// ---- Pointer and keys ---------------------------------------------------------------------------
+
+CHLXResult CHLXGame_Quendara_Silverpane::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32_t iLevel)
+{
+    if (m_bInsidePointerHandler) {
+        return HLX_SUCCESS();
+    }
+    if (pEvent == nullptr) {
+        return HLX_RESULT(HLX_ERR_NULL);
+    }
+    m_bInsidePointerHandler = true;
+    m_iLastPointerX = pEvent->x;
+    m_iLastPointerY = pEvent->y;
+    // Routing the click through the sprite manager to a button, a findable object or a held item
+    // comes with the sprite manager and the play screens.
+    m_bInsidePointerHandler = false;
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::OnMouseMove(kit::EventRecord* pEvent, std::int32_t iLevel)
+{
+    if (m_bInsidePointerHandler) {
+        return HLX_SUCCESS();
+    }
+    if (pEvent == nullptr) {
+        return HLX_RESULT(HLX_ERR_NULL);
+    }
+    m_bInsidePointerHandler = true;
+    m_iLastPointerX = pEvent->x;
+    m_iLastPointerY = pEvent->y;
+    // Hover feedback (button sound, magnifying glass, sliders) comes with the sprite manager.
+    m_bInsidePointerHandler = false;
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::OnKeyPressed(kit::EventRecord* pEvent, std::int32_t iLevel)
+{
+    std::uint32_t action = 0;
+    const CHLXResult result = OnKeyPress(pEvent, iLevel, action, false);
+    if (result.IsError()) {
+        return result;
+    }
+    if (action == HLX_BUTTON_QUIT && m_pWindow != nullptr) {
+        m_pWindow->postCloseRequest();
+    }
+    // Pressing an overlay's button by its key comes with overlay messages.
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::CloseOnRequest(bool& ref_bClosed)
+{
+    const bool playScene =
+        HLXIsPlayLevel(m_iCurrentGameLevel) && m_iPlayState >= HLX_PLAY_STATE_SEARCHING && m_iPlayState <= HLX_PLAY_STATE_ALL_FOUND;
+    CHLXResult result = OnClose(ref_bClosed, playScene);
+    if (ref_bClosed && !result.IsError()) {
+        result = LoadGameQuitByUserScreen();
+    }
+    return result;
+}
+
+// ---- Level flow ---------------------------------------------------------------------------------
+
+CHLXResult CHLXGame_Quendara_Silverpane::PlayMenuMusic()
+{
+    if (m_pMusic == nullptr) {
+        m_pMusic = std::make_unique<kit::MusicStream>();
+    }
+    if (m_pMusic->isPlaying()) {
+        return HLX_SUCCESS();
+    }
+    m_strMusicFilePath = HLX_GAME_MENU_MUSIC;
+    const kit::Status opened = m_pMusic->open(kit::Files::resolve(m_strMusicFilePath));
+    if (!opened) {
+        CHLXResult failed = HLX_RESULT(HLX_ERR_LOAD_IMAGE);
+        failed.SetFile(opened.message);
+        return failed;
+    }
+    m_pMusic->setVolume(CurrentPlayerMusicVolumePercent());
+    m_pMusic->play(true);
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::CleanupCommonScreenObjects()
+{
+    // Emptying the sprite lists comes with the sprite manager; until then no screen holds sprites.
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadSplashScreen()
+{
+    CHLXResult result = SetCurrentGameLevel(HLX_LEVEL_SPLASH, false, false);
+    if (result.IsSuccess()) {
+        result = PlayMenuMusic();
+    }
+    if (result.IsSuccess()) {
+        // The two logo pictures fading in and out come with the menu screens; the splash is black.
+        result = ClearScreen(0x000000, true);
+    }
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadNextGameLevel(bool bStopMusic, bool bUnloadArgument)
+{
+    if (!IsReady()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    m_pWindow->processMessages();
+    if (m_pWindow->isQuitRequested()) {
+        return HLX_RESULT(HLX_ALERT_SHUTDOWN_PENDING);
+    }
+    bool resume = false;
+    const std::int32_t next = GetNextGameLevel(resume);
+    if (next == HLX_LEVEL_SPLASH) {
+        return HLX_RESULT(HLX_ERR_UNDOCUMENTED);
+    }
+    // The title, menu, intro and play screens are built by later work; until they exist the game
+    // stays on the screen it shows.
+    HLX_TO_DO("Screens after the splash are not built yet: staying on the current screen", 4, HLX_NOTE_NO_LIMIT,
+              nullptr);
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::UnloadCurrentGameLevel(bool bSave, bool bFlag, bool bStopMusic)
+{
+    HLX_TO_DO("Move this into CHLXGame::UnloadCurrentGameLevel and call that here, too", 3, HLX_NOTE_NO_LIMIT,
+              nullptr);
+    if (bStopMusic && m_pMusic != nullptr && m_pMusic->isPlaying()) {
+        m_pMusic->stop();
+    }
+    switch (m_iCurrentGameLevel) {
+    case HLX_LEVEL_SPLASH:
+    case HLX_LEVEL_TITLE:
+    case HLX_LEVEL_MENU:
+        return CleanupCommonScreenObjects();
+    default:
+        // Unloaders of the other screens come with them.
+        return HLX_SUCCESS();
+    }
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadGameQuitByUserScreen()
+{
+    CHLXResult result = SetCurrentGameLevel(HLX_LEVEL_QUIT_BY_USER, false, true);
+    if (result.IsSuccess()) {
+        result = SaveSettingsAndScores(false);
+    }
+    if (!IsReady()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    if (result.IsSuccess()) {
+        result = LoadGameOverScreen();
+    }
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadGameOverScreen()
+{
+    CHLXResult result = SetCurrentGameLevel(HLX_LEVEL_GAME_OVER, false, true);
+    if (!result.IsSuccess()) {
+        return result;
+    }
+    if (m_pMusic != nullptr && m_pMusic->isPlaying()) {
+        m_pMusic->stop();
+        kit::Clock::sleep(HLX_GAME_OVER_MUSIC_STOP_WAIT_IN_MSEC);
+    }
+    // Made once; a missing sound leaves the farewell silent.
+    if (m_pFarewellSound == nullptr) {
+        m_pFarewellSound = std::make_unique<kit::Sample>();
+        if (m_pFarewellSound->load(kit::Files::resolve(HLX_GAME_OVER_SOUND))) {
+            m_pFarewellSound->setVolume(100);
+        }
+    }
+    if (m_pFarewellSound->isLoaded()) {
+        m_pFarewellSound->play();
+    }
+    // Grabbing the last frame and fading it out comes with the screen effects.
+    return result;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// CHLXGame_Quendara_Silverpane: the concrete game on the framework. Every screen is a level; this
+// class loads and unloads them, runs the game's time slice and turns pointer and key events into
+// game actions.
+//
+// Split by concern:
+//   chlxGameQuendara_Silverpane.cpp   construction, Initialize, Close, the framework overrides,
+//                                      level flow (next level, unload, end screens), time slice,
+//                                      pointer and key handlers
+// Screens and mechanisms add their own files and member groups below.
+#include "chlxGame.h"
+#include "hlxQuendara_Silverpane_defines.h"
+
+#include <functional>
+#include <memory>
+
+class CHLXGame_Quendara_Silverpane : public CHLXGame {
+public:
+    using EventCallback = std::function<bool(kit::EventRecord&)>;
+
+    CHLXGame_Quendara_Silverpane();
+    ~CHLXGame_Quendara_Silverpane() override;
+
+    using CHLXGame::Initialize;
+    // Runs the framework's Initialize with the game's parameters, then hands `callback` to the window.
+    CHLXResult Initialize(bool bFullScreen, EventCallback callback);
+
+    // Framework overrides.
+    CHLXResult Close(bool bWriteSettings) override;
+    std::int32_t GetNextGameLevel(bool& ref_bResumeSet) override;
+    CHLXResult OnMouseWheelChange(kit::EventRecord* pEvent) override;
+    CHLXResult OnEraseBackground(kit::EventRecord* pEvent, bool& ref_bHandled) override;
+    CHLXResult OnCloseRequest(kit::EventRecord* pEvent, bool& ref_bAllowClose) override;
+    CHLXResult ReloadAllResources(std::uint32_t uiGameTime, bool bFlag) override;
+    CHLXResult ReloadBackgroundImage() override;
+    CHLXResult Reload1orMoreActiveBackgroundScreenOverlayMessages() override;
+
+    // Called directly by the main loop and the window-event handling.
+    CHLXResult OnTimeSlice(std::uint32_t uiGameTime);
+    CHLXResult OnMouseButtonDown(kit::EventRecord* pEvent, std::int32_t iLevel) override;
+    CHLXResult OnMouseMove(kit::EventRecord* pEvent, std::int32_t iLevel) override;
+    CHLXResult OnKeyPressed(kit::EventRecord* pEvent, std::int32_t iLevel);
+    // The close operation of the main loop: asks the framework, and loads the quit screen when it closes.
+    CHLXResult CloseOnRequest(bool& ref_bClosed);
+
+    // Level flow.
+    CHLXResult LoadSplashScreen();
+    CHLXResult LoadNextGameLevel(bool bStopMusic, bool bUnloadArgument);
+    CHLXResult UnloadCurrentGameLevel(bool bSave, bool bFlag, bool bStopMusic);
+    CHLXResult LoadGameQuitByUserScreen();
+    CHLXResult LoadGameOverScreen();
+
+    // Level rules handed to the framework.
+    static bool IsDifferencesLevel(std::int32_t iLevel) { return HLXIsDifferencesLevel(iLevel); }
+    static std::uint32_t GetSceneUIDOfLevel(std::int32_t iLevel);
+
+    std::int32_t GetPlayState() const { return m_iPlayState; }
+    void SetPlayState(std::int32_t iPlayState) { m_iPlayState = iPlayState; }
+    bool IsJournalBookOpen() const { return m_bJournalBookOpen; }
+    void GetLastPointerPosition(int& ref_iX, int& ref_iY) const
+    {
+        ref_iX = m_iLastPointerX;
+        ref_iY = m_iLastPointerY;
+    }
+    bool AreResourcesLoaded() const { return m_bResourcesLoaded; }
+
+private:
+    CHLXResult PlayMenuMusic();
+    CHLXResult CleanupCommonScreenObjects();
+    CHLXResult ReloadResourcesIfAsked(std::uint32_t uiGameTime);
+
+    // ---- Play state and pointer handling ------------------------------------------------------
+    std::int32_t m_iPlayState = HLX_PLAY_STATE_LEVEL_LOADED;
+    bool m_bJournalBookOpen = false;
+    bool m_bInsidePointerHandler = false;   // shared by the button, move and wheel handlers
+    int m_iLastPointerX = 0;
+    int m_iLastPointerY = 0;
+
+    // ---- Resources ----------------------------------------------------------------------------
+    bool m_bResourcesLoaded = true;
+    bool m_bLevelEnded = false;
+    std::unique_ptr<kit::Sample> m_pFarewellSound;   // the game-over screen's sound
+};
