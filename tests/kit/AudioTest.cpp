@@ -4,6 +4,7 @@
 #include "kit/Sample.h"
 
 #include "OggTestFile.h"
+#include "ScopedEnv.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,45 @@ TEST_F(AudioTest, BeepPlaysWithoutDisturbingSamples)
     kit::beep(440, 100000);   // clamped, replaces the first
     kit::beep(0, 100);        // ignored
     EXPECT_TRUE(s.isPlaying());
+}
+
+TEST(AudioWithoutDevice, FilesAreStillCheckedAndSoundsPlaySilently)
+{
+    kit::Audio::close();
+    {
+        const kittest::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+        ASSERT_TRUE(kit::Audio::open()) << "no device is not an error";
+        EXPECT_FALSE(kit::Audio::isOpen());
+
+        TempFolder dir;
+        ASSERT_TRUE(kittest::writeOggTone(dir.file("tone.ogg"), 0.2));
+        writeBytes(dir.file("bad.ogg"), std::vector<char>(500, 'q'));
+
+        kit::Sample s;
+        ASSERT_TRUE(s.load(dir.file("tone.ogg")));
+        EXPECT_NEAR(s.durationSeconds(), 0.2, 0.01);
+        s.play();
+        EXPECT_TRUE(s.isPlaying());
+        EXPECT_TRUE(eventually([&] { return !s.isPlaying(); })) << "plays for its duration, unheard";
+        kit::Sample bad;
+        const kit::Status st = bad.load(dir.file("bad.ogg"));
+        EXPECT_FALSE(st);
+        EXPECT_NE(st.message.find(dir.file("bad.ogg")), std::string::npos) << st.message;
+
+        kit::MusicStream m;
+        ASSERT_TRUE(m.open(dir.file("tone.ogg")));
+        m.play(false);
+        EXPECT_TRUE(m.isPlaying());
+        m.pause();
+        kit::Clock::sleep(300);   // paused time does not count
+        m.resume();
+        EXPECT_TRUE(m.isPlaying());
+        EXPECT_TRUE(eventually([&] { return !m.isPlaying(); })) << "a one-shot track ends";
+        kit::beep(440, 50);
+        kit::Audio::close();
+    }
+    ASSERT_TRUE(kit::Audio::open());
+    EXPECT_TRUE(kit::Audio::isOpen()) << "the dummy driver is back";
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "kit/MessageBox.h"
 
 #include "BoxRecorder.h"
+#include "ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 namespace {
@@ -46,14 +45,8 @@ TEST(MessageBox, ResponderMayRemoveItselfWhileAnswering)
 TEST(MessageBox, WithoutADisplayTheDefaultAnswerIsGiven)
 {
     // No display to show a box on: the text goes to stderr and the safe answer comes back.
-    const auto saved = [](const char* name) {
-        const char* v = std::getenv(name);
-        return v ? std::optional<std::string>(v) : std::nullopt;
-    };
-    const std::optional<std::string> display = saved("DISPLAY");
-    const std::optional<std::string> wayland = saved("WAYLAND_DISPLAY");
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
+    const kittest::ScopedEnv noX("DISPLAY", nullptr);
+    const kittest::ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
     MessageBox::setResponder(nullptr);
     struct Case {
         BoxButtons buttons;
@@ -62,12 +55,6 @@ TEST(MessageBox, WithoutADisplayTheDefaultAnswerIsGiven)
     for (const Case& c : {Case{BoxButtons::Ok, BoxAnswer::Ok}, Case{BoxButtons::OkCancel, BoxAnswer::Ok},
                           Case{BoxButtons::YesNo, BoxAnswer::No}, Case{BoxButtons::YesNoCancel, BoxAnswer::No}}) {
         EXPECT_EQ(MessageBox::show({"headless box", "test", c.buttons, true}), c.answer);
-    }
-    if (display) {
-        ::setenv("DISPLAY", display->c_str(), 1);
-    }
-    if (wayland) {
-        ::setenv("WAYLAND_DISPLAY", wayland->c_str(), 1);
     }
 }
 

@@ -19,6 +19,7 @@ constexpr int kLongestBeepMs = 5000;
 
 struct State {
     bool open = false;
+    bool tried = false;   // an open was attempted since the last close
     bool subsystemUp = false;
     int effectsPercent = 100;
     int musicPercent = 100;
@@ -61,6 +62,14 @@ void removeFrom(std::vector<T*>& v, T* p)
 namespace audio {
 
 bool deviceOpen() { return state().open; }
+
+void openOnDemand()
+{
+    // Without a device, trying again for every file would only repeat a slow failure.
+    if (!state().tried) {
+        Audio::open();
+    }
+}
 
 int clampPercent(int percent) { return std::clamp(percent, 0, 100); }
 
@@ -122,6 +131,7 @@ Status Audio::open()
     if (s.open) {
         return Status::success();
     }
+    s.tried = true;
     // No device is not an error: the game plays on without sound.
     if (!s.subsystemUp) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -141,20 +151,25 @@ Status Audio::open()
 void Audio::close()
 {
     State& s = state();
-    if (!s.open) {
-        return;
+    s.tried = false;
+    if (s.open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        dropBeep();
+        for (Sample::Impl* sample : s.samples) {
+            audio::dropSampleChunk(*sample);
+        }
+        for (MusicStream::Impl* stream : s.streams) {
+            audio::dropStreamMusic(*stream);
+        }
+        Mix_CloseAudio();
+        s.open = false;
     }
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    dropBeep();
-    for (Sample::Impl* sample : s.samples) {
-        audio::dropSampleChunk(*sample);
+    // The next open starts afresh and picks its driver again.
+    if (s.subsystemUp) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s.subsystemUp = false;
     }
-    for (MusicStream::Impl* stream : s.streams) {
-        audio::dropStreamMusic(*stream);
-    }
-    Mix_CloseAudio();
-    s.open = false;
 }
 
 bool Audio::isOpen() { return state().open; }

@@ -15,6 +15,8 @@ namespace kit::audio {
 
 // Whether a device is open (sounds are heard).
 bool deviceOpen();
+// Opens the device for the first file loaded, unless that was tried already.
+void openOnDemand();
 // 0..MIX_MAX_VOLUME for an object's own volume scaled by a master volume (both 0..100).
 int mixVolume(int ownPercent, int masterPercent);
 int clampPercent(int percent);

@@ -68,7 +68,7 @@ Status MusicStream::open(const std::string& path)
     if (Status st = audio::checkOggFile(path, seconds); !st) {
         return st;
     }
-    Audio::open();
+    audio::openOnDemand();
     if (audio::deviceOpen()) {
         Mix_Music* music = Mix_LoadMUS(path.c_str());
         if (!music) {

@@ -65,7 +65,7 @@ Status Sample::load(const std::string& path)
     if (Status st = audio::checkOggBytes(path, bytes, seconds); !st) {
         return st;
     }
-    Audio::open();
+    audio::openOnDemand();
     if (audio::deviceOpen()) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
