@@ -13,6 +13,10 @@ void registerPictureJobs(std::vector<ContentJob>& jobs)
     pic::addOverlayJobs(jobs);
     pic::addPlayScreenJobs(jobs);
     pic::addProgressMapJobs(jobs);
+    pic::addMiniGameJobs(jobs);
+    pic::addStartScreenJobs(jobs);
+    pic::addJournalPictureJobs(jobs);
+    pic::addPortraitJobs(jobs);
 }
 
 bool writePictureSheet(const std::filesystem::path& file, std::string& error)

@@ -148,3 +148,100 @@ void hills(cairo_t* cr, double w, double h, double y, std::uint32_t seed)
 }
 
 } // namespace contentgen::pic
+
+namespace contentgen::pic {
+
+void landscape(cairo_t* cr, double x, double y, double w, double h, int variant)
+{
+    Saved saved(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    const Noise n(static_cast<std::uint32_t>(variant * 104729 + 7));
+    struct Sky {
+        Rgb top, bottom, sun;
+    };
+    static const Sky skies[5] = {
+        {hex(0x2E5C9A), hex(0xF2D7A0), hex(0xFFF6D0)}, // morning
+        {hex(0x1A1F4A), hex(0xE07848), hex(0xFFD080)}, // sunset
+        {hex(0x0A0E22), hex(0x34406A), hex(0xF4F0DC)}, // moonlit
+        {hex(0x6A8CB0), hex(0xDCE6E8), hex(0xFFFFFF)}, // overcast day
+        {hex(0x3A2A5A), hex(0xF0A070), hex(0xFFE0A0)}, // dusk
+    };
+    const Sky& sky = skies[variant % 5];
+    const double horizon = y + h * (0.5 + 0.12 * n.hash(1, 1));
+    setGradient(cr, 0, y, 0, horizon, sky.top, sky.bottom);
+    cairo_paint(cr);
+    const double sunX = x + w * (0.2 + 0.6 * n.hash(2, 2)), sunY = y + h * (0.15 + 0.15 * n.hash(3, 3));
+    glow(cr, sunX, sunY, w * 0.25, sky.sun.withAlpha(0.5));
+    cairo_arc(cr, sunX, sunY, w * 0.04, 0, 6.2832);
+    setColour(cr, sky.sun);
+    cairo_fill(cr);
+    // Clouds.
+    for (int i = 0; i < 4; ++i) {
+        Saved s(cr);
+        cairo_translate(cr, x + w * n.hash(i, 5), y + h * (0.1 + 0.25 * n.hash(i, 6)));
+        cairo_scale(cr, 1, 0.3);
+        cairo_arc(cr, 0, 0, w * (0.08 + 0.08 * n.hash(i, 7)), 0, 6.2832);
+        setColour(cr, sky.bottom.mixed(hex(0xFFFFFF), 0.4).withAlpha(0.35));
+        cairo_fill(cr);
+    }
+    // Mountains in three hazy layers.
+    for (int layer = 0; layer < 3; ++layer) {
+        const double base = horizon - h * (0.12 - 0.05 * layer);
+        cairo_move_to(cr, x, horizon + 2);
+        for (int i = 0; i <= 24; ++i) {
+            const double px = x + w * i / 24.0;
+            cairo_line_to(cr, px, base - h * 0.22 * n.fbm(i * 0.25 + layer * 7, variant, 3) * (1 - 0.25 * layer));
+        }
+        cairo_line_to(cr, x + w, horizon + 2);
+        cairo_close_path(cr);
+        const Rgb far = sky.bottom.mixed(sky.top, 0.5), nearC = hex(0x1E2A22);
+        setColour(cr, far.mixed(nearC, 0.3 + 0.3 * layer));
+        cairo_fill(cr);
+    }
+    // Water or meadow below the horizon.
+    const bool lake = variant % 2 == 0;
+    if (lake) {
+        setGradient(cr, 0, horizon, 0, y + h, sky.bottom.scaled(0.8), sky.top.scaled(0.6));
+        cairo_rectangle(cr, x, horizon, w, y + h - horizon);
+        cairo_fill(cr);
+        for (int i = 0; i < 18; ++i) {
+            const double ly = horizon + (y + h - horizon) * n.hash(i, 9);
+            const double lx = x + w * n.hash(i, 10);
+            cairo_move_to(cr, lx, ly);
+            cairo_line_to(cr, lx + w * 0.08, ly);
+        }
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_move_to(cr, sunX - w * 0.03, horizon + 4);
+        cairo_line_to(cr, sunX + w * 0.03, horizon + 4);
+        cairo_line_to(cr, sunX + w * 0.01, y + h);
+        cairo_line_to(cr, sunX - w * 0.01, y + h);
+        cairo_close_path(cr);
+        setColour(cr, sky.sun.withAlpha(0.25));
+        cairo_fill(cr);
+    } else {
+        setGradient(cr, 0, horizon, 0, y + h, hex(0x4A6A32), hex(0x1A2A12));
+        cairo_rectangle(cr, x, horizon, w, y + h - horizon);
+        cairo_fill(cr);
+    }
+    if (variant % 3 != 1)
+        castle(cr, x + w * (0.3 + 0.4 * n.hash(4, 4)), horizon + 2, w / 1400.0 * (1.2 + 0.6 * n.hash(5, 5)),
+               static_cast<std::uint32_t>(variant));
+    // Foreground trees on the sides.
+    for (int side = 0; side < 2; ++side) {
+        const double tx = side == 0 ? x + w * 0.08 : x + w * 0.9;
+        const double th = h * (0.45 + 0.2 * n.hash(side, 12));
+        cairo_rectangle(cr, tx - 3, y + h - th * 0.35, 6, th * 0.35);
+        cairo_set_source_rgb(cr, 0.15, 0.09, 0.05);
+        cairo_fill(cr);
+        for (int k = 0; k < 3; ++k) {
+            cairo_arc(cr, tx + (k - 1) * w * 0.03, y + h - th * (0.45 + 0.15 * k), w * (0.07 - 0.012 * k), 0, 6.2832);
+            setColour(cr, hex(0x1C3418).mixed(hex(0x3A5A26), 0.3 * k));
+            cairo_fill(cr);
+        }
+    }
+}
+
+} // namespace contentgen::pic

@@ -17,4 +17,7 @@ void castle(cairo_t* cr, double cx, double ground, double scale, std::uint32_t s
 // Rolling dark hills in front of the castle.
 void hills(cairo_t* cr, double w, double h, double y, std::uint32_t seed);
 
+// A small landscape painting filling (x, y, w, h); `variant` picks time of day and motifs.
+void landscape(cairo_t* cr, double x, double y, double w, double h, int variant);
+
 } // namespace contentgen::pic
