@@ -144,45 +144,36 @@ bool parseOptions(int argc, char** argv, GeneratorOptions& options, std::string&
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        auto value = [&](const char* what) -> const char* {
-            if (i + 1 >= argc) {
-                error = std::string(arg) + " needs " + what;
-                return nullptr;
-            }
-            return argv[++i];
-        };
+        if (arg == "--list") {
+            options.list = true;
+            continue;
+        }
+        if (arg == "-v" || arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
+        if (arg != "--out" && arg != "--sheet" && arg != "--only" && arg != "--jobs") {
+            error = "unknown option " + std::string(arg);
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = std::string(arg) + " needs a value";
+            return false;
+        }
+        const std::string value = argv[++i];
         if (arg == "--out") {
-            const char* v = value("a folder");
-            if (!v)
-                return false;
-            options.gameDir = v;
+            options.gameDir = value;
         } else if (arg == "--sheet") {
-            const char* v = value("a file name");
-            if (!v)
-                return false;
-            options.sheetPath = v;
+            options.sheetPath = value;
         } else if (arg == "--only") {
-            const char* v = value("a text");
-            if (!v)
-                return false;
-            options.only = v;
-        } else if (arg == "--jobs") {
-            const char* v = value("a number");
-            if (!v)
-                return false;
-            const int n = std::atoi(v);
+            options.only = value;
+        } else {
+            const int n = std::atoi(value.c_str());
             if (n < 1 || n > 64) {
                 error = "--jobs wants a number from 1 to 64";
                 return false;
             }
             options.threads = static_cast<unsigned>(n);
-        } else if (arg == "--list") {
-            options.list = true;
-        } else if (arg == "-v" || arg == "--verbose") {
-            options.verbose = true;
-        } else {
-            error = "unknown option " + std::string(arg);
-            return false;
         }
     }
     if (options.gameDir.empty() && !options.list) {

@@ -270,12 +270,17 @@ Buffer struck(const std::vector<Mode>& modes, double seconds, std::mt19937& rng)
     return out;
 }
 
-Buffer noiseClick(double seconds, double hz, double q, std::mt19937& rng)
+Buffer noiseBurst(double seconds, Biquad filter, std::mt19937& rng)
 {
     Buffer out = whiteNoise(seconds, rng);
-    applyFilter(out, Biquad(Biquad::Shape::BandPass, hz, q));
+    applyFilter(out, filter);
     applyDecay(out, seconds);
     return out;
+}
+
+Buffer noiseClick(double seconds, double hz, double q, std::mt19937& rng)
+{
+    return noiseBurst(seconds, Biquad(Biquad::Shape::BandPass, hz, q), rng);
 }
 
 void echo(Buffer& buffer, double delaySeconds, float feedback, int count, float tone)

@@ -88,8 +88,24 @@ struct Mode {
     double gain;
 };
 Buffer struck(const std::vector<Mode>& modes, double seconds, std::mt19937& rng);
+// Filtered noise falling to -60 dB over its length (hits, thuds, flaps).
+Buffer noiseBurst(double seconds, Biquad filter, std::mt19937& rng);
 // A short noise click (a contact transient) through a band-pass.
 Buffer noiseClick(double seconds, double hz, double q, std::mt19937& rng);
+
+// Band-limited step correction for a sawtooth at phase t (0..1) advancing dt per sample.
+inline double polyBlep(double t, double dt)
+{
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
 
 // Feedback echo: `count` repeats `delaySeconds` apart, each `feedback` times quieter.
 void echo(Buffer& buffer, double delaySeconds, float feedback, int count, float tone = 0.5f);

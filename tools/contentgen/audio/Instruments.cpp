@@ -9,19 +9,6 @@ namespace contentgen::audio {
 
 namespace {
 
-double polyBlep(double t, double dt)
-{
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1.0;
-    }
-    if (t > 1.0 - dt) {
-        t = (t - 1.0) / dt;
-        return t * t + t + t + 1.0;
-    }
-    return 0.0;
-}
-
 // Attack-decay-sustain-release level at time t for a note held `gate` seconds.
 double adsr(double t, double gate, double attack, double decay, double sustain, double release)
 {

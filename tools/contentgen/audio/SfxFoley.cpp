@@ -39,9 +39,7 @@ Buffer creak(double seconds, const Curve& rateHz, const Curve& pitchScale, std::
 Buffer footStep(double heelGain, std::mt19937& rng)
 {
     Buffer step = sineGlide(95.0, 60.0, 0.03, 0.09, 0.04);
-    Buffer heel = whiteNoise(0.07, rng);
-    applyFilter(heel, Biquad(Biquad::Shape::LowPass, 450.0, 0.8));
-    applyDecay(heel, 0.07);
+    Buffer heel = noiseBurst(0.07, Biquad(Biquad::Shape::LowPass, 450.0, 0.8), rng);
     mixInto(step, heel, 0, 1.4f);
     Buffer scuff = whiteNoise(0.12, rng);
     applyFilter(scuff, Biquad(Biquad::Shape::BandPass, 1800.0, 0.9));
@@ -64,9 +62,7 @@ Buffer pageRustle(std::mt19937& rng)
         paper[i] *= static_cast<float>(crackle);
     }
     applyEnvelope(paper, Curve{{0.0, 0.0}, {0.12, 0.5}, {0.3, 1.0}, {0.42, 0.6}, {0.6, 0.0}});
-    Buffer flap = whiteNoise(0.12, rng);
-    applyFilter(flap, Biquad(Biquad::Shape::LowPass, 500.0, 0.7));
-    applyDecay(flap, 0.12);
+    Buffer flap = noiseBurst(0.12, Biquad(Biquad::Shape::LowPass, 500.0, 0.7), rng);
     addAt(paper, flap, 0.4, 1.2f);
     return paper;
 }
@@ -142,9 +138,7 @@ Buffer barnDoorClose(std::mt19937& rng)
     addAt(out, groan, 0.1, 0.6f);
     addAt(out, struck({{82, 0.45, 1.0}, {158, 0.35, 0.8}, {305, 0.25, 0.6}, {612, 0.15, 0.4}, {1090, 0.1, 0.3}},
                       0.45, rng), 0.66);
-    Buffer slam = whiteNoise(0.05, rng);
-    applyFilter(slam, Biquad(Biquad::Shape::LowPass, 2000.0, 0.7));
-    applyDecay(slam, 0.05);
+    Buffer slam = noiseBurst(0.05, Biquad(Biquad::Shape::LowPass, 2000.0, 0.7), rng);
     addAt(out, slam, 0.66, 1.5f);
     for (double at : {0.78, 0.86, 0.91})
         addAt(out, struck({{1400 + 300 * whiteSample(rng), 0.03, 0.2}}, 0.04, rng), at);

@@ -49,9 +49,7 @@ Buffer swell(double seconds, double peakAt, const std::vector<double>& chordMidi
 Buffer boom(double seconds, std::mt19937& rng)
 {
     Buffer out = sineGlide(72.0, 32.0, 0.6, seconds, seconds * 0.5);
-    Buffer crack = whiteNoise(0.2, rng);
-    applyFilter(crack, Biquad(Biquad::Shape::LowPass, 2800.0, 0.7));
-    applyDecay(crack, 0.2);
+    Buffer crack = noiseBurst(0.2, Biquad(Biquad::Shape::LowPass, 2800.0, 0.7), rng);
     mixInto(out, crack, 0, 0.8f);
     return out;
 }
@@ -92,9 +90,7 @@ Buffer fanfare(std::mt19937& rng)
     addNote(out, Instrument::Timpani, 36.0, 0.48, 0.5, 0.6f, rng);
     // Snare roll under the final chord.
     for (double at = 1.66; at < 2.8; at += 0.035) {
-        Buffer snare = whiteNoise(0.05, rng);
-        applyFilter(snare, Biquad(Biquad::Shape::BandPass, 2500.0, 0.8));
-        applyDecay(snare, 0.05);
+        Buffer snare = noiseBurst(0.05, Biquad(Biquad::Shape::BandPass, 2500.0, 0.8), rng);
         addAt(out, snare, at, 0.12f * static_cast<float>(1.0 - (at - 1.66) / 1.3));
     }
     addRoom(out, 0.75, 0.4, 0.35f);
@@ -203,9 +199,7 @@ Buffer dramaSweep13(std::mt19937& rng)
     addAt(out, whoosh(peak + 0.3, Curve{{0.0, 200.0}, {peak, 6000.0}, {peak + 0.3, 3000.0}},
                       Curve{{0.0, 0.0}, {peak * 0.8, 0.4}, {peak, 1.0}, {peak + 0.3, 0.0}}, rng), 0.0, 0.7f);
     // Reversed cymbal into the hit.
-    Buffer cymbal = whiteNoise(1.5, rng);
-    applyFilter(cymbal, Biquad(Biquad::Shape::HighPass, 4000.0, 0.7));
-    applyDecay(cymbal, 1.5);
+    Buffer cymbal = noiseBurst(1.5, Biquad(Biquad::Shape::HighPass, 4000.0, 0.7), rng);
     reverse(cymbal);
     addAt(out, cymbal, peak - 1.5, 0.35f);
     addAt(out, boom(2.0, rng), peak, 1.0f);

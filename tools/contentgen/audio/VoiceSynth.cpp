@@ -4,24 +4,6 @@
 
 namespace contentgen::audio {
 
-namespace {
-
-// Band-limited step correction for a sawtooth (removes most aliasing of the buzz).
-double polyBlep(double t, double dt)
-{
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1.0;
-    }
-    if (t > 1.0 - dt) {
-        t = (t - 1.0) / dt;
-        return t * t + t + t + 1.0;
-    }
-    return 0.0;
-}
-
-} // namespace
-
 Buffer synthesiseVoice(const VoiceSpec& spec, std::mt19937& rng)
 {
     Buffer out(samplesFor(spec.seconds), 0.0f);
