@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <tuple>
@@ -234,9 +235,28 @@ Picture::~Picture()
 
 Status Picture::load(const std::string& path)
 {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    errno = 0;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        const int error = errno;
+        return Status::failure(failure(path, error ? std::string("cannot open the file: ") + std::strerror(error)
+                                                   : std::string(SDL_GetError())));
+    }
+    // Only the two formats the game's pictures come in; other decoders are never reached.
+    SDL_Surface* loaded = nullptr;
+    const bool png = IMG_isPNG(file) != 0;
+    const bool jpeg = !png && IMG_isJPG(file) != 0;
+    if (png) {
+        loaded = IMG_LoadPNG_RW(file);
+    } else if (jpeg) {
+        loaded = IMG_LoadJPG_RW(file);
+    }
+    SDL_RWclose(file);
+    if (!png && !jpeg) {
+        return Status::failure(failure(path, "not a PNG or JPEG picture"));
+    }
     if (!loaded) {
-        return Status::failure(failure(path, IMG_GetError()));
+        return Status::failure(failure(path, std::string(png ? "damaged PNG: " : "damaged JPEG: ") + IMG_GetError()));
     }
     // Colour keys and palettes become alpha; pictures without alpha come out opaque.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
