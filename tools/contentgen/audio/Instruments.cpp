@@ -244,8 +244,18 @@ Buffer renderNote(Instrument instrument, double hz, double gate, float velocity,
         break;
     }
     }
+    // Brings every instrument to about the same loudness at full velocity, so a track's
+    // velocities alone set its balance.
+    float calibration = 1.0f;
+    switch (instrument) {
+    case Instrument::Harp: calibration = 5.5f; break;
+    case Instrument::Pluck: calibration = 6.5f; break;
+    case Instrument::Choir: calibration = 2.5f; break;
+    case Instrument::Drone: calibration = 1.5f; break;
+    default: break;
+    }
     for (float& x : note)
-        x *= velocity;
+        x *= velocity * calibration;
     return note;
 }
 

@@ -52,11 +52,11 @@ StereoBuffer uneasyMoments(std::mt19937& rng)
         }
     }
     Phrase first = c.melody(Instrument::Flute, scale, slice(chords, 0, 4), 8,
-                            {kLongShortLong, kWalking, kLongShortLong, kHeldPickup}, 62, 77, 0.33f, 0.15f);
-    c.repeat(Instrument::Flute, first, scale, slice(chords, 4, 4), 12, 0, 0.33f, 0.15f);
+                            {kLongShortLong, kWalking, kLongShortLong, kHeldPickup}, 62, 77, 0.42f, 0.15f);
+    c.repeat(Instrument::Flute, first, scale, slice(chords, 4, 4), 12, 0, 0.42f, 0.15f);
     c.melody(Instrument::Flute, scale, slice(chords, 0, 4), 16, {kRunning, kLongShortLong, kRunning, kWhole}, 65, 81,
-             0.33f, 0.15f);
-    c.repeat(Instrument::Flute, first, scale, slice(chords, 4, 4), 20, 0, 0.3f, 0.15f);
+             0.42f, 0.15f);
+    c.repeat(Instrument::Flute, first, scale, slice(chords, 4, 4), 20, 0, 0.38f, 0.15f);
     return song.render({{0.8, 0.45, 1.0}, 0.45f, 12000.0}, rng);
 }
 
@@ -74,7 +74,7 @@ StereoBuffer indoors(std::mt19937& rng)
             const Chord& chord = chords[static_cast<std::size_t>(b)];
             c.arpeggio(Instrument::Harp, chord, bar, "012321", 0.5, 48, 0.22f, -0.2f);
             c.pad(Instrument::Pad, chord, bar, 1, 55, 3, pass == 3 ? 0.14f : 0.1f);
-            song.addInBar(Instrument::Bass, chord.bassNote(36), bar, 0, 2.6, 0.45f);
+            song.addInBar(Instrument::Bass, chord.bassNote(36), bar, 0, 2.6, 0.35f);
             if (pass == 2 || pass == 3) {
                 c.arpeggio(Instrument::Pluck, chord, bar, "..1.2.", 0.5, 60, 0.2f, 0.35f);
                 c.drums(Instrument::Shaker, 60, bar, "..o.o.", 0.5, 0.12f, 0.4f);
@@ -86,14 +86,14 @@ StereoBuffer indoors(std::mt19937& rng)
         }
     }
     Phrase a = c.melody(Instrument::Flute, scale, slice(chords, 0, 4), 8, {kWaltzLong, kWaltzSteps, kWaltzDotted, kWaltzHeld},
-                        64, 79, 0.3f, 0.1f);
-    c.repeat(Instrument::Flute, a, scale, slice(chords, 4, 4), 12, 0, 0.3f, 0.1f);
+                        64, 79, 0.4f, 0.1f);
+    c.repeat(Instrument::Flute, a, scale, slice(chords, 4, 4), 12, 0, 0.4f, 0.1f);
     Phrase b = c.melody(Instrument::Celesta, scale, slice(chords, 0, 4), 16,
-                        {kWaltzSteps, kWaltzSteps, kWaltzDotted, kWaltzLong}, 69, 84, 0.25f, 0.2f);
-    c.repeat(Instrument::Celesta, b, scale, slice(chords, 4, 4), 20, 0, 0.25f, 0.2f);
-    c.repeat(Instrument::Flute, a, scale, slice(chords, 0, 4), 24, 0, 0.3f, 0.1f);
+                        {kWaltzSteps, kWaltzSteps, kWaltzDotted, kWaltzLong}, 69, 84, 0.3f, 0.2f);
+    c.repeat(Instrument::Celesta, b, scale, slice(chords, 4, 4), 20, 0, 0.3f, 0.2f);
+    c.repeat(Instrument::Flute, a, scale, slice(chords, 0, 4), 24, 0, 0.4f, 0.1f);
     c.melody(Instrument::Flute, scale, slice(chords, 4, 4), 28, {kWaltzDotted, kWaltzLong, kWaltzSteps, kWaltzHeld}, 64,
-             79, 0.3f, 0.1f);
+             79, 0.4f, 0.1f);
     return song.render({{0.7, 0.4, 1.0}, 0.35f, 14000.0}, rng);
 }
 
@@ -111,7 +111,7 @@ StereoBuffer outdoors(std::mt19937& rng)
             const Chord& chord = chords[static_cast<std::size_t>(b)];
             c.pad(Instrument::Pad, add9(chord), bar, 1, 59, 4, 0.12f, 0.7f);
             c.arpeggio(Instrument::Pluck, chord, bar, "01210121", 0.5, 47, 0.24f, -0.35f);
-            song.addInBar(Instrument::Bass, chord.bassNote(33), bar, 0, 3.8, 0.4f);
+            song.addInBar(Instrument::Bass, chord.bassNote(33), bar, 0, 3.8, 0.3f);
             if (b == 2 || b == 7)
                 song.addInBar(Instrument::Bell, chord.tonesIn(79, 91).back(), bar, 2.5, 1.5, 0.14f, 0.5f, 1.0f);
             if (pass == 2 && b >= 6)
@@ -121,11 +121,11 @@ StereoBuffer outdoors(std::mt19937& rng)
         }
     }
     Phrase a = c.melody(Instrument::Flute, scale, slice(chords, 0, 4), 8,
-                        {kHeldPickup, kLongShortLong, kWalking, kWhole}, 64, 79, 0.32f, 0.2f);
-    c.repeat(Instrument::Flute, a, scale, slice(chords, 4, 4), 12, 0, 0.32f, 0.2f);
+                        {kHeldPickup, kLongShortLong, kWalking, kWhole}, 64, 79, 0.42f, 0.2f);
+    c.repeat(Instrument::Flute, a, scale, slice(chords, 4, 4), 12, 0, 0.42f, 0.2f);
     c.melody(Instrument::Flute, scale, slice(chords, 0, 4), 16, {kLongShortLong, kRunning, kLongShortLong, kWhole}, 67,
-             83, 0.3f, 0.2f);
-    c.repeat(Instrument::Flute, a, scale, slice(chords, 4, 4), 20, 0, 0.3f, 0.2f);
+             83, 0.4f, 0.2f);
+    c.repeat(Instrument::Flute, a, scale, slice(chords, 4, 4), 20, 0, 0.4f, 0.2f);
     return song.render({{0.85, 0.35, 1.0}, 0.5f, 12000.0}, rng);
 }
 
@@ -151,7 +151,7 @@ StereoBuffer underwater(std::mt19937& rng)
             song.addInBar(Instrument::Celesta, chord.tonesIn(67, 79)[static_cast<std::size_t>(c.pick(0, 2))], bar,
                           c.pick(1, 3), 2, 0.16f, -0.4f, 1.0f);
     }
-    c.melody(Instrument::Bell, scale, chords, 4, {kWhole, kHeldPickup, kWhole, kWhole}, 67, 79, 0.12f, 0.3f, 1.0f);
+    c.melody(Instrument::Bell, scale, chords, 4, {kWhole, kHeldPickup, kWhole, kWhole}, 67, 79, 0.18f, 0.3f, 1.0f);
     return song.render({{0.88, 0.7, 1.0}, 0.6f, 3500.0}, rng);
 }
 
