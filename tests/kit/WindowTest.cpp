@@ -390,6 +390,51 @@ TEST_F(WindowTest, ActivationAndWindowMessagesReachTheCallback)
     EXPECT_FALSE(window.isQuitRequested());
 }
 
+TEST_F(WindowTest, SystemWindowHappeningsMapToMessages)
+{
+    struct Case {
+        std::string what;
+        Uint32 type;
+        Uint8 windowEvent;
+        std::vector<std::uint32_t> messages;   // expected kind-0 records, by message
+        std::uint32_t param;
+    };
+    const Case cases[] = {
+        {"pointer enters", SDL_WINDOWEVENT, SDL_WINDOWEVENT_ENTER, {kit::MessageSetCursor}, 0},
+        {"pointer leaves", SDL_WINDOWEVENT, SDL_WINDOWEVENT_LEAVE, {}, 0},
+        // The desktop itself did not change: moving between monitors is no display change.
+        {"moved to another display", SDL_WINDOWEVENT, SDL_WINDOWEVENT_DISPLAY_CHANGED, {}, 0},
+        {"display connected", SDL_DISPLAYEVENT, 0, {}, 0},
+        {"to the background", SDL_APP_WILLENTERBACKGROUND, 0, {kit::MessagePowerBroadcast}, 0x4},
+        {"back to the foreground", SDL_APP_DIDENTERFOREGROUND, 0, {kit::MessagePowerBroadcast}, 0x12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Event e{};
+        e.type = c.type;
+        if (c.type == SDL_WINDOWEVENT) {
+            e.window.event = c.windowEvent;
+            e.window.windowID = SDL_GetWindowID(kit::internal::sdlWindow());
+        } else if (c.type == SDL_DISPLAYEVENT) {
+            e.display.event = SDL_DISPLAYEVENT_CONNECTED;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        const auto got = take();
+        ASSERT_EQ(got.size(), c.messages.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].kind, kit::EventOther);
+            EXPECT_EQ(got[i].message, c.messages[i]);
+            EXPECT_EQ(got[i].param, c.param);
+        }
+    }
+    // A raise request the callback lets through brings the hidden window back.
+    window.hide();
+    EXPECT_FALSE(window.isVisible());
+    window.injectWindowMessage(kit::MessageRaiseRequest);
+    ASSERT_EQ(take().size(), 1u);
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(WindowTest, FullScreenTitleDesktopAndScreenSaver)
 {
     EXPECT_FALSE(window.isFullScreen());
