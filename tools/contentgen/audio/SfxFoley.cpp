@@ -42,11 +42,12 @@ Buffer footStep(double heelGain, std::mt19937& rng)
     Buffer heel = noiseBurst(0.07, Biquad(Biquad::Shape::LowPass, 450.0, 0.8), rng);
     mixInto(step, heel, 0, 1.4f);
     Buffer scuff = whiteNoise(0.12, rng);
-    applyFilter(scuff, Biquad(Biquad::Shape::BandPass, 1800.0, 0.9));
+    applyFilter(scuff, Biquad(Biquad::Shape::BandPass, 1500.0, 1.2));
+    applyFilter(scuff, Biquad(Biquad::Shape::LowPass, 4500.0, 0.7));
     applyEnvelope(scuff, Curve{{0.0, 0.0}, {0.01, 1.0}, {0.12, 0.0}});
     Buffer out;
     addAt(out, step, 0.0, static_cast<float>(heelGain));
-    addAt(out, scuff, 0.045, 0.35f);
+    addAt(out, scuff, 0.045, 0.18f);
     return out;
 }
 
@@ -62,6 +63,7 @@ Buffer pageRustle(std::mt19937& rng)
         paper[i] *= static_cast<float>(crackle);
     }
     applyEnvelope(paper, Curve{{0.0, 0.0}, {0.12, 0.5}, {0.3, 1.0}, {0.42, 0.6}, {0.6, 0.0}});
+    applyFilter(paper, Biquad(Biquad::Shape::LowPass, 7000.0, 0.7));
     Buffer flap = noiseBurst(0.12, Biquad(Biquad::Shape::LowPass, 500.0, 0.7), rng);
     addAt(paper, flap, 0.4, 1.2f);
     return paper;
@@ -86,8 +88,9 @@ Buffer doorLock(std::mt19937& rng)
     addAt(out, struck({{2850, 0.04, 0.5}, {4130, 0.03, 0.4}, {5620, 0.02, 0.3}}, 0.06, rng), 0.02);
     addAt(out, noiseClick(0.004, 3500, 1.0, rng), 0.02, 0.8f);
     Buffer slide = whiteNoise(0.1, rng);
-    applyFilter(slide, Biquad(Biquad::Shape::BandPass, 2600.0, 1.5));
-    applyEnvelope(slide, Curve{{0.0, 0.0}, {0.05, 0.3}, {0.1, 0.0}});
+    applyFilter(slide, Biquad(Biquad::Shape::BandPass, 2600.0, 2.0));
+    applyFilter(slide, Biquad(Biquad::Shape::LowPass, 5000.0, 0.7));
+    applyEnvelope(slide, Curve{{0.0, 0.0}, {0.05, 0.15}, {0.1, 0.0}});
     addAt(out, slide, 0.16);
     addAt(out, struck({{190, 0.12, 0.9}, {430, 0.1, 0.6}, {1170, 0.08, 0.4}, {2640, 0.05, 0.3}}, 0.2, rng), 0.26);
     addAt(out, noiseClick(0.01, 1800, 0.8, rng), 0.26, 1.2f);
@@ -151,7 +154,8 @@ Buffer keyInsert(std::mt19937& rng)
     Buffer out = silence(0.7);
     Buffer scrape = whiteNoise(0.42, rng);
     applySweep(scrape, Biquad::Shape::BandPass, Curve{{0.0, 3400.0}, {0.42, 4600.0}}, 3.0);
-    applyEnvelope(scrape, Curve{{0.0, 0.0}, {0.05, 0.5}, {0.35, 0.6}, {0.42, 0.0}});
+    applyFilter(scrape, Biquad(Biquad::Shape::LowPass, 6000.0, 0.7));
+    applyEnvelope(scrape, Curve{{0.0, 0.0}, {0.05, 0.2}, {0.35, 0.25}, {0.42, 0.0}});
     addAt(out, scrape, 0.04);
     double at = 0.09;
     for (int pin = 0; pin < 5; ++pin) {
@@ -206,7 +210,8 @@ Buffer archery(std::mt19937& rng)
     addAt(out, noiseClick(0.008, 1200, 0.8, rng), 0.0, 0.8f);
     Buffer flight = whiteNoise(0.5, rng);
     applySweep(flight, Biquad::Shape::BandPass, Curve{{0.0, 1600.0}, {0.25, 1200.0}, {0.5, 800.0}}, 2.5);
-    applyEnvelope(flight, Curve{{0.0, 0.0}, {0.2, 0.7}, {0.28, 0.8}, {0.5, 0.1}});
+    applyFilter(flight, Biquad(Biquad::Shape::LowPass, 3000.0, 0.7));
+    applyEnvelope(flight, Curve{{0.0, 0.0}, {0.2, 0.3}, {0.28, 0.35}, {0.5, 0.05}});
     addAt(out, flight, 0.06);
     addAt(out, struck({{180, 0.15, 1.0}, {355, 0.12, 0.6}, {910, 0.08, 0.4}, {1720, 0.05, 0.3}}, 0.3, rng), 0.6);
     addAt(out, noiseClick(0.012, 1500, 0.7, rng), 0.6, 1.2f);
