@@ -135,9 +135,10 @@ Buffer magicAlert19(std::mt19937& rng)
 Buffer magicChimeEcho(std::mt19937& rng)
 {
     Buffer out = silence(1.6);
-    addNote(out, Instrument::Bell, 91.0, 0.0, 0.5, 0.7f, rng);
-    addNote(out, Instrument::Bell, 98.0, 0.0, 0.5, 0.4f, rng);
-    echo(out, 0.16, 0.5f, 6, 0.55f);
+    // A short-lived strike, so each echo is heard as its own chime.
+    addAt(out, fmTone(midiToHz(91.0), 3.5, 1.6, 0.5, 0.22, 0.1), 0.0, 0.7f);
+    addAt(out, fmTone(midiToHz(98.0), 3.5, 1.2, 0.4, 0.18, 0.1), 0.0, 0.4f);
+    echo(out, 0.16, 0.55f, 7, 0.55f);
     fitLength(out, samplesFor(1.6));
     addRoom(out, 0.5, 0.3, 0.2f);
     fadeOut(out, 0.25);
