@@ -378,23 +378,4 @@ CHLXResult CHLXGame::CreateOverlayButtonSprites()
     return HLX_SUCCESS();
 }
 
-CHLXResult CHLXGame::ReadSettingsAndPlayers()
-{
-    HLX_TO_DO("ReadIniFileAndScores comes with the players file: starting with no players", 4, HLX_NOTE_NO_LIMIT,
-              nullptr);
-    return HLX_SUCCESS();
-}
-
-CHLXResult CHLXGame::SaveSettingsAndScores(bool bSaveProgress)
-{
-    if (!IsReady()) {
-        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
-    }
-    return WriteSettingsAndScores();
-}
-
-CHLXResult CHLXGame::WriteSettingsAndScores()
-{
-    HLX_TO_DO("WriteIniFileAndScores comes with the players file: nothing written", 4, HLX_NOTE_NO_LIMIT, nullptr);
-    return HLX_SUCCESS();
-}
+// ReadSettingsAndPlayers, SaveSettingsAndScores and WriteSettingsAndScores: chlxGamePlayers.cpp.

@@ -15,6 +15,7 @@
 // Each group of members below names the file that owns it; add members to the group of your
 // concern (or a new group) rather than in between.
 #include "hlxError.h"
+#include "chlxPlayerRoster.h"
 #include "hlxGameFrameworkDefines.h"
 
 #include "kit/Event.h"
@@ -135,6 +136,37 @@ public:
     bool CurrentPlayerPrefersFullScreen() const;
     bool CurrentPlayerPrefersSystemPointer() const;
     bool IsCurrentPlayerIndexValid(bool bLoose) const;
+    // Loads the players named in the settings file (out: the active player's level in progress and
+    // game-in-progress flag). A first start, or no active player, raises the ask-for-a-name flag.
+    CHLXResult ReadIniFileAndScores(std::int32_t& ref_iLevel, bool& ref_bGameInProgress, bool bSkipReadinessCheck);
+    // Saves the settings file and (with bWriteScores) the score files; remembers the first three
+    // options for the automatic saves of SaveSettingsAndScores.
+    CHLXResult WriteIniFileAndScores(bool bSaveProgress, bool bRememberedFlag, bool bUpdateBest, bool bWriteScores,
+                                     bool bOnlyActivePlayer);
+    // Makes slot 1 to the player count active, saves, and applies that player's preferences.
+    CHLXResult SwitchPlayer(std::uint32_t uiSlot);
+    // Selects a player by name (letter case ignored) or creates one; saves and applies preferences.
+    CHLXResult SwitchPlayer(const std::string& name, bool bTimedPlay, bool bOriginalScenes, bool bSetModes);
+    CHLXResult DeleteCurrentPlayerProfile(bool bDeleteFile, bool bWhileLoading);
+    // The active player, or null when there is none.
+    CHLXPlayer* GetCurrentPlayer();
+    const CHLXPlayer* GetCurrentPlayer() const;
+    const CHLXPlayerRoster& GetPlayers() const { return m_players; }
+    std::uint32_t GetCurrentPlayerIndex() const { return m_uiCurrentPlayerIndex; }
+    std::uint32_t GetPlayersCount() const { return m_uiPlayersCount; }
+    bool IsAskingForPlayerName() const { return m_players.m_bAskForName; }
+    void SetAskingForPlayerName(bool bAsk) { m_players.m_bAskForName = bAsk; }
+    bool AreSettingsLoaded() const { return m_players.m_bSettingsLoaded; }
+    bool IsFreshStart() const { return m_bFreshStart; }
+    bool IsGameInProgress() const { return m_bGameInProgress; }
+    void SetGameInProgress(bool bInProgress) { m_bGameInProgress = bInProgress; }
+    bool IsResumeSet() const { return m_bResumeSet; }
+    std::int32_t GetResumeLevel() const { return m_iResumeLevel; }
+    void SetResume(bool bResumeSet, std::int32_t iResumeLevel)
+    {
+        m_bResumeSet = bResumeSet;
+        m_iResumeLevel = iResumeLevel;
+    }
 
     // ---- Accessors for the main loop and the window callback ------------------------------------
     const CHLXResult& GetConstructorResult() const { return m_resultConstructor; }
@@ -232,6 +264,10 @@ private:
     bool IsReadyCommon(bool bExcludeFonts, bool bLoose) const;
     void ReleaseSoundsAndMusic();
     void ReleaseFonts();
+    // Players (chlxGamePlayers.cpp).
+    void MirrorPlayerCounters();
+    void ApplyCurrentPlayerPreferences();
+    void ClearResumeForNewPlayer(bool bFreshStartFromPlayer);
 
 protected:
     // ---- Identity and set-up (chlxGame.cpp) ----------------------------------------------------
@@ -307,6 +343,17 @@ protected:
     // ---- Players (chlxGamePlayers.cpp adds the twelve player slots) ------------------------------
     std::uint32_t m_uiCurrentPlayerIndex = 0;
     std::uint32_t m_uiPlayersCount = 0;
+    // The twelve slots and the files; the two counters above mirror its active slot and count.
+    CHLXPlayerRoster m_players;
+    bool m_bGameInProgress = false;   // the game class's: the current level belongs to a game being played
+    bool m_bFreshStart = false;       // the chosen player has no game worth resuming
+    bool m_bWriteOptionsRemembered = false;
+    bool m_bRememberedSaveProgress = false;
+    bool m_bRememberedFlag = false;
+    bool m_bRememberedUpdateBest = false;
+    // The resume state of the levels: a multi-scene block has just been finished.
+    bool m_bResumeSet = false;
+    std::int32_t m_iResumeLevel = HLX_NO_VALUE;
 
     // ---- Levels, score and hint tokens (chlxGameLevels.cpp) --------------------------------------
     std::int32_t m_iCurrentGameLevel = HLX_LEVEL_SPLASH;

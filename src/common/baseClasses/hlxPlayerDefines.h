@@ -44,3 +44,6 @@ constexpr std::uint8_t HLX_MAX_VOLUME = 100;
 constexpr std::uint32_t HLX_MAX_GAME_CLASS_VALUE = 12121;
 constexpr std::uint8_t HLX_MAX_SCENE_PERCENTAGE = 101;
 constexpr std::size_t HLX_SCENE_ENTRIES = 47;
+
+// In this game a lower game score is the better one (best game, best level score).
+constexpr bool HLX_HIGHER_SCORE_IS_BETTER = false;

@@ -1,0 +1,218 @@
+// CHLXGame: the players. The slots and their files are CHLXPlayerRoster's; this file ties them to
+// the game: readiness, the levels to store, the remembered save options, switching, deleting and
+// the active player's preferences.
+#include "chlxGame.h"
+
+#include "kit/MusicStream.h"
+#include "kit/Window.h"
+
+void CHLXGame::MirrorPlayerCounters()
+{
+    m_uiCurrentPlayerIndex = m_players.m_uiActivePlayer;
+    m_uiPlayersCount = m_players.m_uiPlayerCount;
+}
+
+CHLXPlayer* CHLXGame::GetCurrentPlayer()
+{
+    const std::uint32_t slot = m_players.m_uiActivePlayer;
+    return (slot >= 1 && slot <= m_players.m_uiPlayerCount && slot < HLX_MAX_PLAYER_SLOTS) ? &m_players.m_aPlayers[slot]
+                                                                                          : nullptr;
+}
+
+const CHLXPlayer* CHLXGame::GetCurrentPlayer() const { return const_cast<CHLXGame*>(this)->GetCurrentPlayer(); }
+
+int CHLXGame::CurrentPlayerSoundEffectsVolumePercent() const
+{
+    const CHLXPlayer* player = GetCurrentPlayer();
+    return player ? player->m_CurrentGame.m_ucSoundEffectsVolume : HLX_DEFAULT_VOLUME_PERCENT;
+}
+
+int CHLXGame::CurrentPlayerMusicVolumePercent() const
+{
+    const CHLXPlayer* player = GetCurrentPlayer();
+    return player ? player->m_CurrentGame.m_ucMusicVolume : HLX_DEFAULT_VOLUME_PERCENT;
+}
+
+// Without a player the placeholder's preferences hold: full screen and the drawn pointer.
+bool CHLXGame::CurrentPlayerPrefersFullScreen() const
+{
+    const CHLXPlayer* player = GetCurrentPlayer();
+    return player ? player->m_CurrentGame.IsFlagSet(HLX_SCORE_FLAG_FULL_SCREEN) : true;
+}
+
+bool CHLXGame::CurrentPlayerPrefersSystemPointer() const
+{
+    const CHLXPlayer* player = GetCurrentPlayer();
+    return player ? player->m_CurrentGame.IsFlagSet(HLX_SCORE_FLAG_SYSTEM_POINTER) : false;
+}
+
+CHLXResult CHLXGame::ReadSettingsAndPlayers()
+{
+    for (CHLXPlayer& player : m_players.m_aPlayers) {
+        player.m_CurrentGame.m_uiLastLevel = static_cast<std::uint32_t>(m_iLevelsCount);
+    }
+    std::int32_t level = 0;
+    bool inProgress = false;
+    return ReadIniFileAndScores(level, inProgress, true);
+}
+
+CHLXResult CHLXGame::ReadIniFileAndScores(std::int32_t& ref_iLevel, bool& ref_bGameInProgress, bool bSkipReadinessCheck)
+{
+    m_players.m_bSettingsLoaded = false;
+    m_iResumeLevel = HLX_NO_VALUE;
+    ref_iLevel = 1;
+    ref_bGameInProgress = false;
+    if (!bSkipReadinessCheck && !IsReadyLoose(true)) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    m_players.SetPaths(m_strSettingsFilePath, m_strUserDataFolder);
+    const CHLXResult result = m_players.Read(ref_iLevel, ref_bGameInProgress);
+    MirrorPlayerCounters();
+    return result;
+}
+
+CHLXResult CHLXGame::WriteIniFileAndScores(bool bSaveProgress, bool bRememberedFlag, bool bUpdateBest,
+                                           bool bWriteScores, bool bOnlyActivePlayer)
+{
+    if (!IsReadyLoose(true)) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    m_bWriteOptionsRemembered = true;
+    m_bRememberedSaveProgress = bSaveProgress;
+    m_bRememberedFlag = bRememberedFlag;
+    m_bRememberedUpdateBest = bUpdateBest;
+
+    HLXRosterSaveOptions options;
+    options.writeScores = bWriteScores;
+    options.onlyActive = bOnlyActivePlayer;
+    options.higherScoreIsBetter = HLX_HIGHER_SCORE_IS_BETTER;
+    options.fullScreen = m_bFullScreen;
+    options.updateBest = bUpdateBest;
+    options.bestLevel = m_iCurrentGameLevel;
+    options.activeLevel = m_iCurrentGameLevel;
+    options.activeInProgress = m_bGameInProgress;
+    if (bSaveProgress && !m_bGameInProgress) {
+        // Between levels the player resumes at the next one (or where a finished block continues).
+        bool resumeSet = false;
+        const std::int32_t next = GetNextGameLevel(resumeSet);
+        options.activeLevel = (HLXIsPlayLevel(next) && m_bResumeSet && m_iResumeLevel != HLX_NO_VALUE) ? m_iResumeLevel
+                                                                                                      : next;
+    }
+    m_players.SetPaths(m_strSettingsFilePath, m_strUserDataFolder);
+    const CHLXResult result = m_players.Write(options);
+    MirrorPlayerCounters();
+    return result;
+}
+
+CHLXResult CHLXGame::SaveSettingsAndScores(bool bSaveProgress)
+{
+    if (!m_bWriteOptionsRemembered) {
+        const CHLXPlayer* player = GetCurrentPlayer();
+        m_bRememberedSaveProgress = bSaveProgress;
+        m_bRememberedFlag = player != nullptr && player->m_CurrentGame.IsGameInProgress();
+        m_bRememberedUpdateBest = false;
+    }
+    return WriteIniFileAndScores(m_bRememberedSaveProgress, m_bRememberedFlag, m_bRememberedUpdateBest, true, false);
+}
+
+// At close: no progress save unless an earlier write asked for one.
+CHLXResult CHLXGame::WriteSettingsAndScores() { return SaveSettingsAndScores(false); }
+
+void CHLXGame::ClearResumeForNewPlayer(bool bFreshStartFromPlayer)
+{
+    m_bResumeSet = false;
+    m_iResumeLevel = HLX_NO_VALUE;
+    m_uiBlockTimeLimitInSeconds = HLX_DEFAULT_BLOCK_TIME_LIMIT_IN_SECONDS;
+    m_bFreshStart = false;
+    const CHLXPlayer* player = GetCurrentPlayer();
+    if (bFreshStartFromPlayer && player != nullptr) {
+        // A game "in progress" at no real scene is not worth resuming.
+        const std::int32_t level = player->m_CurrentGame.m_iLevelInProgress;
+        m_bFreshStart = player->m_CurrentGame.IsGameInProgress() && (level <= 1 || level > HLX_LEVEL_LAST_PLAY);
+    }
+}
+
+void CHLXGame::ApplyCurrentPlayerPreferences()
+{
+    ShowSystemPointer(CurrentPlayerPrefersSystemPointer() || m_pCursorSprite == nullptr, false);
+    if (m_pMusic != nullptr) {
+        ApplyPlayerVolumesToKit();
+        m_pMusic->setVolume(CurrentPlayerMusicVolumePercent());
+    }
+    if (m_pWindow == nullptr || !m_pWindow->isOpen()) {
+        return;
+    }
+    m_bFullScreen = m_pWindow->isFullScreen();
+    const bool wanted = CurrentPlayerPrefersFullScreen();
+    if (m_bFullScreen != wanted && (wanted || !m_bCannotGoWindowed)) {
+        // The window changes mode directly; the framework's full-screen toggle takes this over
+        // once it exists.
+        m_pWindow->setFullScreen(wanted);
+        m_bFullScreen = m_pWindow->isFullScreen();
+        if (m_bOverlayMessageOpen) {
+            ResumeMusicAfterPause();
+        }
+    }
+}
+
+CHLXResult CHLXGame::SwitchPlayer(std::uint32_t uiSlot)
+{
+    if (!IsReadyLoose(true)) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    if (uiSlot == 0 || uiSlot > m_players.m_uiPlayerCount) {
+        return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
+    }
+    if (uiSlot != m_players.m_uiActivePlayer) {
+        m_players.m_uiActivePlayer = uiSlot;
+        MirrorPlayerCounters();
+        ClearResumeForNewPlayer(true);
+    }
+    CHLXResult result = WriteIniFileAndScores(false, false, false, false, false);
+    ApplyCurrentPlayerPreferences();
+    return result;
+}
+
+CHLXResult CHLXGame::SwitchPlayer(const std::string& name, bool bTimedPlay, bool bOriginalScenes, bool bSetModes)
+{
+    if (!IsReadyLoose(true)) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    const std::uint32_t found = m_players.FindPlayer(name);
+    const bool created = found == 0;
+    if (!created) {
+        const bool wasActive = found == m_players.m_uiActivePlayer;
+        m_players.m_uiActivePlayer = found;
+        MirrorPlayerCounters();
+        if (!wasActive) {
+            ClearResumeForNewPlayer(true);
+        }
+        if (bSetModes) {
+            m_players.m_aPlayers[found].SetModeFlags(bTimedPlay, bOriginalScenes);
+        }
+    } else {
+        ClearResumeForNewPlayer(false);
+        const CHLXResult added =
+            m_players.AddPlayer(name, bTimedPlay, bOriginalScenes, static_cast<std::uint32_t>(m_iLevelsCount));
+        MirrorPlayerCounters();
+        if (added.IsError()) {
+            return added;
+        }
+    }
+    CHLXResult result = WriteIniFileAndScores(false, false, false, created, false);
+    ApplyCurrentPlayerPreferences();
+    return result;
+}
+
+CHLXResult CHLXGame::DeleteCurrentPlayerProfile(bool bDeleteFile, bool bWhileLoading)
+{
+    if (!bWhileLoading && !IsReadyLoose(true)) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    CHLXResult result = m_players.RemoveActivePlayer(bDeleteFile, bWhileLoading);
+    MirrorPlayerCounters();
+    if (result.IsError() || bWhileLoading) {
+        return result;
+    }
+    return WriteIniFileAndScores(false, false, false, false, false);
+}
