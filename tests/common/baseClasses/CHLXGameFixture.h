@@ -1,0 +1,46 @@
+#pragma once
+// A framework game object, initialised headless with the game's own parameters, on a clock the
+// test moves by hand.
+#include "HLXGameEnvironment.h"
+#include "chlxGame.h"
+
+#include "kit/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class CHLXGameFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(environment.fontsReady()) << "the test font (fonts-dejavu-core) is missing";
+        StartGame();
+    }
+
+    // (Re)creates and initialises the game at the clock's current time.
+    void StartGame()
+    {
+        game.reset();
+        game = std::make_unique<CHLXGame>("Quendara: Silverpane", nullptr, "images\\");
+        const CHLXResult result = game->Initialize(
+            800, 600, 32, false, "Quendara: Silverpane", "Qd-Sp", true, 50, 0, 0, 800, 600, 1, 73, 64, 5, 0xC000234,
+            0xC000238, 95.0f, -1, true, false, "images\\backgrounds\\screenOverlayBg\\lg.png",
+            "images\\backgrounds\\screenOverlayBg\\xl.png", 266, 180, 256, 264, 0,
+            "images\\sprites\\cursors\\pointer.hli", "images\\sprites\\cursors\\mirror.hli", true, nullptr, nullptr);
+        ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
+    }
+
+    void TearDown() override { game.reset(); }
+
+    std::uint32_t GameTime()
+    {
+        std::uint32_t now = 0;
+        const CHLXResult result = game->GetGameTimeInMsec(now);
+        EXPECT_TRUE(result.IsSuccess()) << std::hex << result.Code();
+        return now;
+    }
+
+    HLXGameEnvironment environment;
+    std::unique_ptr<CHLXGame> game;
+};
