@@ -2,6 +2,7 @@
 
 #include "BoxRecorder.h"
 #include "kit/Input.h"
+#include "kit/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,18 @@ TEST(HLXErrorMessage, ShowsOncePerPlaceWithOkAndDefaultCaption)
     ASSERT_EQ(recorder.boxes.size(), 3u);
     EXPECT_EQ(recorder.boxes[1].caption, "Quendara");
     EXPECT_EQ(recorder.boxes[2].caption, "Another place");
+}
+
+TEST(HLXErrorMessage, FullScreenWindowGoesWindowedSoTheBoxIsSeen)
+{
+    kit::Window window;
+    ASSERT_TRUE(window.open(800, 600, true, "error box"));
+    ASSERT_TRUE(window.isFullScreen());
+    BoxRecorder recorder;
+    HLXReportOnceCounter counter;
+    HLX_ERROR_MESSAGE_func(CHLXResult(HLX_ERR_NULL, 1, "a.cpp", "A"), "t", &window, counter);
+    EXPECT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_FALSE(window.isFullScreen());
 }
 
 TEST(HLXMessageBox, MapsButtonBitsAndAnswers)
