@@ -1,5 +1,7 @@
 #include "pictures/Output.h"
 
+#include "ContentNames.h"
+
 #include "pictures/Paint.h"
 #include "pictures/Text.h"
 
@@ -110,6 +112,24 @@ cairo_status_t appendToVector(void* closure, const unsigned char* data, unsigned
     return CAIRO_STATUS_SUCCESS;
 }
 
+// Every picture written must be one the shared name table lists, at the size it gives, so
+// that the content tests check exactly what the game will open.
+bool matchesNameTable(std::string_view path, int width, int height, int frames, std::string& error)
+{
+    for (const PictureFile& f : kInterfacePictures) {
+        if (f.path != path)
+            continue;
+        if (f.width == width && f.height == height && f.frames == frames)
+            return true;
+        error = std::string(path) + ": drawn " + std::to_string(width) + "x" + std::to_string(height) + "x" +
+                std::to_string(frames) + " but the name table says " + std::to_string(f.width) + "x" +
+                std::to_string(f.height) + "x" + std::to_string(f.frames);
+        return false;
+    }
+    error = std::string(path) + ": not listed in kInterfacePictures (ContentNames.h)";
+    return false;
+}
+
 } // namespace
 
 bool encodePng(Canvas& canvas, std::vector<std::uint8_t>& out, std::string& error)
@@ -154,6 +174,8 @@ bool encodeJpeg(Canvas& canvas, int quality, std::vector<std::uint8_t>& out, std
 
 bool savePng(Generator& gen, std::string_view path, Canvas& canvas, std::string& error)
 {
+    if (!matchesNameTable(path, canvas.width(), canvas.height(), 1, error))
+        return false;
     std::vector<std::uint8_t> bytes;
     if (!encodePng(canvas, bytes, error) || !gen.writeFile(path, bytes, error)) {
         error = std::string(path) + ": " + error;
@@ -165,6 +187,8 @@ bool savePng(Generator& gen, std::string_view path, Canvas& canvas, std::string&
 
 bool saveJpeg(Generator& gen, std::string_view path, Canvas& canvas, std::string& error, int quality)
 {
+    if (!matchesNameTable(path, canvas.width(), canvas.height(), 1, error))
+        return false;
     std::vector<std::uint8_t> bytes;
     if (!encodeJpeg(canvas, quality, bytes, error) || !gen.writeFile(path, bytes, error)) {
         error = std::string(path) + ": " + error;
@@ -187,6 +211,8 @@ bool saveSprite(Generator& gen, std::string_view path, Canvas& strip, int frameC
         error = std::string(path) + ": strip height is not a multiple of the frame count";
         return false;
     }
+    if (!matchesNameTable(path, img.frameWidth, img.frameHeight, frameCount, error))
+        return false;
     if (!hli::writeHli(img, bytes, error) || !gen.writeFile(path, bytes, error)) {
         error = std::string(path) + ": " + error;
         return false;
