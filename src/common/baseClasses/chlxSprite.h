@@ -348,7 +348,7 @@ private:
     // Frame animation inside the time slice; answers whether a death rattle was started.
     CHLXResult AnimateFramesAtTime(std::uint32_t timeInMsec, bool& ref_deathRattleStarted);
     CHLXResult LoadFromHliBytes(const std::vector<std::uint8_t>& bytes, const std::string& fileName,
-                                bool createGlow, std::uint32_t initialFrame, std::string& ref_detail);
+                                const CHLXSpriteLoadOptions& options, std::string& ref_detail);
     CHLXResult MakePicturesFromBuffers(std::string& ref_detail);
     void ApplyCaptionReset(const CHLXSpriteClickContext& context) const;
 };

@@ -103,7 +103,7 @@ CHLXResult CHLXSprite2D::InitializeFromHliFile(std::uint32_t spriteID, CHLXGame*
         HLX_TO_DO(("File didn't open: " + name).c_str(), 4, HLX_NOTE_NO_LIMIT, nullptr);
         result.KeepFirstError(HLX_RESULT(HLX_ERR_FILE_OPEN));
     } else {
-        result.KeepFirstError(LoadFromHliBytes(bytes, name, options.createGlow, options.initialFrame, detail));
+        result.KeepFirstError(LoadFromHliBytes(bytes, name, options, detail));
     }
 
     if (!result.IsError() && IsValid()) {
@@ -122,10 +122,12 @@ CHLXResult CHLXSprite2D::InitializeFromHliFile(std::uint32_t spriteID, CHLXGame*
 }
 
 CHLXResult CHLXSprite2D::LoadFromHliBytes(const std::vector<std::uint8_t>& bytes, const std::string& fileName,
-                                          bool createGlow, std::uint32_t initialFrame, std::string& ref_detail)
+                                          const CHLXSpriteLoadOptions& options, std::string& ref_detail)
 {
     HLXHliImage image;
-    CHLXResult result = HLXDecodeHliFile(bytes.data(), bytes.size(), fileName, createGlow, initialFrame, image);
+    const bool createGlow = options.createGlow;
+    CHLXResult result =
+        HLXDecodeHliFile(bytes.data(), bytes.size(), fileName, createGlow, options.initialFrame, image);
     ref_detail = image.detail;
     if (result.IsError()) {
         return result;
@@ -148,6 +150,9 @@ CHLXResult CHLXSprite2D::LoadFromHliBytes(const std::vector<std::uint8_t>& bytes
     }
     if (h.pointsValue) {
         m_iFilePointsValue = *h.pointsValue;
+        if (options.filePointsOverride) {
+            m_iPointsValue = m_iFilePointsValue;
+        }
     }
     m_uiIgnoreColorCount = h.ignoreColorCount;
     m_auiIgnoreColors = h.ignoreColors;

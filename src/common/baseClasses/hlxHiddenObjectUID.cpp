@@ -71,7 +71,8 @@ CHLXResult ConvertHliFilenameUIDToHLXHiddenObjectUID(const char* filePath, HLXHi
     }
     std::string_view path(filePath);
     path = path.substr(0, HLX_UID_MAX_PATH_LENGTH);
-    const std::size_t slash = path.find_last_of('\\');
+    // Game paths use backslashes; native paths handed in by tools use '/'.
+    const std::size_t slash = path.find_last_of("\\/");
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
     if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) {
         return HLX_SUCCESS();
