@@ -65,8 +65,6 @@ int Scale::step(int midi, int count) const
 }
 
 Scale naturalMinor(int root) { return {root, {0, 2, 3, 5, 7, 8, 10}}; }
-Scale harmonicMinor(int root) { return {root, {0, 2, 3, 5, 7, 8, 11}}; }
-Scale dorian(int root) { return {root, {0, 2, 3, 5, 7, 9, 10}}; }
 
 int Composer::pick(int low, int high)
 {

@@ -38,8 +38,6 @@ struct Scale {
 };
 
 Scale naturalMinor(int root);
-Scale harmonicMinor(int root);
-Scale dorian(int root);
 
 // One melodic note relative to the bar: start beat, length in beats, and whether it is a
 // strong position (takes a chord tone).

@@ -187,9 +187,12 @@ Buffer renderNote(Instrument instrument, double hz, double gate, float velocity,
         break;
     case Instrument::Harp:
         note = pluckedString(hz, std::max(gate, 2.5), 2.4, 0.55, rng);
+        // The loop's first pass is as bright as its noise burst; a body takes the edge off.
+        applyFilter(note, Biquad(Biquad::Shape::LowPass, std::min(hz * 16.0, 8000.0), 0.7));
         break;
     case Instrument::Pluck:
         note = pluckedString(hz, std::max(gate, 0.8), 0.6, 0.35, rng);
+        applyFilter(note, Biquad(Biquad::Shape::LowPass, std::min(hz * 10.0, 4000.0), 0.7));
         break;
     case Instrument::Bell: {
         note = fmTone(hz, 3.5, 2.2, 3.0, 1.1, 0.5);

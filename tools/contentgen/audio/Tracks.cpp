@@ -31,7 +31,7 @@ StereoBuffer uneasyMoments(std::mt19937& rng)
 {
     const std::vector<Chord> chords{minor(50), major(46), minor(43), sus4(45),
                                     minor(50), major(41), add9(minor(43)), dominant7(45)};
-    const Scale scale = harmonicMinor(50);
+    const Scale scale = naturalMinor(50); // the raised seventh comes from the chords on strong beats
     Song song(76.0, 4, 24);
     Composer c(song, rng);
     for (int pass = 0; pass < 3; ++pass) {
@@ -65,7 +65,7 @@ StereoBuffer indoors(std::mt19937& rng)
 {
     const std::vector<Chord> chords{minor(57), major(53), major(48), major(55),
                                     minor(57), minor(50), major(52), dominant7(52)};
-    const Scale scale = harmonicMinor(57);
+    const Scale scale = naturalMinor(57);
     Song song(96.0, 3, 40);
     Composer c(song, rng);
     for (int pass = 0; pass < 5; ++pass) {
