@@ -108,6 +108,18 @@ TEST_F(GamePlayersTest, SavingStoresTheLevelToResumeAndTheScreenMode)
     EXPECT_EQ(game->GetCurrentPlayer()->m_CurrentGame.IsFlagSet(HLX_SCORE_FLAG_FULL_SCREEN), game->IsFullScreen());
 }
 
+TEST_F(GamePlayersTest, SwitchingToAPlayerWhoPrefersAWindowLeavesFullScreen)
+{
+    AddPlayers({"Ann", "Bob"});
+    game->GetCurrentPlayer()->m_CurrentGame.SetFlag(HLX_SCORE_FLAG_FULL_SCREEN, false);   // Bob
+    ASSERT_TRUE(game->SwitchPlayer(1).IsSuccess());
+    ASSERT_TRUE(game->GetWindow()->isFullScreen());   // Ann keeps the default: full screen
+    ASSERT_FALSE(game->CannotGoWindowed());
+    ASSERT_TRUE(game->SwitchPlayer(2).IsSuccess());
+    EXPECT_FALSE(game->GetWindow()->isFullScreen());
+    EXPECT_FALSE(game->IsFullScreen());
+}
+
 TEST_F(GamePlayersTest, AnAlteredProfileIsAskedAboutAtStart)
 {
     AddPlayers({"Ann", "Bob"});
