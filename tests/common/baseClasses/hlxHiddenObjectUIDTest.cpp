@@ -78,8 +78,8 @@ TEST(FileNameToUid, NoPathIsAnError)
 // Clip-art names "dddd_ddd" with an optional letter a-h convert to a UID and back to themselves
 // when the four digits are 0000 or 1000 and above (the text form writes a clip-art number of four
 // to six digits as "0000_" and the digits, so 0001_000 comes back as 0000_1000; content never uses
-// such names). Every three-digit part and letter is tried with prefix 0000 and with a spread of
-// prefixes that runs every digit position through all ten values.
+// such names). Every three-digit part and letter is tried with prefixes 0000 and 4444, and a
+// spread of prefixes and parts runs every digit position through all ten values.
 TEST(UidRoundTrip, ClipArtNamesSurviveBothDirections)
 {
     const char* letters[] = {"", "a", "b", "c", "d", "e", "f", "g", "h"};
@@ -89,7 +89,7 @@ TEST(UidRoundTrip, ClipArtNamesSurviveBothDirections)
     }
     int checked = 0;
     for (int prefix : prefixes) {
-        for (int suffix = 0; suffix < 1000; suffix += (prefix % 10 == 0 ? 1 : 37)) {
+        for (int suffix = 0; suffix < 1000; suffix += (prefix == 0 || prefix == 4444 ? 1 : 37)) {
             for (const char* letter : letters) {
                 char stem[32];
                 std::snprintf(stem, sizeof stem, "%04d_%03d%s", prefix, suffix, letter);
@@ -103,7 +103,7 @@ TEST(UidRoundTrip, ClipArtNamesSurviveBothDirections)
             }
         }
     }
-    EXPECT_GT(checked, 100000);
+    EXPECT_GT(checked, 300000);
 }
 
 } // namespace
