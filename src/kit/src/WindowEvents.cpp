@@ -11,6 +11,7 @@
 //   next blit and the back buffer starts black (the game redraws every frame);
 // - there is no monitor power-down, session-change or context-menu message from SDL; those
 //   kinds are never produced here (the test seam can still inject the window messages).
+#include "kit/Instance.h"
 #include "KitInternal.h"
 #include "WindowImpl.h"
 
@@ -344,6 +345,10 @@ void Window::processMessages()
     SDL_Event event;
     while (impl_->open && SDL_PollEvent(&event)) {
         impl_->translate(*this, event);
+    }
+    // A second start of the game asked this copy to come to the front.
+    if (Instance* instance = Instance::current(); impl_->open && instance && instance->takeRaiseRequest()) {
+        impl_->deliverMessage(*this, MessageRaiseRequest, 0);
     }
 }
 
