@@ -23,6 +23,9 @@ size_t memRead(void* dst, size_t size, size_t count, void* source)
     }
     const std::size_t left = r->bytes->size() - r->pos;
     const std::size_t n = std::min(count, left / size);
+    if (n == 0) {
+        return 0;   // also keeps memcpy away from the null data of an empty file
+    }
     std::memcpy(dst, r->bytes->data() + r->pos, n * size);
     r->pos += n * size;
     return n;
