@@ -104,7 +104,7 @@ struct PictureFile {
 };
 
 inline constexpr std::array<PictureFile, 130> kInterfacePictures{{
-{"images\\backgrounds\\800x600\\0000_043_IntroLetterV5.jpg", 800, 600, 1},
+    {"images\\backgrounds\\800x600\\0000_043_IntroLetterV5.jpg", 800, 600, 1},
     {"images\\backgrounds\\800x600\\4400_010a_VozodudaFamilyTreeCompleted_L74.jpg", 800, 600, 1},
     {"images\\backgrounds\\800x600\\4444_010b_BookJournalBkgd.jpg", 800, 600, 1},
     {"images\\backgrounds\\800x600\\4444_038a_en_TitleMenu.jpg", 800, 600, 1},

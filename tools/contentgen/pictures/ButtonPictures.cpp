@@ -30,9 +30,7 @@ void paintButton(cairo_t* cr, int w, int h, const std::string& label, Look look,
     // Soft sheen over the upper half.
     {
         Saved saved(cr);
-        roundedRect(cr, rim + 1, rim + 1, w - 2 * rim - 2, (h - 2 * rim) * 0.48, std::max(0.0, r - rim));
-        setGradient(cr, 0, rim, 0, h * 0.5, hex(0xFFFFFF, look == Look::Locked ? 0.18 : 0.26), hex(0xFFFFFF, 0.02));
-        cairo_fill(cr);
+        fillRounded(cr, rim + 1, rim + 1, w - 2 * rim - 2, (h - 2 * rim) * 0.48, std::max(0.0, r - rim), hex(0xFFFFFF, look == Look::Locked ? 0.18 : 0.26), hex(0xFFFFFF, 0.02));
     }
     // Inner shadow along the bottom.
     {
@@ -133,9 +131,7 @@ void addJournalButtons(std::vector<ContentJob>& jobs)
         const int w = 80, h = 36;
         Canvas c(w, h);
         cairo_t* cr = c.cr();
-        roundedRect(cr, 0.5, 0.5, w - 1, h - 1, 8);
-        setGradient(cr, 0, 0, 0, h, hex(0x5B3420), hex(0x24130A));
-        cairo_fill(cr);
+        fillRounded(cr, 0.5, 0.5, w - 1, h - 1, 8, hex(0x5B3420), hex(0x24130A));
         goldRim(cr, 0, 0, w, h, 8, 2);
         drawBook(cr, 6, 5, 24, 27);
         TextStyle t{Font::Interface, fitSize(cr, Font::Interface, "Journal", 44, 14), hex(0xFFF0D0)};
@@ -219,12 +215,6 @@ void addNamePlates(std::vector<ContentJob>& jobs)
             cairo_set_line_width(cr, 1.2);
             setGold(cr, 0, 0, w * 0.3, h);
             cairo_stroke(cr);
-            // Small gold studs at both ends.
-            for (double x : {10.0, w - 10.0}) {
-                cairo_arc(cr, x, h / 2.0, 2.6, 0, 2 * kPi);
-                setGold(cr, x - 3, 8, x + 3, 20);
-                cairo_fill(cr);
-            }
             return saveButton(gen, file, c, 1, spriteSettings(), error);
         });
     }
@@ -262,9 +252,7 @@ void addOptionControls(std::vector<ContentJob>& jobs)
     // Check box: frame 0 unchecked, frame 1 checked.
     addJob(jobs, "0000_056.hli", [](Generator& gen, std::string& error) {
         Canvas strip = frameStrip(24, 24, 2, [](cairo_t* cr, int f) {
-            roundedRect(cr, 1, 1, 22, 22, 4);
-            setGradient(cr, 0, 0, 0, 24, hex(0xF5E8C8), hex(0xC9B388));
-            cairo_fill(cr);
+            fillRounded(cr, 1, 1, 22, 22, 4, hex(0xF5E8C8), hex(0xC9B388));
             goldRim(cr, 0, 0, 24, 24, 4, 2);
             if (f == 1) {
                 cairo_move_to(cr, 5, 12);
@@ -287,9 +275,7 @@ void addOptionControls(std::vector<ContentJob>& jobs)
         const int w = 230, h = 52;
         Canvas c(w, h);
         cairo_t* cr = c.cr();
-        roundedRect(cr, 0.5, 0.5, w - 1, h - 1, 9);
-        setGradient(cr, 0, 0, 0, h, hex(0x1B0A07), hex(0x3D1A12));
-        cairo_fill(cr);
+        fillRounded(cr, 0.5, 0.5, w - 1, h - 1, 9, hex(0x1B0A07), hex(0x3D1A12));
         goldRim(cr, 0, 0, w, h, 9, 3);
         roundedRect(cr, 8, 8, w - 16, h - 16, 5);
         cairo_set_line_width(cr, 1);

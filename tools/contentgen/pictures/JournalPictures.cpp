@@ -44,8 +44,8 @@ void paintOpenBook(Canvas& c, std::uint32_t seed)
         cairo_paint(cr);
         // Gutter shadow towards the spine.
         const double gx = side == 0 ? x + w : x;
-        setGradient(cr, gx, 0, side == 0 ? gx - 60 : gx + 60, 0, hex(0x3A2410, 0.45), hex(0x3A2410, 0));
-        cairo_rectangle(cr, side == 0 ? gx - 60 : gx, 50, 60, 474);
+        setGradient(cr, gx, 0, side == 0 ? gx - 34 : gx + 34, 0, hex(0x3A2410, 0.32), hex(0x3A2410, 0));
+        cairo_rectangle(cr, side == 0 ? gx - 34 : gx, 50, 34, 474);
         cairo_fill(cr);
         // A thin red rule framing the writing area.
         roundedRect(cr, x + 20, 70, w - 40, 434, 3);
@@ -59,8 +59,8 @@ void paintOpenBook(Canvas& c, std::uint32_t seed)
     cairo_set_source_rgba(cr, 0.25, 0.15, 0.05, 0.6);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    cairo_move_to(cr, 404, 50);
-    cairo_line_to(cr, 416, 50);
+    cairo_move_to(cr, 404, 516);
+    cairo_line_to(cr, 416, 516);
     cairo_line_to(cr, 418, 572);
     cairo_line_to(cr, 411, 562);
     cairo_line_to(cr, 404, 574);
@@ -149,9 +149,7 @@ struct TreeNode {
 void nameCard(cairo_t* cr, const TreeNode& n)
 {
     const double w = 126, h = 46;
-    roundedRect(cr, n.x - w / 2, n.y - h / 2, w, h, 8);
-    setGradient(cr, 0, n.y - h / 2, 0, n.y + h / 2, hex(0xFFF6DE), hex(0xE4CFA0));
-    cairo_fill(cr);
+    fillRounded(cr, n.x - w / 2, n.y - h / 2, w, h, 8, hex(0xFFF6DE), hex(0xE4CFA0));
     roundedRect(cr, n.x - w / 2 + 0.5, n.y - h / 2 + 0.5, w - 1, h - 1, 8);
     setColour(cr, palette::ink.withAlpha(0.8));
     cairo_set_line_width(cr, 1.4);
@@ -172,8 +170,8 @@ void addFamilyTree(std::vector<ContentJob>& jobs)
         Canvas c(800, 600);
         paintOpenBook(c, 7401);
         cairo_t* cr = c.cr();
-        TextStyle title{Font::Display, 34, palette::ink};
-        drawText(cr, title, 400, 112, "The House of Vozoduda", Align::Centre);
+        TextStyle title{Font::BookBold, 30, palette::ink};
+        drawText(cr, title, 400, 118, "The House of Vozoduda", Align::Centre);
         const std::string cat = std::string(kCatName);
         const TreeNode duke{"The Duke", "", 320, 170}, duchess{"The Duchess", "", 480, 170};
         const TreeNode marion{"Marion", "their daughter", 400, 262};
@@ -206,14 +204,6 @@ void addFamilyTree(std::vector<ContentJob>& jobs)
         cairo_set_dash(cr, nullptr, 0, 0);
         TextStyle household{Font::BookItalic, 15, hex(0x5A3A20)};
         drawText(cr, household, 610, 340, "the household", Align::Right);
-        // Leaves along the branches.
-        for (int i = 0; i < 14; ++i) {
-            const double t = i / 13.0;
-            const double lx = 240 + 320 * t, ly = 262 + std::sin(t * kPi * 3) * 8 - 24;
-            ellipsePath(cr, lx, ly, 5, 2.5);
-            cairo_set_source_rgba(cr, 0.3, 0.45, 0.2, 0.6);
-            cairo_fill(cr);
-        }
         for (const TreeNode& n : {duke, duchess, marion, dog, catNode, maid, jack, butler, gypsy})
             nameCard(cr, n);
         // A heart joins the couple.

@@ -23,7 +23,7 @@ std::string piecePath(const std::string& file) { return kPieceFolder + file; }
 
 void screenTitle(cairo_t* cr, double cx, double baseline, const std::string& text, double size)
 {
-    TextStyle t{Font::Display, size};
+    TextStyle t{Font::BookBold, size};
     cairo_pattern_t* gold = cairo_pattern_create_linear(0, baseline - size, 0, baseline);
     cairo_pattern_add_color_stop_rgb(gold, 0, 1, 0.95, 0.72);
     cairo_pattern_add_color_stop_rgb(gold, 1, 0.8, 0.55, 0.2);
@@ -43,7 +43,7 @@ void addBackgrounds(std::vector<ContentJob>& jobs)
         Canvas c(800, 600);
         hallBackdrop(c, 2404);
         cairo_t* cr = c.cr();
-        screenTitle(cr, 400, 66, "The Mirror Puzzle", 46);
+        screenTitle(cr, 400, 52, "The Mirror Puzzle", 38);
         softShadow(c, [](cairo_t* s) { cairo_rectangle(s, 170, 70, 460, 460); }, 6, 8, 8, hex(0, 0.85));
         cairo_rectangle(cr, 176, 76, 448, 448);
         cairo_set_line_width(cr, 24);
@@ -65,7 +65,7 @@ void addBackgrounds(std::vector<ContentJob>& jobs)
         Canvas c(800, 600);
         hallBackdrop(c, 3408);
         cairo_t* cr = c.cr();
-        screenTitle(cr, 400, 62, "Light the Lost Painting", 44);
+        screenTitle(cr, 400, 60, "Light the Lost Painting", 40);
         TextStyle hint{Font::Interface, 15, hex(0xF0DEC0)};
         hint.shadow = hex(0, 0.9);
         drawText(cr, hint, 400, 96, "Turn the mirrors to lead the light to the painting's frame", Align::Centre);
@@ -201,23 +201,10 @@ void addPaintings(std::vector<ContentJob>& jobs)
         addJob(jobs, "painting " + std::to_string(i), [i](Generator& gen, std::string& error) {
             const int w = 396, h = 380;
             Canvas c(w, h);
-            woodFill(c, 0, 0, w, h, hex(0x3A2010), static_cast<std::uint32_t>(500 + i));
             cairo_t* cr = c.cr();
-            cairo_rectangle(cr, 0, 0, w, h);
-            cairo_set_line_width(cr, 36);
-            setGold(cr, 0, 0, w * 0.5, h);
-            cairo_stroke(cr);
-            landscape(cr, 26, 26, w - 52, h - 52, i);
+            landscape(cr, 0, 0, w, h, i);
             grain(c, static_cast<std::uint32_t>(600 + i), 0.03);
-            cairo_rectangle(cr, 24, 24, w - 48, h - 48);
-            cairo_set_line_width(cr, 4);
-            cairo_set_source_rgba(cr, 0.2, 0.1, 0.02, 0.9);
-            cairo_stroke(cr);
-            cairo_rectangle(cr, 2, 2, w - 4, h - 4);
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
-            for (int q = 0; q < 4; ++q)
-                cornerOrnament(cr, (q == 1 || q == 2) ? w - 3 : 3, q >= 2 ? h - 3 : 3, 40, q);
+            giltFrame(cr, w, h, 24);
             return saveJpeg(gen, miniGamePath("painting_" + std::to_string(i) + ".jpg"), c, error);
         });
     }
@@ -264,10 +251,7 @@ void addPieces(std::vector<ContentJob>& jobs)
     addJob(jobs, "triangle mirror block", [](Generator& gen, std::string& error) {
         Canvas strip = frameStrip(96, 96, 2, [](cairo_t* cr, int f) {
             const bool lit = f == 0;
-            cairo_move_to(cr, 8, 8);
-            cairo_line_to(cr, 88, 8);
-            cairo_line_to(cr, 8, 88);
-            cairo_close_path(cr);
+            polygon(cr, {8, 8, 88, 8, 8, 88});
             setGradient(cr, 8, 8, 48, 48, hex(0x7A4A26), hex(0x301A0C));
             cairo_fill_preserve(cr);
             cairo_set_source_rgba(cr, 0.15, 0.08, 0.03, 1);
@@ -278,11 +262,7 @@ void addPieces(std::vector<ContentJob>& jobs)
             setGold(cr, 17, 17, 31, 31);
             cairo_fill(cr);
             // The mirror face along the hypotenuse.
-            cairo_move_to(cr, 88, 8);
-            cairo_line_to(cr, 8, 88);
-            cairo_line_to(cr, 17, 88);
-            cairo_line_to(cr, 88, 17);
-            cairo_close_path(cr);
+            polygon(cr, {88, 8, 8, 88, 17, 88, 88, 17});
             if (lit)
                 setGradient(cr, 88, 8, 8, 88, hex(0xFFFFFF), hex(0xBFD8FF));
             else

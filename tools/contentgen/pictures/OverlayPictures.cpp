@@ -72,13 +72,7 @@ void addMessagePanels(std::vector<ContentJob>& jobs)
     });
     addJob(jobs, "blue haze panel", [](Generator& gen, std::string& error) {
         Canvas c(440, 170);
-        haze(c, hex(0x0A1A38), 0.85);
-        // A faint silver line frames the text.
-        cairo_t* cr = c.cr();
-        ellipsePath(cr, 220, 85, 205, 76);
-        cairo_set_line_width(cr, 1.2);
-        cairo_set_source_rgba(cr, 0.75, 0.82, 0.95, 0.25);
-        cairo_stroke(cr);
+        haze(c, hex(0x0A1A38), 0.88);
         return savePng(gen, overlayPath("0000_036a_ScreenOverlayMessageBlueHazeBg2.png"), c, error);
     });
 }
@@ -96,9 +90,7 @@ void fullScreenPanel(Canvas& c, double x, double y, double w, double h, std::uin
 
 void groove(cairo_t* cr, double x, double y, double w, double h)
 {
-    roundedRect(cr, x - 2, y - 2, w + 4, h + 4, (h + 4) / 2);
-    setGradient(cr, 0, y - 2, 0, y + h + 2, hex(0x140404), hex(0x5A2A20));
-    cairo_fill(cr);
+    fillRounded(cr, x - 2, y - 2, w + 4, h + 4, (h + 4) / 2, hex(0x140404), hex(0x5A2A20));
     roundedRect(cr, x - 2, y - 2, w + 4, h + 4, (h + 4) / 2);
     cairo_set_line_width(cr, 1);
     setGold(cr, x, y, x + w, y + h);
@@ -111,7 +103,7 @@ void addFullScreenPanels(std::vector<ContentJob>& jobs)
         Canvas c(800, 600);
         fullScreenPanel(c, 150, 70, 500, 510, 2301);
         cairo_t* cr = c.cr();
-        TextStyle title{Font::Display, 54, palette::goldLight};
+        TextStyle title{Font::BookBold, 48, palette::goldLight};
         cairo_pattern_t* gold = cairo_pattern_create_linear(0, 95, 0, 145);
         cairo_pattern_add_color_stop_rgb(gold, 0, 1, 0.95, 0.7);
         cairo_pattern_add_color_stop_rgb(gold, 1, 0.78, 0.55, 0.18);
@@ -266,12 +258,10 @@ void paintGoldBar(Canvas& c, bool vertical)
     const struct {
         double at;
         Rgb c;
-        double a;
-    } stops[] = {{0, hex(0x3A2406), 0.0},  {0.08, hex(0x5A3A0C), 1}, {0.28, hex(0xF9E6A0), 1},
-                 {0.45, hex(0xD4A447), 1}, {0.7, hex(0x8E6018), 1},  {0.88, hex(0xC49040), 1},
-                 {1, hex(0x3A2406), 0.0}};
+    } stops[] = {{0, hex(0x3A2406, 0)},  {0.08, hex(0x5A3A0C)}, {0.28, hex(0xF9E6A0)}, {0.45, hex(0xD4A447)},
+                 {0.7, hex(0x8E6018)}, {0.88, hex(0xC49040)}, {1, hex(0x3A2406, 0)}};
     for (const auto& s : stops)
-        cairo_pattern_add_color_stop_rgba(p, s.at, s.c.r, s.c.g, s.c.b, s.a);
+        cairo_pattern_add_color_stop_rgba(p, s.at, s.c.r, s.c.g, s.c.b, s.c.a);
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);

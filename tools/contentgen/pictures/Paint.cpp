@@ -44,6 +44,34 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
     cairo_close_path(cr);
 }
 
+void polygon(cairo_t* cr, std::initializer_list<double> xy)
+{
+    const double* p = xy.begin();
+    cairo_move_to(cr, p[0], p[1]);
+    for (std::size_t i = 2; i + 1 < xy.size(); i += 2)
+        cairo_line_to(cr, p[i], p[i + 1]);
+    cairo_close_path(cr);
+}
+
+void fillRounded(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& top, const Rgb& bottom)
+{
+    roundedRect(cr, x, y, w, h, r);
+    setGradient(cr, 0, y, 0, y + h, top, bottom);
+    cairo_fill(cr);
+}
+
+void setStops(cairo_t* cr, double x0, double y0, double x1, double y1,
+              std::initializer_list<std::pair<double, std::uint32_t>> stops)
+{
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const auto& [at, rgb] : stops) {
+        const Rgb c = hex(rgb);
+        cairo_pattern_add_color_stop_rgb(p, at, c.r, c.g, c.b);
+    }
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
     Saved saved(cr);
@@ -74,30 +102,13 @@ void setRadial(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, co
 
 void setGold(cairo_t* cr, double x0, double y0, double x1, double y1)
 {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    const struct {
-        double at;
-        Rgb c;
-    } stops[] = {{0.0, hex(0x8A5E1A)}, {0.22, hex(0xF6DE8D)}, {0.4, hex(0xC8952F)}, {0.62, hex(0x7C5214)},
-                 {0.8, hex(0xE9C56A)}, {1.0, hex(0x9A6A22)}};
-    for (const auto& s : stops)
-        cairo_pattern_add_color_stop_rgb(p, s.at, s.c.r, s.c.g, s.c.b);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+    setStops(cr, x0, y0, x1, y1,
+             {{0.0, 0x8A5E1A}, {0.22, 0xF6DE8D}, {0.4, 0xC8952F}, {0.62, 0x7C5214}, {0.8, 0xE9C56A}, {1.0, 0x9A6A22}});
 }
 
 void setSilver(cairo_t* cr, double x0, double y0, double x1, double y1)
 {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    const struct {
-        double at;
-        Rgb c;
-    } stops[] = {{0.0, hex(0x8896A8)}, {0.3, hex(0xF4F8FF)}, {0.5, hex(0xB9C6D6)}, {0.75, hex(0x6E7C90)},
-                 {1.0, hex(0xDDE6F0)}};
-    for (const auto& s : stops)
-        cairo_pattern_add_color_stop_rgb(p, s.at, s.c.r, s.c.g, s.c.b);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+    setStops(cr, x0, y0, x1, y1, {{0.0, 0x8896A8}, {0.3, 0xF4F8FF}, {0.5, 0xB9C6D6}, {0.75, 0x6E7C90}, {1.0, 0xDDE6F0}});
 }
 
 void goldRim(cairo_t* cr, double x, double y, double w, double h, double r, double width)
@@ -287,14 +298,32 @@ void blur(Canvas& c, int radius)
 void softShadow(Canvas& dst, const std::function<void(cairo_t*)>& shape, double dx, double dy, int radius,
                 const Rgb& colour)
 {
-    Canvas tmp(dst.width(), dst.height());
+    // Only the shape's neighbourhood is blurred, not the whole canvas.
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    {
+        Canvas probe(1, 1);
+        shape(probe.cr());
+        cairo_identity_matrix(probe.cr()); // extents in device space, whatever the shape did
+        cairo_fill_extents(probe.cr(), &x1, &y1, &x2, &y2);
+    }
+    const int margin = 3 * radius + 2;
+    const int ox = static_cast<int>(std::floor(x1 + dx)) - margin, oy = static_cast<int>(std::floor(y1 + dy)) - margin;
+    const int w = static_cast<int>(std::ceil(x2 - x1)) + 2 * margin + 1;
+    const int h = static_cast<int>(std::ceil(y2 - y1)) + 2 * margin + 1;
+    if (w <= 0 || h <= 0)
+        return;
+    Canvas tmp(w, h);
     cairo_t* cr = tmp.cr();
-    cairo_translate(cr, dx, dy);
+    cairo_translate(cr, dx - ox, dy - oy);
     shape(cr);
     setColour(cr, colour);
     cairo_fill(cr);
     blur(tmp, radius);
-    dst.paint(tmp, 0, 0);
+    cairo_t* d = dst.cr();
+    Saved saved(d);
+    cairo_identity_matrix(d);
+    cairo_set_source_surface(d, tmp.surface(), ox, oy);
+    cairo_paint(d);
 }
 
 void drawStar(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation)
@@ -509,6 +538,24 @@ void cornerOrnament(cairo_t* cr, double x, double y, double size, int quarter)
     cairo_arc(cr, 9, 9, 3.6, 0, 2 * 3.14159265358979);
     setRadial(cr, 8, 8, 4, hex(0xFFF6C8), hex(0xA8741E));
     cairo_fill(cr);
+}
+
+void giltFrame(cairo_t* cr, double w, double h, double frame)
+{
+    Saved saved(cr);
+    cairo_rectangle(cr, frame / 2, frame / 2, w - frame, h - frame);
+    cairo_set_line_width(cr, frame);
+    setGold(cr, 0, 0, w * 0.5, h);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, frame - 1, frame - 1, w - 2 * frame + 2, h - 2 * frame + 2);
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgba(cr, 0.2, 0.1, 0.02, 0.95);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (int q = 0; q < 4; ++q)
+        cornerOrnament(cr, (q == 1 || q == 2) ? w - 2 : 2, q >= 2 ? h - 2 : 2, frame * 1.6, q);
 }
 
 void ornatePanel(cairo_t* cr, double x, double y, double w, double h, double r, double rim)

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace contentgen::pic {
 
@@ -29,12 +31,19 @@ inline constexpr Rgb night = hex(0x141826);
 } // namespace palette
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// Closed polygon through the points x0, y0, x1, y1, ...
+void polygon(cairo_t* cr, std::initializer_list<double> xy);
+// A rounded rectangle filled with a vertical gradient.
+void fillRounded(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& top, const Rgb& bottom);
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // Sources: linear gradients along (x0,y0)-(x1,y1).
 void setGold(cairo_t* cr, double x0, double y0, double x1, double y1);
 void setSilver(cairo_t* cr, double x0, double y0, double x1, double y1);
 void setGradient(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& from, const Rgb& to);
+// Gradient through (position, 0xRRGGBB) stops.
+void setStops(cairo_t* cr, double x0, double y0, double x1, double y1,
+              std::initializer_list<std::pair<double, std::uint32_t>> stops);
 void setRadial(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, const Rgb& outer);
 
 // A gold moulding along the current rounded rectangle: dark outer line, gold body, bright
@@ -45,6 +54,8 @@ void goldRim(cairo_t* cr, double x, double y, double w, double h, double r, doub
 void cornerOrnament(cairo_t* cr, double x, double y, double size, int quarter);
 // Red panel, gold moulding and corner ornaments.
 void ornatePanel(cairo_t* cr, double x, double y, double w, double h, double r, double rim);
+// A gilt picture frame `frame` px wide around a w x h picture, with corner ornaments.
+void giltFrame(cairo_t* cr, double w, double h, double frame);
 // A dark red velvet panel with a lighter centre.
 void redPanel(cairo_t* cr, double x, double y, double w, double h, double r);
 // A warm light falling off from (cx, cy).

@@ -32,9 +32,7 @@ const FrameLayout kMirrored{"0000_044g.hli", {194, 344, 494, 644}, {192, 222, 24
 
 void plate(cairo_t* cr, double x, double y, double w, double h)
 {
-    roundedRect(cr, x, y, w, h, 5);
-    setGradient(cr, 0, y, 0, y + h, hex(0x1E0B06), hex(0x3E1B10));
-    cairo_fill(cr);
+    fillRounded(cr, x, y, w, h, 5, hex(0x1E0B06), hex(0x3E1B10));
     roundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, 5);
     cairo_set_line_width(cr, 1.2);
     setGold(cr, x, y, x + w * 0.4, y + h);
@@ -58,9 +56,7 @@ void paintBottomFrame(Canvas& c, const FrameLayout& L)
 
     // The clue list's dark inset: four columns on three rows.
     const double listX = L.clueX[0] - 12, listW = L.clueX[3] + 150 - 8 - listX;
-    roundedRect(cr, listX, 43, listW, 59, 7);
-    setGradient(cr, 0, 43, 0, 102, hex(0x12070A), hex(0x2A1010));
-    cairo_fill(cr);
+    fillRounded(cr, listX, 43, listW, 59, 7, hex(0x12070A), hex(0x2A1010));
     roundedRect(cr, listX + 0.5, 43.5, listW - 1, 58, 7);
     cairo_set_line_width(cr, 1.4);
     setGold(cr, listX, 43, listX + listW * 0.3, 102);
@@ -81,9 +77,7 @@ void paintBottomFrame(Canvas& c, const FrameLayout& L)
     // Nine recessed sockets for the shard boxes.
     for (int i = 0; i < 9; ++i) {
         const double x = L.boxX[i], y = kBoxY[i] - kFrameTop;
-        roundedRect(cr, x - 2, y - 2, kBoxW + 4, kBoxH + 4, 4);
-        setGradient(cr, 0, y - 2, 0, y + kBoxH + 2, hex(0x0C0503), hex(0x3A1F0E));
-        cairo_fill(cr);
+        fillRounded(cr, x - 2, y - 2, kBoxW + 4, kBoxH + 4, 4, hex(0x0C0503), hex(0x3A1F0E));
         roundedRect(cr, x - 2.5, y - 2.5, kBoxW + 5, kBoxH + 5, 4);
         cairo_set_line_width(cr, 1);
         setGold(cr, x, y, x + kBoxW, y + kBoxH);
@@ -111,9 +105,7 @@ void addFrames(std::vector<ContentJob>& jobs)
     addJob(jobs, "scoreboard", [](Generator& gen, std::string& error) {
         Canvas c(212, 51);
         cairo_t* cr = c.cr();
-        roundedRect(cr, 0.5, 0.5, 211, 50, 8);
-        setGradient(cr, 0, 0, 0, 51, hex(0x6B3A1C), hex(0x2C160A));
-        cairo_fill(cr);
+        fillRounded(cr, 0.5, 0.5, 211, 50, 8, hex(0x6B3A1C), hex(0x2C160A));
         goldRim(cr, 0, 0, 212, 51, 8, 2.5);
         plate(cr, 10, 12, 192, 27);
         return saveSprite(gen, "images\\sprites\\machinery\\20080417_Scoreboard_Origin_@(194,0)_(212x51).hli", c, 1,
@@ -140,12 +132,8 @@ void addHintSprites(std::vector<ContentJob>& jobs)
         const int w = 112, h = 64;
         Canvas c(w, h);
         cairo_t* cr = c.cr();
-        roundedRect(cr, 0.5, 0.5, w - 1, h - 1, 10);
-        setGradient(cr, 0, 0, 0, h, hex(0x70401E), hex(0x2E170A));
-        cairo_fill(cr);
-        roundedRect(cr, 5, 5, w - 10, h - 10, 7);
-        setGradient(cr, 0, 5, 0, h - 5, hex(0x2A0810), hex(0x5E1622));
-        cairo_fill(cr);
+        fillRounded(cr, 0.5, 0.5, w - 1, h - 1, 10, hex(0x70401E), hex(0x2E170A));
+        fillRounded(cr, 5, 5, w - 10, h - 10, 7, hex(0x2A0810), hex(0x5E1622));
         for (int i = 0; i < 5; ++i) {
             const double x = 7 + i * 20.5;
             roundedRect(cr, x + 2, 8, 16, h - 16, 7);
@@ -200,12 +188,8 @@ void addShardBoxes(std::vector<ContentJob>& jobs)
     for (int block = 0; block < 9; ++block) {
         addJob(jobs, kFiles[block], [block](Generator& gen, std::string& error) {
             Canvas strip = frameStrip(kBoxW, kBoxH, 3, [block](cairo_t* cr, int f) {
-                roundedRect(cr, 0.5, 0.5, kBoxW - 1, kBoxH - 1, 3);
-                setGradient(cr, 0, 0, 0, kBoxH, hex(0x40200E), hex(0x1A0C05));
-                cairo_fill(cr);
-                roundedRect(cr, 3, 3, kBoxW - 6, kBoxH - 6, 2);
-                setGradient(cr, 0, 3, 0, kBoxH - 3, hex(0x2A0810), hex(0x5C1420));
-                cairo_fill(cr);
+                fillRounded(cr, 0.5, 0.5, kBoxW - 1, kBoxH - 1, 3, hex(0x40200E), hex(0x1A0C05));
+                fillRounded(cr, 3, 3, kBoxW - 6, kBoxH - 6, 2, hex(0x2A0810), hex(0x5C1420));
                 if (f > 0) {
                     glow(cr, kBoxW / 2.0, kBoxH / 2.0, 12, hex(0xE8F2FF, f == 1 ? 0.45 : 0.7));
                     drawShard(cr, kBoxW / 2.0, kBoxH / 2.0, 19, block, f == 1 ? 0.1 : 0.9);
@@ -234,24 +218,11 @@ void addArrowAndStarburst(std::vector<ContentJob>& jobs)
         Canvas c(s, s);
         cairo_t* cr = c.cr();
         const double tipX = s - 0.5, cy = s / 2.0;
-        auto outline = [&](cairo_t* o) {
-            cairo_move_to(o, tipX, cy);
-            cairo_line_to(o, 44, 8);
-            cairo_line_to(o, 44, 27);
-            cairo_line_to(o, 6, 27);
-            cairo_line_to(o, 6, 63);
-            cairo_line_to(o, 44, 63);
-            cairo_line_to(o, 44, 82);
-            cairo_close_path(o);
-        };
+        auto outline = [&](cairo_t* o) { polygon(o, {tipX, cy, 44, 8, 44, 27, 6, 27, 6, 63, 44, 63, 44, 82}); };
         softShadow(c, outline, 2, 3, 3, hex(0, 0.55));
         // Four facets, lit from the top-left, give the pyramid look.
         auto facet = [&](std::initializer_list<double> pts, const Rgb& a, const Rgb& b) {
-            auto it = pts.begin();
-            cairo_move_to(cr, it[0], it[1]);
-            for (std::size_t i = 2; i < pts.size(); i += 2)
-                cairo_line_to(cr, it[i], it[i + 1]);
-            cairo_close_path(cr);
+            polygon(cr, pts);
             setGradient(cr, 0, 0, s, s, a, b);
             cairo_fill(cr);
         };
@@ -296,16 +267,7 @@ void addPointers(std::vector<ContentJob>& jobs)
     addJob(jobs, "purple pointer", [](Generator& gen, std::string& error) {
         Canvas c(32, 32);
         cairo_t* cr = c.cr();
-        auto outline = [](cairo_t* o) {
-            cairo_move_to(o, 0.5, 0.5);
-            cairo_line_to(o, 0.5, 24);
-            cairo_line_to(o, 6.5, 18.5);
-            cairo_line_to(o, 11, 28.5);
-            cairo_line_to(o, 15.5, 26.5);
-            cairo_line_to(o, 11, 16.8);
-            cairo_line_to(o, 19, 16.8);
-            cairo_close_path(o);
-        };
+        auto outline = [](cairo_t* o) { polygon(o, {0.5, 0.5, 0.5, 24, 6.5, 18.5, 11, 28.5, 15.5, 26.5, 11, 16.8, 19, 16.8}); };
         softShadow(c, outline, 2, 2, 1, hex(0, 0.5));
         outline(cr);
         setGradient(cr, 0, 0, 14, 24, hex(0xC89AF0), hex(0x4A1280));

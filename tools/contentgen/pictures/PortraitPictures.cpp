@@ -467,20 +467,7 @@ void paintPortrait(Canvas& c, const Sitter& s, std::uint32_t seed)
     }
     grain(c, seed + 1, 0.035);
     vignette(cr, w, h, 0.45);
-    // Gilt frame with an inner bead.
-    cairo_rectangle(cr, frame / 2, frame / 2, w - frame, h - frame);
-    cairo_set_line_width(cr, frame);
-    setGold(cr, 0, 0, w * 0.5, h);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, frame - 1, frame - 1, w - 2 * frame + 2, h - 2 * frame + 2);
-    cairo_set_line_width(cr, 2);
-    cairo_set_source_rgba(cr, 0.2, 0.1, 0.02, 0.95);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    for (int q = 0; q < 4; ++q)
-        cornerOrnament(cr, (q == 1 || q == 2) ? w - 2 : 2, q >= 2 ? h - 2 : 2, frame * 1.6, q);
+    giltFrame(cr, w, h, frame);
 }
 
 } // namespace

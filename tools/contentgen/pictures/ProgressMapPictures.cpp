@@ -228,9 +228,7 @@ void paintMap(Canvas& c)
         cairo_stroke(cr);
         // Brass plaque with the name, kept left of the not-found icon.
         const double px = x + 6, py = y + kFrameH + 6, pw = 100, ph = 17;
-        roundedRect(cr, px, py, pw, ph, 3);
-        setGradient(cr, 0, py, 0, py + ph, hex(0xE2C078), hex(0x8A6224));
-        cairo_fill(cr);
+        fillRounded(cr, px, py, pw, ph, 3, hex(0xE2C078), hex(0x8A6224));
         roundedRect(cr, px + 0.5, py + 0.5, pw - 1, ph - 1, 3);
         cairo_set_source_rgba(cr, 0.25, 0.14, 0.02, 0.9);
         cairo_set_line_width(cr, 1);

@@ -127,9 +127,7 @@ void addLogos(std::vector<ContentJob>& jobs)
         cairo_set_line_width(cr, 6);
         setGold(cr, 290, 140, 510, 360);
         cairo_stroke(cr);
-        roundedRect(cr, 365, 200, 70, 100, 12);
-        setGradient(cr, 0, 200, 0, 300, hex(0xFFF0B0, 0.95), hex(0xFF9A30, 0.9));
-        cairo_fill(cr);
+        fillRounded(cr, 365, 200, 70, 100, 12, hex(0xFFF0B0, 0.95), hex(0xFF9A30, 0.9));
         cairo_rectangle(cr, 360, 190, 80, 12);
         cairo_rectangle(cr, 360, 298, 80, 12);
         setGold(cr, 360, 190, 440, 310);
