@@ -16,32 +16,297 @@ constexpr double kPi = 3.14159265358979;
 
 enum class Setting { Indoors, Outdoors, Underwater, Sealed, Silverpane };
 
+// What stands in the foreground of a location's little painting.
+enum class Motif { None, Sofa, Harp, Trunk, Stairs, Hay, Swords, Pot, Books, Arch, Bed, Wardrobe, Crystal, Crib,
+                   Barrels, Bars, Flasks, Table, Hedges, Well, Forest, Battlements, Glasshouse, Road };
+
 struct MapRow {
     const char* name;
     Setting setting;
     int x, y; // map point: top-left of the vignette frame
+    Motif motif;
 };
 
 // The 30 rows of the map table, in order.
 const MapRow kMap[30] = {
-    {"Main Gate", Setting::Outdoors, 99, 37},          {"Drawing Room", Setting::Indoors, 249, 43},
-    {"Music Room", Setting::Indoors, 374, 46},         {"Attic", Setting::Indoors, 521, 39},
-    {"Staircase", Setting::Indoors, 662, 32},          {"Stables", Setting::Indoors, 98, 175},
-    {"Armory", Setting::Indoors, 244, 182},            {"Kitchen", Setting::Indoors, 381, 183},
-    {"Garden Walk", Setting::Outdoors, 512, 182},      {"Study Fireplace", Setting::Indoors, 644, 173},
-    {"Tower Base", Setting::Indoors, 93, 321},         {"Bedchamber", Setting::Indoors, 241, 328},
-    {"Dressing Room", Setting::Indoors, 384, 323},     {"Guest Room", Setting::Indoors, 517, 327},
-    {"Sealed Gallery", Setting::Sealed, 663, 322},     {"Moat Underwater", Setting::Underwater, 808, 29},
-    {"Gypsy Wagon", Setting::Indoors, 944, 38},        {"Castle Approach", Setting::Outdoors, 1081, 34},
-    {"Nursery", Setting::Indoors, 1212, 33},           {"Courtyard", Setting::Outdoors, 1352, 37},
-    {"Wine Cellar", Setting::Indoors, 819, 175},       {"Deep Forest", Setting::Outdoors, 952, 177},
-    {"Dungeon Entrance", Setting::Indoors, 1076, 181}, {"Dungeon Cell", Setting::Indoors, 1212, 184},
-    {"Tower Battlements", Setting::Outdoors, 1352, 169}, {"Sealed Stair", Setting::Sealed, 788, 329},
-    {"Alchemist's Lair", Setting::Indoors, 942, 331},  {"Conservatory", Setting::Outdoors, 1076, 331},
-    {"Dining Hall", Setting::Indoors, 1215, 325},      {"Silverpane Room", Setting::Silverpane, 1353, 320},
+    {"Main Gate", Setting::Outdoors, 99, 37, Motif::Road},          {"Drawing Room", Setting::Indoors, 249, 43, Motif::Sofa},
+    {"Music Room", Setting::Indoors, 374, 46, Motif::Harp},         {"Attic", Setting::Indoors, 521, 39, Motif::Trunk},
+    {"Staircase", Setting::Indoors, 662, 32, Motif::Stairs},          {"Stables", Setting::Indoors, 98, 175, Motif::Hay},
+    {"Armory", Setting::Indoors, 244, 182, Motif::Swords},            {"Kitchen", Setting::Indoors, 381, 183, Motif::Pot},
+    {"Garden Walk", Setting::Outdoors, 512, 182, Motif::Hedges},      {"Study Fireplace", Setting::Indoors, 644, 173, Motif::Books},
+    {"Tower Base", Setting::Indoors, 93, 321, Motif::Arch},         {"Bedchamber", Setting::Indoors, 241, 328, Motif::Bed},
+    {"Dressing Room", Setting::Indoors, 384, 323, Motif::Wardrobe},     {"Guest Room", Setting::Indoors, 517, 327, Motif::Bed},
+    {"Sealed Gallery", Setting::Sealed, 663, 322, Motif::None},     {"Moat Underwater", Setting::Underwater, 808, 29, Motif::None},
+    {"Gypsy Wagon", Setting::Indoors, 944, 38, Motif::Crystal},        {"Castle Approach", Setting::Outdoors, 1081, 34, Motif::Road},
+    {"Nursery", Setting::Indoors, 1212, 33, Motif::Crib},           {"Courtyard", Setting::Outdoors, 1352, 37, Motif::Well},
+    {"Wine Cellar", Setting::Indoors, 819, 175, Motif::Barrels},       {"Deep Forest", Setting::Outdoors, 952, 177, Motif::Forest},
+    {"Dungeon Entrance", Setting::Indoors, 1076, 181, Motif::Arch}, {"Dungeon Cell", Setting::Indoors, 1212, 184, Motif::Bars},
+    {"Tower Battlements", Setting::Outdoors, 1352, 169, Motif::Battlements}, {"Sealed Stair", Setting::Sealed, 788, 329, Motif::None},
+    {"Alchemist's Lair", Setting::Indoors, 942, 331, Motif::Flasks},  {"Conservatory", Setting::Outdoors, 1076, 331, Motif::Glasshouse},
+    {"Dining Hall", Setting::Indoors, 1215, 325, Motif::Table},      {"Silverpane Room", Setting::Silverpane, 1353, 320, Motif::None},
 };
 
 constexpr int kFrameW = 125, kFrameH = 100;
+
+// Foreground silhouettes in the lower part of (x, y, w, h), lit warmly from one side.
+void paintMotif(cairo_t* cr, Motif motif, double x, double y, double w, double h)
+{
+    Saved saved(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / 100.0, h / 80.0); // design space 100 x 80, floor at y 56
+    const Rgb dark = hex(0x1A0F08), rim = hex(0xE8A050, 0.55);
+    auto fill = [&] {
+        setColour(cr, dark);
+        cairo_fill_preserve(cr);
+        setColour(cr, rim);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    };
+    switch (motif) {
+    case Motif::None:
+        break;
+    case Motif::Sofa:
+        polygon(cr, {22, 62, 22, 46, 28, 44, 28, 50, 72, 50, 72, 44, 78, 46, 78, 62});
+        fill();
+        cairo_rectangle(cr, 40, 18, 20, 16);
+        setGold(cr, 40, 18, 60, 34);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        break;
+    case Motif::Harp:
+        cairo_move_to(cr, 38, 64);
+        cairo_curve_to(cr, 36, 40, 40, 22, 50, 18);
+        cairo_curve_to(cr, 58, 26, 64, 30, 70, 26);
+        cairo_line_to(cr, 62, 64);
+        cairo_close_path(cr);
+        fill();
+        for (int i = 0; i < 6; ++i) {
+            cairo_move_to(cr, 43 + i * 3.5, 60);
+            cairo_line_to(cr, 45 + i * 3.5, 26 + i);
+        }
+        setColour(cr, hex(0xF0D080, 0.7));
+        cairo_set_line_width(cr, 0.5);
+        cairo_stroke(cr);
+        break;
+    case Motif::Trunk:
+        polygon(cr, {0, 0, 50, 24, 100, 0, 100, 8, 50, 30, 0, 8});
+        fill();
+        roundedRect(cr, 34, 46, 32, 16, 3);
+        fill();
+        break;
+    case Motif::Stairs:
+        polygon(cr, {10, 66, 10, 58, 24, 58, 24, 50, 38, 50, 38, 42, 52, 42, 52, 34, 66, 34, 66, 26, 80, 26, 80, 66});
+        fill();
+        break;
+    case Motif::Hay:
+        cairo_move_to(cr, 14, 66);
+        cairo_curve_to(cr, 18, 44, 40, 40, 50, 46);
+        cairo_curve_to(cr, 60, 40, 80, 44, 86, 66);
+        cairo_close_path(cr);
+        setColour(cr, hex(0x8A6A24));
+        cairo_fill(cr);
+        polygon(cr, {62, 30, 70, 22, 76, 30, 74, 44, 64, 44});
+        fill();
+        break;
+    case Motif::Swords:
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_move_to(cr, 50 - s * 22, 62);
+            cairo_line_to(cr, 50 + s * 20, 16);
+        }
+        setSilver(cr, 30, 16, 70, 62);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 40, 26);
+        cairo_line_to(cr, 60, 26);
+        cairo_curve_to(cr, 60, 46, 50, 54, 50, 54);
+        cairo_curve_to(cr, 50, 54, 40, 46, 40, 26);
+        setColour(cr, hex(0x7A1A1E));
+        cairo_fill_preserve(cr);
+        setGold(cr, 40, 26, 60, 54);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        break;
+    case Motif::Pot:
+        cairo_arc(cr, 50, 52, 12, 0, 3.1416);
+        cairo_close_path(cr);
+        fill();
+        cairo_move_to(cr, 36, 40);
+        cairo_line_to(cr, 64, 40);
+        setColour(cr, dark);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        glow(cr, 50, 66, 18, hex(0xFF7A20, 0.8));
+        break;
+    case Motif::Books:
+        for (int i = 0; i < 9; ++i) {
+            cairo_rectangle(cr, 12 + i * 4.2, 26 - (i % 3) * 2, 3.6, 14 + (i % 3) * 2);
+            setColour(cr, hex(i % 2 ? 0x6A1A1A : 0x2A3A5A));
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, 10, 40, 40, 2);
+        setColour(cr, dark);
+        cairo_fill(cr);
+        break;
+    case Motif::Arch:
+        cairo_move_to(cr, 34, 64);
+        cairo_line_to(cr, 34, 34);
+        cairo_arc(cr, 50, 34, 16, 3.1416, 0);
+        cairo_line_to(cr, 66, 64);
+        cairo_close_path(cr);
+        setColour(cr, hex(0x050302));
+        cairo_fill(cr);
+        break;
+    case Motif::Bed:
+        cairo_rectangle(cr, 22, 48, 56, 12);
+        fill();
+        polygon(cr, {20, 60, 20, 14, 80, 14, 80, 60, 76, 60, 76, 20, 24, 20, 24, 60});
+        setColour(cr, hex(0x6A1418, 0.9));
+        cairo_fill(cr);
+        break;
+    case Motif::Wardrobe:
+        cairo_rectangle(cr, 18, 16, 26, 48);
+        fill();
+        ellipsePath(cr, 68, 36, 10, 15);
+        setSilver(cr, 58, 21, 78, 51);
+        cairo_fill_preserve(cr);
+        setGold(cr, 58, 21, 78, 51);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        break;
+    case Motif::Crystal:
+        cairo_rectangle(cr, 34, 52, 32, 12);
+        fill();
+        glow(cr, 50, 44, 16, hex(0xA0C0FF, 0.7));
+        cairo_arc(cr, 50, 44, 8, 0, 6.2832);
+        setRadial(cr, 47, 41, 9, hex(0xF0F6FF), hex(0x6A7AC0));
+        cairo_fill(cr);
+        break;
+    case Motif::Crib:
+        polygon(cr, {30, 46, 70, 46, 70, 60, 30, 60});
+        fill();
+        for (int i = 0; i < 8; ++i) {
+            cairo_move_to(cr, 32 + i * 5, 46);
+            cairo_line_to(cr, 32 + i * 5, 34);
+        }
+        cairo_move_to(cr, 30, 34);
+        cairo_line_to(cr, 70, 34);
+        setColour(cr, dark);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        break;
+    case Motif::Barrels:
+        for (int i = 0; i < 3; ++i) {
+            ellipsePath(cr, 26 + i * 24, 52, 11, 13);
+            fill();
+            ellipsePath(cr, 26 + i * 24, 52, 5, 6);
+            setColour(cr, hex(0x5A3418));
+            cairo_fill(cr);
+        }
+        break;
+    case Motif::Bars:
+        for (int i = 0; i < 7; ++i) {
+            cairo_move_to(cr, 20 + i * 10, 4);
+            cairo_line_to(cr, 20 + i * 10, 66);
+        }
+        setColour(cr, hex(0x2A2A30));
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+        break;
+    case Motif::Flasks:
+        for (int i = 0; i < 3; ++i) {
+            const double fx = 30 + i * 20;
+            cairo_move_to(cr, fx - 2, 36);
+            cairo_line_to(cr, fx + 2, 36);
+            cairo_line_to(cr, fx + 8, 56);
+            cairo_line_to(cr, fx - 8, 56);
+            cairo_close_path(cr);
+            setColour(cr, hex(i == 0 ? 0x40E080 : i == 1 ? 0xE04080 : 0x40A0F0, 0.8));
+            cairo_fill(cr);
+            glow(cr, fx, 50, 10, hex(0xA0FFC0, 0.3));
+        }
+        cairo_rectangle(cr, 16, 56, 68, 4);
+        setColour(cr, dark);
+        cairo_fill(cr);
+        break;
+    case Motif::Table:
+        cairo_rectangle(cr, 10, 48, 80, 5);
+        fill();
+        for (int i = 0; i < 4; ++i)
+            drawCandle(cr, 20 + i * 20, 32, 16);
+        break;
+    case Motif::Hedges:
+        for (int i = 0; i < 2; ++i) {
+            roundedRect(cr, i == 0 ? 0 : 64, 40, 36, 26, 8);
+            setColour(cr, hex(0x1A3A18));
+            cairo_fill(cr);
+        }
+        for (int i = 0; i < 6; ++i) {
+            cairo_arc(cr, 6 + i * 5.5 + (i > 2 ? 60 : 0), 44 + (i % 2) * 6, 1.6, 0, 6.2832);
+            setColour(cr, hex(0xE04060));
+            cairo_fill(cr);
+        }
+        polygon(cr, {40, 80, 46, 44, 54, 44, 60, 80});
+        setColour(cr, hex(0xB09870));
+        cairo_fill(cr);
+        break;
+    case Motif::Well:
+        cairo_rectangle(cr, 36, 46, 28, 16);
+        fill();
+        polygon(cr, {32, 30, 50, 20, 68, 30});
+        setColour(cr, hex(0x4A1A10));
+        cairo_fill(cr);
+        cairo_move_to(cr, 38, 30);
+        cairo_line_to(cr, 38, 46);
+        cairo_move_to(cr, 62, 30);
+        cairo_line_to(cr, 62, 46);
+        setColour(cr, dark);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        break;
+    case Motif::Forest:
+        for (int i = 0; i < 7; ++i) {
+            const double tx = 6 + i * 15, th = 40 + (i % 3) * 10;
+            polygon(cr, {tx, 70 - th, tx + 10, 70, tx - 10, 70});
+            setColour(cr, hex(i % 2 ? 0x0E1E10 : 0x16301A));
+            cairo_fill(cr);
+        }
+        break;
+    case Motif::Battlements:
+        cairo_rectangle(cr, 0, 50, 100, 30);
+        for (int i = 0; i < 6; ++i)
+            cairo_rectangle(cr, i * 18, 40, 10, 12);
+        fill();
+        cairo_move_to(cr, 80, 40);
+        cairo_line_to(cr, 80, 10);
+        setColour(cr, dark);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        polygon(cr, {80, 10, 94, 14, 80, 18});
+        setColour(cr, hex(0xB02020));
+        cairo_fill(cr);
+        break;
+    case Motif::Glasshouse:
+        for (int i = 0; i < 4; ++i) {
+            cairo_move_to(cr, 10 + i * 22, 66);
+            cairo_line_to(cr, 10 + i * 22, 36);
+            cairo_arc(cr, 21 + i * 22, 36, 11, 3.1416, 0);
+        }
+        setColour(cr, hex(0xE8F0F0, 0.7));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        for (int i = 0; i < 5; ++i) {
+            cairo_arc(cr, 14 + i * 18, 60, 6, 0, 6.2832);
+            setColour(cr, hex(0x2A5A26));
+            cairo_fill(cr);
+        }
+        break;
+    case Motif::Road:
+        polygon(cr, {44, 52, 56, 52, 80, 80, 20, 80});
+        setColour(cr, hex(0x8A7A60, 0.9));
+        cairo_fill(cr);
+        break;
+    }
+}
 
 // A little painting of the location inside (x, y, w, h).
 void paintVignette(cairo_t* cr, const MapRow& row, int index, double x, double y, double w, double h)
@@ -64,10 +329,12 @@ void paintVignette(cairo_t* cr, const MapRow& row, int index, double x, double y
         cairo_close_path(cr);
         setGradient(cr, 0, y + h * 0.5, 0, y + h, hex(0x2F4A2A), hex(0x111C10));
         cairo_fill(cr);
-        if (index % 2 == 0)
+        if (row.motif == Motif::Road || row.motif == Motif::Battlements)
             castle(cr, x + w * (0.35 + 0.3 * hue), y + h * 0.66, 0.16, static_cast<std::uint32_t>(index));
-        for (int t = 0; t < 5; ++t) {
-            const double tx = x + w * n.hash(index, 10 + t), ty = y + h * (0.7 + 0.2 * n.hash(index, 20 + t));
+        paintMotif(cr, row.motif, x, y, w, h);
+        for (int t = 0; t < 3; ++t) {
+            const double tx = x + w * (t == 0 ? 0.06 : t == 1 ? 0.94 : n.hash(index, 10)),
+                         ty = y + h * (0.78 + 0.1 * n.hash(index, 20 + t));
             cairo_move_to(cr, tx, ty - 22);
             cairo_line_to(cr, tx + 8, ty);
             cairo_line_to(cr, tx - 8, ty);
@@ -167,14 +434,7 @@ void paintVignette(cairo_t* cr, const MapRow& row, int index, double x, double y
             cairo_stroke(cr);
         }
         glow(cr, x + w * (1 - n.hash(index, 7) * 0.8), y + h * 0.5, 22, hex(0xFFC070, 0.45));
-        // Furniture shapes.
-        for (int i = 0; i < 3; ++i) {
-            const double px = x + w * n.hash(index, 30 + i), pw = 12 + 18 * n.hash(index, 40 + i);
-            const double ph = 10 + 22 * n.hash(index, 50 + i);
-            cairo_rectangle(cr, px, y + h * 0.78 - ph, pw, ph);
-            cairo_set_source_rgba(cr, 0.12, 0.07, 0.04, 0.9);
-            cairo_fill(cr);
-        }
+        paintMotif(cr, row.motif, x, y, w, h);
         break;
     }
     }
