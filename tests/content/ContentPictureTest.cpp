@@ -171,8 +171,8 @@ TEST_F(ContentPictureTest, SpritesWhoseFramesTheGameDrivesHaveTheRightFrames)
     // Shard boxes: frame 0 empty, frames 1 and 2 show the shard in two different glints.
     SpriteFile shard;
     ASSERT_NO_FATAL_FAILURE(loadSprite(resolve("images\\sprites\\containers\\4444_122.hli"), shard));
-    EXPECT_NE(frame(shard.pixels, 26, 0), frame(shard.pixels, 26, 1));
-    EXPECT_NE(frame(shard.pixels, 26, 1), frame(shard.pixels, 26, 2));
+    EXPECT_NE(frame(shard.pixels, 24, 0), frame(shard.pixels, 24, 1));
+    EXPECT_NE(frame(shard.pixels, 24, 1), frame(shard.pixels, 24, 2));
 }
 
 TEST_F(ContentPictureTest, ClickAreasFollowTheirRoles)

@@ -24,7 +24,9 @@ struct FrameLayout {
 };
 
 constexpr int kBoxY[9] = {513, 508, 509, 510, 515, 505, 513, 512, 511};
-constexpr int kBoxW = 19, kBoxH = 26; // narrow enough that neighbours at 21 px do not touch
+// Narrow enough that neighbours 21 px apart do not touch, short enough that the lowest
+// (at y 515) stays above the clue rows from y 540.
+constexpr int kBoxW = 19, kBoxH = 24;
 constexpr int kFrameTop = 495;
 
 const FrameLayout kNormal{"0000_044f.hli", {28, 178, 328, 478}, {26, 58, 79, 104, 464, 496, 522, 547, 576}, 193, 340, 625};
@@ -56,8 +58,8 @@ void paintBottomFrame(Canvas& c, const FrameLayout& L)
 
     // The clue list's dark inset: four columns on three rows.
     const double listX = L.clueX[0] - 12, listW = L.clueX[3] + 150 - 8 - listX;
-    fillRounded(cr, listX, 43, listW, 59, 7, hex(0x12070A), hex(0x2A1010));
-    roundedRect(cr, listX + 0.5, 43.5, listW - 1, 58, 7);
+    fillRounded(cr, listX, 44, listW, 58, 7, hex(0x12070A), hex(0x2A1010));
+    roundedRect(cr, listX + 0.5, 44.5, listW - 1, 57, 7);
     cairo_set_line_width(cr, 1.4);
     setGold(cr, listX, 43, listX + listW * 0.3, 102);
     cairo_stroke(cr);
@@ -164,8 +166,8 @@ void addSlashMark(std::vector<ContentJob>& jobs)
             const double end = 2 + (w - 4) * f / 8.0;
             cairo_rectangle(cr, 0, 0, end + 1, 11);
             cairo_clip(cr);
-            cairo_move_to(cr, 2, 6.5);
-            cairo_curve_to(cr, 30, 4.2, 64, 7.2, w - 2, 4.6);
+            cairo_move_to(cr, 2, 5.2);
+            cairo_curve_to(cr, 30, 3.2, 64, 6.0, w - 2, 3.8);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_set_line_width(cr, 3.2);
             cairo_set_source_rgba(cr, 0.1, 0, 0, 0.6);
