@@ -68,6 +68,8 @@ private:
     CHLXResult PlayMenuMusic();
     CHLXResult CleanupCommonScreenObjects();
     CHLXResult ReloadResourcesIfAsked(std::uint32_t uiGameTime);
+    // Sets the re-entrancy flag and keeps the pointer position; false when a handler already runs.
+    bool EnterPointerHandler(const kit::EventRecord& ref_event);
 
     // ---- Play state and pointer handling ------------------------------------------------------
     std::int32_t m_iPlayState = HLX_PLAY_STATE_LEVEL_LOADED;
