@@ -290,6 +290,13 @@ TEST(HliWriter, ShortHeaderIsAPrefixAndPixelsFollowIt)
     EXPECT_EQ(be16(b, 8), 1u);
     EXPECT_EQ(b[10], 0x66); // first pixel's blue
 
+    img.headerLength = 0;
+    img.description = "A"; // readers need two bytes to take a description at all
+    const std::vector<std::uint8_t> one = write(img);
+    EXPECT_EQ(one[0], 162);
+    EXPECT_EQ(one[160], 'A');
+    EXPECT_EQ(one[161], 0);
+
     img.headerLength = 200; // longer than 160 + description: zero-padded description area
     img.description = "abc";
     const std::vector<std::uint8_t> c = write(img);

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -201,7 +202,7 @@ std::size_t headerLengthOf(const HliImage& image)
 {
     if (image.headerLength != 0)
         return image.headerLength;
-    return fullHeaderLength + image.description.size();
+    return fullHeaderLength + std::max<std::size_t>(image.description.size(), image.description.empty() ? 0 : 2);
 }
 
 bool writeHli(const HliImage& image, std::vector<std::uint8_t>& out, std::string& error)

@@ -68,12 +68,14 @@ struct HliImage {
     std::string year = "2008";            // offset 12, four ASCII digits, not used by readers
     std::string freeText;                 // offset 17, at most 22 bytes, not used by readers
 
-    // Offset 160 on: every remaining header byte is one character, at most 95.
+    // Offset 160 on: every remaining header byte is one character, at most 95. Readers take it
+    // only when at least 2 bytes remain, so a one-character description gets a zero byte after it.
     std::string description;
 
     // 0 writes the whole header (160 + description bytes). A value from 10 to 255 cuts the
     // header (or pads the description area with zeros) to exactly that length; readers then
-    // keep their defaults for the fields left out. Meant for tests of readers.
+    // keep their defaults for the fields left out. Meant for tests of readers; note that readers
+    // refuse a header that ends inside the hit-test boxes.
     std::uint8_t headerLength = 0;
 };
 

@@ -16,7 +16,8 @@ namespace hli {
 // below 10, Png24 with non-zero pixel flags, or a PNG encoder failure.
 bool writeHli(const HliImage& image, std::vector<std::uint8_t>& out, std::string& error);
 
-// Header length the writer uses for `image` (160 + description, or the explicit headerLength).
+// Header length the writer uses for `image`: 160 + the description (at least 2 bytes when there
+// is one), or the explicit headerLength.
 std::size_t headerLengthOf(const HliImage& image);
 
 } // namespace hli
