@@ -333,6 +333,8 @@ CHLXResult CHLXGame::Close(bool bWriteSettings)
         kit::Input::showSystemPointer(true);
     }
     if (m_pWindow != nullptr) {
+        // The game is going away: its window's last messages have no one to go to.
+        m_pWindow->setEventCallback(nullptr);
         m_pWindow->destroy();
     }
     m_pWindow.reset();
