@@ -55,6 +55,12 @@ void fitLength(Buffer& buffer, std::size_t count)
         fadeOut(buffer, std::min(0.02, 0.25 * static_cast<double>(count) / kSampleRate));
 }
 
+void endAt(Buffer& buffer, double seconds, double fadeSeconds)
+{
+    buffer.resize(samplesFor(seconds), 0.0f);
+    fadeOut(buffer, fadeSeconds);
+}
+
 float peakOf(const Buffer& buffer)
 {
     float peak = 0.0f;

@@ -48,6 +48,9 @@ void fadeIn(Buffer& buffer, double seconds);
 void fadeOut(Buffer& buffer, double seconds);
 // Pads with silence or cuts so the buffer has exactly `count` samples, fading the cut end.
 void fitLength(Buffer& buffer, std::size_t count);
+// Cuts (or pads) to `seconds` and fades the last `fadeSeconds` out, so a ringing tail ends
+// gently at the sound's length instead of being chopped there.
+void endAt(Buffer& buffer, double seconds, double fadeSeconds);
 
 // Peak and RMS level (RMS over the louder half of 10 ms windows, so silence does not count).
 float peakOf(const Buffer& buffer);

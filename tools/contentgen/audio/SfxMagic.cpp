@@ -69,7 +69,7 @@ Buffer magicWand(std::mt19937& rng)
     }
     addAt(out, whoosh(1.1, Curve{{0.0, 2000.0}, {1.1, 7000.0}}, Curve{{0.0, 0.0}, {0.5, 0.25}, {1.1, 0.0}}, rng), 0.0);
     addRoom(out, 0.7, 0.3, 0.5f);
-    fadeOut(out, 0.15);
+    endAt(out, 1.27, 0.15);
     return out;
 }
 
@@ -94,7 +94,7 @@ Buffer fanfare(std::mt19937& rng)
         addAt(out, snare, at, 0.12f * static_cast<float>(1.0 - (at - 1.66) / 1.3));
     }
     addRoom(out, 0.75, 0.4, 0.35f);
-    fadeOut(out, 0.4);
+    endAt(out, 3.39, 0.4);
     return out;
 }
 
@@ -128,7 +128,7 @@ Buffer magicAlert19(std::mt19937& rng)
     addNote(out, Instrument::Bell, 84.0, 0.28, 0.5, 0.6f, rng);
     addNote(out, Instrument::Bell, 89.0, 0.4, 0.5, 0.6f, rng);
     addRoom(out, 0.65, 0.3, 0.3f);
-    fadeOut(out, 0.3);
+    endAt(out, 1.2, 0.3);
     return out;
 }
 
@@ -141,7 +141,7 @@ Buffer magicChimeEcho(std::mt19937& rng)
     echo(out, 0.16, 0.55f, 7, 0.55f);
     fitLength(out, samplesFor(1.6));
     addRoom(out, 0.5, 0.3, 0.2f);
-    fadeOut(out, 0.25);
+    endAt(out, 1.6, 0.25);
     return out;
 }
 
@@ -174,7 +174,7 @@ Buffer powerUp16(std::mt19937& rng)
     addNote(out, Instrument::Bell, 96.0, 2.15, 0.5, 0.5f, rng);
     addNote(out, Instrument::Bell, 91.0, 2.2, 0.5, 0.4f, rng);
     addRoom(out, 0.7, 0.3, 0.35f);
-    fadeOut(out, 0.5);
+    endAt(out, length, 0.5);
     return out;
 }
 
@@ -189,7 +189,7 @@ Buffer magicAlertWhoosh(std::mt19937& rng)
     applyEnvelope(rise, Curve{{0.0, 0.0}, {1.0, 1.0}, {2.0, 0.0}});
     addAt(out, rise, 0.6, 0.5f);
     addRoom(out, 0.7, 0.4, 0.3f);
-    fadeOut(out, 0.3);
+    endAt(out, 3.0, 0.3);
     return out;
 }
 
@@ -208,7 +208,7 @@ Buffer dramaSweep13(std::mt19937& rng)
     addNote(out, Instrument::Brass, 50.0, peak, 1.2, 0.5f, rng);
     addNote(out, Instrument::Brass, 57.0, peak, 1.2, 0.4f, rng);
     addRoom(out, 0.85, 0.4, 0.4f);
-    fadeOut(out, 0.6);
+    endAt(out, length, 0.6);
     return out;
 }
 
@@ -225,7 +225,7 @@ Buffer dramaSweep15(std::mt19937& rng)
     addNote(out, Instrument::Timpani, 36.0, peak, 0.5, 0.9f, rng);
     addNote(out, Instrument::Timpani, 36.0, peak + 0.18, 0.5, 0.5f, rng);
     addRoom(out, 0.85, 0.5, 0.4f);
-    fadeOut(out, 0.6);
+    endAt(out, length, 0.6);
     return out;
 }
 
@@ -242,7 +242,7 @@ Buffer harpFlourish(std::mt19937& rng)
     for (double midi : {67.0, 74.0, 79.0, 83.0})
         addNote(out, Instrument::Harp, midi, at + 0.05, 0.1, 0.5f, rng);
     addRoom(out, 0.7, 0.4, 0.35f);
-    fadeOut(out, 0.5);
+    endAt(out, 3.26, 0.5);
     return out;
 }
 
@@ -260,7 +260,7 @@ Buffer powerUp37(std::mt19937& rng)
     echo(out, 0.11, 0.3f, 3, 0.7f);
     fitLength(out, samplesFor(1.477));
     addRoom(out, 0.55, 0.3, 0.25f);
-    fadeOut(out, 0.3);
+    endAt(out, 1.477, 0.3);
     return out;
 }
 
@@ -273,7 +273,7 @@ Buffer cinematicImpact(std::mt19937& rng)
                       2.0, rng), 0.01);
     addNote(out, Instrument::Timpani, 33.0, 0.01, 0.4, 0.8f, rng);
     addRoom(out, 0.85, 0.4, 0.45f);
-    fadeOut(out, 0.5);
+    endAt(out, 2.409, 0.5);
     return out;
 }
 
