@@ -1,6 +1,7 @@
 // Window events through the real path: kit window -> callback -> ring -> main loop -> handlers.
 #include "HLXGameFixture.h"
 
+#include <filesystem>
 #include <regex>
 
 namespace {
@@ -141,6 +142,21 @@ TEST_F(EventRingTest, CloseRequestOnTheSplashEndsTheLoopAndShutDownDeletesTheGam
     EXPECT_FALSE(module().m_resultMain.IsError());
     HLXShutDown();
     EXPECT_EQ(module().m_pGame, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(environment.dataFolder("Qd-Sp") + "/Qd-Sp.hls")) << "the quit screen saves";
+}
+
+TEST_F(EventRingTest, CloseRequestWhilePausedClosesTheWindowAtOnce)
+{
+    ASSERT_TRUE(game().SetCurrentGameLevel(HLX_LEVEL_MENU, false, false).IsSuccess());
+    ASSERT_TRUE(game().Pause(false, false).IsSuccess());
+    window().postCloseRequest();
+    EXPECT_FALSE(Pass());
+    EXPECT_TRUE(window().isQuitRequested());
+    EXPECT_FALSE(window().isOpen());
+    EXPECT_FALSE(game().IsCloseRequested());
+    HLXShutDown();
+    EXPECT_EQ(module().m_pGame, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(environment.dataFolder("Qd-Sp") + "/Qd-Sp.hls"));
 }
 
 TEST_F(EventRingTest, FinalCaptionCarriesTheSeedInLowerCaseHexadecimal)

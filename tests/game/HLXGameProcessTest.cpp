@@ -126,5 +126,6 @@ TEST_F(GameProcessTest, StartsRunsTurnsASecondCopyAwayAndQuitsOnSigterm)
 
     first.Signal(SIGTERM);
     EXPECT_EQ(first.WaitFor(std::chrono::seconds(20)), 0) << "a close request ends the game in order";
+    EXPECT_TRUE(fs::exists(DataFolder() / "Qd-Sp.hls")) << "the settings were saved on the way out";
 }
 } // namespace
