@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -201,6 +202,38 @@ TEST_F(ContentPictureTest, ClickAreasFollowTheirRoles)
     SpriteFile ok;
     ASSERT_NO_FATAL_FAILURE(loadSprite(resolve("images\\sprites\\buttons\\5555_012c.hli"), ok));
     EXPECT_EQ(ok.pixels.pixel(54, 17) >> 24, 255u);
+}
+
+// Each 80 x 80 tile starts mirrored and vanishes once turned right; a tile that looks the same
+// mirrored would give the player nothing to see. Measured as the mean difference per colour
+// channel between the tile and its mirror image, for left-right, top-bottom and both.
+TEST_F(ContentPictureTest, EveryGridPuzzleTileLooksDifferentWhenMirrored)
+{
+    int checked = 0;
+    for (const PictureFile& f : kInterfacePictures) {
+        if (f.width != 400 || f.height != 400 || f.path.find("\\minigame\\") == std::string_view::npos)
+            continue;
+        SCOPED_TRACE(std::string(f.path));
+        kit::Picture picture;
+        ASSERT_TRUE(picture.load(resolve(f.path)));
+        ++checked;
+        for (int tile = 0; tile < 25; ++tile) {
+            const int tx = (tile % 5) * 80, ty = (tile / 5) * 80;
+            for (int mode = 1; mode <= 3; ++mode) {
+                double sum = 0;
+                for (int y = 0; y < 80; ++y) {
+                    for (int x = 0; x < 80; ++x) {
+                        const int mx = (mode & 1) ? 79 - x : x, my = (mode & 2) ? 79 - y : y;
+                        const std::uint32_t a = picture.pixel(tx + x, ty + y), b = picture.pixel(tx + mx, ty + my);
+                        for (int shift : {0, 8, 16})
+                            sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+                    }
+                }
+                EXPECT_GT(sum / (80 * 80 * 3), 4.5) << "tile " << tile << " mirror mode " << mode;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 9);
 }
 
 TEST_F(ContentPictureTest, ExtraLargePanelIsOpaqueBecauseOneMessageDrawsItWithoutAlpha)

@@ -144,20 +144,36 @@ void paintGridPicture(Canvas& c, int index)
     }
     // Slanting hatching and leaf sprigs, all leaning the same way.
     const Noise n(static_cast<std::uint32_t>(index * 31 + 5));
-    for (int i = -s; i < s; i += 11) {
+    for (int i = -s; i < s; i += 9) {
         cairo_move_to(cr, i, s);
         cairo_line_to(cr, i + s * 0.6, 0);
     }
     cairo_set_source_rgba(cr, 0.35, 0.2, 0.08, 0.12);
-    cairo_set_line_width(cr, 1.2);
+    cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    for (int i = 0; i < 40; ++i) {
+    // Small upright sprigs on a staggered grid: no tile looks the same upside down or mirrored.
+    for (int gy = 0; gy < 16; ++gy) {
+        for (int gx = 0; gx < 16; ++gx) {
+            const double x = gx * 26 + (gy % 2) * 13 + 6 * n.hash(gx, gy), y = gy * 26 + 18;
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + 1, y - 6, x + 3, y - 10, x + 6, y - 14);
+            cairo_move_to(cr, x + 2, y - 6);
+            cairo_curve_to(cr, x + 7, y - 8, x + 9, y - 6, x + 10, y - 4);
+            cairo_move_to(cr, x + 4, y - 10);
+            cairo_curve_to(cr, x, y - 13, x - 2, y - 12, x - 3, y - 10);
+        }
+    }
+    cairo_set_source_rgba(cr, 0.45, 0.22, 0.08, 0.42);
+    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    for (int i = 0; i < 70; ++i) {
         const double x = n.hash(i, 1) * s, y = n.hash(i, 2) * s, k = 5 + 6 * n.hash(i, 3);
         cairo_move_to(cr, x, y);
         cairo_curve_to(cr, x + k, y - k * 0.2, x + k * 1.2, y - k, x + k * 0.4, y - k * 1.6);
         cairo_curve_to(cr, x + k * 0.2, y - k, x - k * 0.1, y - k * 0.5, x, y);
         const Rgb leaf = hex(0x6A7A3A).mixed(hex(0x8A3A2A), n.hash(i, 4));
-        setColour(cr, leaf.withAlpha(0.4));
+        setColour(cr, leaf.withAlpha(0.6));
         cairo_fill(cr);
     }
     // Border: an asymmetric running scroll.
