@@ -316,7 +316,7 @@ CHLXResult CHLXGame::Close(bool bWriteSettings)
     m_uiRandomSeed = 0;
 
     // 5. Release, in this order.
-    m_pSpriteManager = nullptr;
+    ReleaseSpritesOnStage();
     m_backgroundPlay = SHLXBackgroundNoSprites{};
     m_backgroundOverlay = SHLXBackgroundNoSprites{};
     for (std::string& path : m_astrOverlayBackgroundPaths) {
@@ -360,19 +360,7 @@ void CHLXGame::SetDesktopMode(int iWidth, int iHeight, int iDepth)
 // ---- Seams for later components ----------------------------------------------------------------
 // Each seam does what can be done without its component and says what is missing.
 
-CHLXResult CHLXGame::CreateSpriteManager(int iSpriteManagerParameter)
-{
-    HLX_TO_DO("CHLXSpriteManager does not exist yet: no sprite lists, no sprite time slice", 4, HLX_NOTE_NO_LIMIT,
-              nullptr);
-    return HLX_SUCCESS();
-}
-
-CHLXResult CHLXGame::CreateCursorSprites()
-{
-    HLX_TO_DO("Drawn cursor sprites wait for the sprite class: the system pointer is used", 4, HLX_NOTE_NO_LIMIT,
-              nullptr);
-    return HLX_SUCCESS();
-}
+// CreateSpriteManager and CreateCursorSprites: chlxGameSprites.cpp.
 
 CHLXResult CHLXGame::CreateOverlayButtonSprites()
 {

@@ -12,10 +12,14 @@
 //   chlxGameInput.cpp       key, wheel and close handling, system pointer
 //   chlxGameLevels.cpp      current level, next level, unique sprite identifiers
 //   chlxGamePlayers.cpp     players and the settings-and-players file
+//   chlxGameSprites.cpp     the sprite manager, drawn cursors, what the manager asks of the game
+//   chlxGameText.cpp        one-line text and the face chosen by size
+//   chlxGameEffects.cpp     shake, zoom, fade, lines and rectangles, bling highlights
 // Each group of members below names the file that owns it; add members to the group of your
 // concern (or a new group) rather than in between.
 #include "hlxError.h"
 #include "chlxPlayerRoster.h"
+#include "chlxSprite.h"
 #include "hlxGameFrameworkDefines.h"
 
 #include "kit/Event.h"
@@ -226,13 +230,121 @@ public:
     // Resumes the music a pause stopped (an overlay message keeps the game paused meanwhile).
     void ResumeMusicAfterPause();
 
+    // ---- Sprites on stage: what the sprite manager asks of the game (chlxGameSprites.cpp) ---------
+    // An overlay message is being composed (busy) or is on screen: new sprites join its list.
+    bool IsOverlayMessageBeingBuiltOrOpen() const { return m_bOverlayMessageOpen || m_bOverlayMessageBusy; }
+    bool IsOverlayMessageBusy() const { return m_bOverlayMessageBusy; }
+    void SetOverlayMessageBusy(bool bBusy) { m_bOverlayMessageBusy = bBusy; }
+    void SetOverlayMessageOpen(bool bOpen) { m_bOverlayMessageOpen = bOpen; }
+    // The first button of the open overlay message (0: none); clicks test the buttons from it on
+    // (up to the last overlay button when it is one) before anything else.
+    std::uint32_t GetFirstOverlayButtonID() const { return m_uiFirstOverlayButtonID; }
+    void SetFirstOverlayButtonID(std::uint32_t uiID) { m_uiFirstOverlayButtonID = uiID; }
+    // The overlay button under the pointer (drawn hovered).
+    std::uint32_t GetCurrentOverlayButtonID() const { return m_uiCurrentOverlayButtonID; }
+    void SetCurrentOverlayButtonID(std::uint32_t uiID) { m_uiCurrentOverlayButtonID = uiID; }
+    // The sprite the game points the player at (glow or green rectangle).
+    std::uint32_t GetTargetSpriteID() const { return m_uiTargetSpriteID; }
+    void SetTargetSpriteID(std::uint32_t uiID) { m_uiTargetSpriteID = uiID; }
+    // Drag: the dragged sprite is drawn centred on the drop point.
+    std::uint32_t GetDraggedSpriteID() const { return m_uiDraggedSpriteID; }
+    void BeginMouseDrag(std::uint32_t uiSpriteID, int iOffsetX, int iOffsetY);
+    void SetDropPoint(int iX, int iY)
+    {
+        m_iDropPointX = iX;
+        m_iDropPointY = iY;
+    }
+    int GetDropPointX() const { return m_iDropPointX; }
+    int GetDropPointY() const { return m_iDropPointY; }
+    // The sparkle picture of the bling highlights (owned by the game class's screen).
+    CHLXSprite2D* GetSparkleSprite() const { return m_pSparkleSprite; }
+    void SetSparkleSprite(CHLXSprite2D* pSprite) { m_pSparkleSprite = pSprite; }
+    // A sprite whose name a left click on any sprite resets to its suffix (none: 0).
+    CHLXSprite2D* GetCaptionSprite() const { return m_pCaptionSprite; }
+    void SetCaptionSprite(CHLXSprite2D* pSprite) { m_pCaptionSprite = pSprite; }
+    CHLXSprite2D* GetMirrorCursorSprite() const { return m_pMirrorCursorSprite; }
+    int GetCursorHotSpotOffsetX() const { return m_iCursorHotSpotOffsetX; }
+    int GetCursorHotSpotOffsetY() const { return m_iCursorHotSpotOffsetY; }
+    bool IsMirrorCursorHorizontally() const { return m_bMirrorCursorHorizontally; }
+    // What a sprite needs for its click reactions: the time, the sounds, the caption sprite, the drag.
+    CHLXSpriteClickContext MakeSpriteClickContext(std::uint32_t uiNowInMsec);
+    // The screen saver was found on while running: Close turns it back on.
+    void NoteScreenSaverWasActive() { m_bScreenSaverWasActive = true; }
+    // Game time of the last screen-saver check made while an overlay message was up.
+    std::uint32_t& OverlayScreenSaverCheckTime() { return m_uiLastOverlayScreenSaverCheck; }
+
+    // ---- Text (chlxGameText.cpp) -------------------------------------------------------------------
+    // One line: alignment 0 left at x, 1 centred between x and x + width, 2 right-aligned ending at x.
+    // A width of -1 asks for measurement and receives it. Colour 0xAARRGGBB.
+    CHLXResult DrawString(const std::string& text, int iX, int iY, int iAlignment, bool bDrawBox, int iFontSize,
+                          int& ref_iWidth, float fSpacing, std::uint32_t uiColor);
+    // Size 20 and 14 take their own faces; any other size takes the display face set to that size
+    // (which stays so until the next such request).
+    kit::TextFace* SelectFontForSize(int iFontSize);
+
+    // ---- Screen effects and bling (chlxGameEffects.cpp) ---------------------------------------------
+    // One shake: the frame is drawn enlarged by (fDx, fDy), then at its size; amplitude, dx and dy
+    // halve from one shake to the next until the amplitude falls below 0.5.
+    struct SHLXShakeStep {
+        float fAmplitude;
+        float fDx;
+        float fDy;
+    };
+    static std::vector<SHLXShakeStep> PlanScreenShake(int iDx, int iDy);
+    CHLXResult ShakeTheScreen(int iDx, int iDy, std::uint32_t uiStepInMsec);
+    // Grows the picture from 4 % to full size, centred on the given box.
+    CHLXResult ZoomInImage(kit::Picture* pGraphic, std::uint32_t uiDurationInMsec, int iX, int iY, int iWidth,
+                           int iHeight);
+    // Kind 1 fade in by brightness, 2 fade out by brightness, 3 fade in by opacity.
+    CHLXResult FadeImage(kit::Picture* pGraphic, std::uint32_t uiDurationInMsec, int iKind, int iX, int iY,
+                         int iWidth, int iHeight);
+    // Into the overlay background while an overlay message is open, else into the play background.
+    CHLXResult DrawLine(int iX1, int iY1, int iX2, int iY2, float fRed, float fGreen, float fBlue, float fAlpha);
+    // Into the background like DrawLine; straight onto the screen while the pause message is shown.
+    CHLXResult DrawRectangle(int iLeft, int iTop, int iRight, int iBottom, float fRed, float fGreen, float fBlue,
+                             float fAlpha, bool bFilled, int iCornerRadius);
+    // The same drawing straight into this frame's back buffer (highlights redrawn every slice).
+    CHLXResult DrawRectangleOnScreen(int iLeft, int iTop, int iRight, int iBottom, float fRed, float fGreen,
+                                     float fBlue, float fAlpha, bool bFilled, int iCornerRadius);
+    CHLXResult HighlightThisPointWithSurroundingBling(std::uint32_t uiTimeInMsec, float fX, float fY,
+                                                      CHLXSprite2D* pBlingTemplate, std::uint32_t uiCount,
+                                                      std::uint32_t uiDelayStepInMsec, std::uint32_t uiDurationInMsec,
+                                                      float fScale, float fRadius, std::int32_t iDeathBehavior);
+    CHLXResult HighlightThisSpriteWithSurroundingBling(std::uint32_t uiTimeInMsec, CHLXSprite2D* pSprite,
+                                                       CHLXSprite2D* pBlingTemplate, std::uint32_t uiCount,
+                                                       std::uint32_t uiDelayStepInMsec,
+                                                       std::uint32_t uiDurationInMsec, float fScale, float fRadius,
+                                                       std::int32_t iDeathBehavior);
+    CHLXResult HighlightFromPointToPointWithTrailOfBling(std::uint32_t uiTimeInMsec, float fX1, float fY1, float fX2,
+                                                         float fY2, CHLXSprite2D* pBlingTemplate,
+                                                         std::uint32_t uiCount, std::uint32_t uiDelayStepInMsec,
+                                                         std::uint32_t uiDurationInMsec, float fScale,
+                                                         std::int32_t iDeathBehavior);
+    // Remembers the sprite (by ID, so a sprite removed meanwhile is simply not found) in the ring
+    // of sprites the next slices surround with sparkles.
+    CHLXResult AddASpriteToTheToBeBlingHighlightedList(CHLXSprite2D* pSprite);
+    const std::array<std::uint32_t, HLX_MAX_HINT_TOKEN_SLOTS>& GetToBeBlingHighlightedIDs() const
+    {
+        return m_auiToBeBlingHighlightedIDs;
+    }
+    void ClearToBeBlingHighlightedSlot(std::uint32_t uiSlot);
+
 protected:
     // Seams for components that later work adds; each reports honestly what it did.
-    // Sprite manager (CHLXSpriteManager) creation, its time slices and image reloads.
+    // Sprite manager (CHLXSpriteManager) creation, its time slices and image reloads
+    // (chlxGameSprites.cpp).
     CHLXResult CreateSpriteManager(int iSpriteManagerParameter);
     CHLXResult RunSpriteManagerTimeSlice(std::uint32_t uiNow, bool bForced, bool bUseTarget);
     CHLXResult RunSpriteManagerOverlayTimeSlice();
     CHLXResult ReloadAllSpriteImages();
+    // Closes and frees the sprite manager and the two drawn cursors (Close, first of all).
+    void ReleaseSpritesOnStage();
+    // Effects (chlxGameEffects.cpp): the background lines and rectangles go into, and one sparkle.
+    kit::Picture* BackgroundForDrawing(CHLXResult& ref_result);
+    CHLXResult PrepareBlingTemplate(CHLXSprite2D* pBlingTemplate, std::uint32_t uiDurationInMsec, float fScale);
+    CHLXResult InsertBlingSparkle(std::uint32_t uiTimeInMsec, CHLXSprite2D& ref_template, float fCentreX,
+                                  float fCentreY, float fOffsetX, float fOffsetY, std::uint32_t uiDelayInMsec,
+                                  std::uint32_t uiDurationInMsec, std::int32_t iDeathBehavior);
     // The two drawn cursor sprites and the 30 overlay button sprites (sprite files).
     CHLXResult CreateCursorSprites();
     CHLXResult CreateOverlayButtonSprites();
@@ -406,6 +518,19 @@ protected:
     bool m_bMusicChangeRequested = false;
     bool m_bJustActivated = false;
     bool m_bPointerInsideAtActivation = true;
+
+    // ---- Sprites on stage, effects and text (chlxGameSprites.cpp, chlxGameEffects.cpp) ------------
+    bool m_bOverlayMessageBusy = false;
+    std::uint32_t m_uiFirstOverlayButtonID = 0;
+    std::uint32_t m_uiCurrentOverlayButtonID = 0;
+    std::uint32_t m_uiTargetSpriteID = 0;
+    int m_iDropPointX = 0;
+    int m_iDropPointY = 0;
+    CHLXSprite2D* m_pSparkleSprite = nullptr;   // not owned
+    CHLXSprite2D* m_pCaptionSprite = nullptr;   // not owned
+    std::uint32_t m_uiLastOverlayScreenSaverCheck = HLX_NO_TIME;
+    std::array<std::uint32_t, HLX_MAX_HINT_TOKEN_SLOTS> m_auiToBeBlingHighlightedIDs{};
+    std::uint32_t m_uiToBeBlingHighlightedWritePosition = 0;
 
     // ---- Drag state (chlxGameInput.cpp) --------------------------------------------------------
     std::uint32_t m_uiDraggedSpriteID = 0;

@@ -372,31 +372,5 @@ CHLXResult CHLXGame::ChangeMusic()
     return HLX_SUCCESS();
 }
 
-// ---- Seams for later components ----------------------------------------------------------------
-
-CHLXResult CHLXGame::RunSpriteManagerTimeSlice(std::uint32_t uiNow, bool bForced, bool bUseTarget)
-{
-    // Moving, animating and drawing the sprites comes with CHLXSpriteManager.
-    return HLX_SUCCESS();
-}
-
-CHLXResult CHLXGame::RunSpriteManagerOverlayTimeSlice()
-{
-    // Drawing the overlay message's sprites comes with CHLXSpriteManager and overlay messages.
-    return HLX_SUCCESS();
-}
-
-CHLXResult CHLXGame::ReloadAllSpriteImages()
-{
-    // Reloading every sprite's pictures comes with CHLXSpriteManager.
-    return HLX_SUCCESS();
-}
-
-CHLXResult CHLXGame::FadeInCapturedFrame(kit::Picture& ref_picture, std::uint32_t uiDurationInMsec,
-                                         bool& ref_bPresented)
-{
-    HLX_TO_DO("FadeImage comes with the screen effects: the frame appears without fading", 4, HLX_NOTE_NO_LIMIT,
-              nullptr);
-    ref_bPresented = false;
-    return HLX_SUCCESS();
-}
+// RunSpriteManagerTimeSlice, RunSpriteManagerOverlayTimeSlice and ReloadAllSpriteImages:
+// chlxGameSprites.cpp; FadeInCapturedFrame: chlxGameEffects.cpp.

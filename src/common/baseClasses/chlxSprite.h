@@ -149,6 +149,32 @@ public:
     CHLXResult RebuildKGraphicFromBitmap();
     CHLXResult GetHLXKGraphicX(kit::Picture*& ref_picture);
 
+    // ---- Drawing (chlxSpriteRender.cpp) ---------------------------------------------------------------------
+    // Draws the current frame (or the hover frame) at the current pose; with bAtPoint the frame is
+    // centred on (iPointX, iPointY). The glow halo goes behind it when asked for and present.
+    CHLXResult Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int iPointX, int iPointY, bool bMirrorX,
+                    bool bMirrorY);
+    // Turns the caption on. A maximum width of -1 is estimated from the name's length.
+    CHLXResult SetUpForBlitOfDescriptionString(int iOffsetX, int iOffsetY, bool bAppendDescription,
+                                               std::uint8_t ucAlignment, std::uint32_t uiFontSize, int iMaxWidth,
+                                               bool bFixedPosition, bool bDrawBeforePicture, bool bShowCaret);
+    CHLXResult DrawDescriptionString(float fX, float fY, bool bHighlighted, float fExtraX, float fScale);
+    // Nested outlines fading away from the sprite's edge on both sides; the thickness is a
+    // percentage of the scaled width unless given in pixels.
+    CHLXResult HighlightThisSpriteWithGlowingRectangle(float fThickness, bool bThicknessInPixels, float fRed,
+                                                       float fGreen, float fBlue);
+    CHLXResult GetScaledBoundingRectangle(const CHLXLocation4D& location, CHLXVector3D& ref_topLeft,
+                                          CHLXVector3D& ref_bottomRight);
+    // The caption's text as drawn now (name part, caret, descriptions).
+    std::string GetDescriptionStringText() const;
+
+    // ---- Pixel hit testing (chlxSpriteHitTest.cpp) ------------------------------------------------------------
+    // Sets ref_bHit when (x, y) lies on a visible pixel of the current frame (or on a clickable
+    // caption), and ref_bHotSpot when that pixel lies in the hot-spot box. Neither is cleared here.
+    CHLXResult HasOpaquePixelAtScreenXY(bool& ref_bHit, int x, int y, bool& ref_bHotSpot);
+    CHLXResult GetScreenCoordinatesOfHitTestSubRectangle(float fFraction, std::uint32_t uiIndex, CHLXBox3D& ref_box,
+                                                         CHLXLocation4D& ref_location);
+
     // ======== Fields ========================================================================================
     // Identity, ownership and life.
     bool m_bIsInitialized = false;

@@ -183,6 +183,12 @@ private:
                           std::uint32_t uiStartDelayInMsec, std::uint32_t uiNewSpriteID, bool& ref_bSameZFound,
                           bool& ref_bCollided, bool bHandleCollisions, bool bPruneInvalidNeighbours,
                           bool bUseOwnersName, bool bDrawOnlySourceWindow, bool bUseOwnersSourceWindow);
+    // Files a sprite; says whether it was linked into a list.
+    CHLXResult FileSprite(CHLXSprite2D* pSprite, std::uint32_t uiTimeInMsec, bool& ref_bSameZFound,
+                          bool& ref_bCollided, bool bHandleCollisions, bool bPruneInvalidNeighbours, bool& ref_bLinked);
+    // Files one of the manager's own sprites, destroying it when it cannot be filed.
+    CHLXResult FileOwnedSprite(CHLXSprite2D* pSprite, std::uint32_t uiTimeInMsec, bool& ref_bSameZFound,
+                               bool& ref_bCollided, bool bHandleCollisions, bool bPruneInvalidNeighbours);
     CHLXResult RefileSprite(SpriteList& ref_list, Position position, std::uint32_t uiTimeInMsec);
     // Removes as the slice itself (never refused).
     CHLXResult RemoveSpriteBySlice(SpriteList& ref_list, Position position);
@@ -193,14 +199,19 @@ private:
     // Parks a copy of the sprite among the retired ones (cleared by the next slice).
     CHLXResult ParkRetiredCopy(CHLXSprite2D& ref_sprite, bool bExpired);
     CHLXResult DrawDragged(CHLXSprite2D& ref_sprite, int iDragX, int iDragY);
-    CHLXResult DrawPointers(bool bOverlayVariant);
+    CHLXResult DrawPointers(bool bOverlayVariant, std::uint32_t uiTimeInMsec);
     void CheckScreenSaver(std::uint32_t uiTimeInMsec);
 
     // ---- chlxSpriteManagerQueries.cpp ----
     SpriteList* SelectList(std::uint32_t uiListSelector);
-    CHLXResult RouteClick(const kit::EventRecord* pEvent, std::uint32_t& ref_uiSpriteID,
-                          std::uint32_t& ref_uiGoalSpriteID, CHLXLocation4D& ref_location, std::uint32_t& ref_uiWidth,
-                          std::uint32_t& ref_uiHeight, std::int32_t& ref_iPlacementValue, bool bControlsOnly);
+    // Game present, out sprite null, selector known and n at least 1.
+    CHLXResult CheckLookup(const CHLXSprite2D* pSprite, std::uint32_t uiListSelector, std::uint32_t n) const;
+    // The n-th match from the front; a null entry met on the way is unlinked and reported.
+    template <typename Match>
+    CHLXResult FindNth(SpriteList& ref_list, std::uint32_t n, Match match, CHLXSprite2D*& ref_pSprite,
+                       Position* pPosition);
+    CHLXResult HandleWithoutEffect() const;
+    CHLXResult HandleUnsupportedScreenClick() const;
 
     // ======== Fields ========
     CHLXGame* m_pGame = nullptr;
