@@ -1,7 +1,9 @@
 // The generated interface pictures and sprites: every file of the name table is there at the
-// path the game builds, loads through the kit at its listed size, and every sprite file has a
-// header the game accepts, with the frames the game expects.
+// path the game builds and loads at its listed size, pictures through the kit and sprite files
+// through the game's own sprite-file reader, with the frames and click areas the game expects.
 #include "../../tools/contentgen/ContentNames.h"
+
+#include "hlxHliReader.h"
 
 #include "kit/Files.h"
 #include "kit/Picture.h"
@@ -10,7 +12,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -38,11 +39,15 @@ std::vector<std::uint8_t> readAll(const std::string& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A sprite file split into its header and its pixels decoded through the kit's PNG loader
-// (the PNG's channels read as stored: what the kit calls red is the file's blue, and so on).
+// A sprite file as the game reads it: the raw header bytes and the decoded, processed pixels
+// (0xAARRGGBB, frames stacked vertically).
 struct SpriteFile {
     std::vector<std::uint8_t> header;
-    kit::Picture pixels;
+    HLXHliImage image;
+    std::uint32_t pixel(int x, int y) const
+    {
+        return image.pixels.at(static_cast<std::size_t>(y) * image.header.frameWidth + static_cast<std::size_t>(x));
+    }
 };
 
 void loadSprite(const std::string& file, SpriteFile& out)
@@ -52,14 +57,8 @@ void loadSprite(const std::string& file, SpriteFile& out)
     const std::size_t length = bytes[0];
     ASSERT_GE(length, 160u) << file << ": header shorter than the full field list";
     out.header.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
-    const std::filesystem::path png = std::filesystem::path(testing::TempDir()) / "content_sprite_pixels.png";
-    {
-        std::ofstream stream(png, std::ios::binary | std::ios::trunc);
-        stream.write(reinterpret_cast<const char*>(bytes.data() + length),
-                     static_cast<std::streamsize>(bytes.size() - length));
-    }
-    const kit::Status loaded = out.pixels.load(png.string());
-    ASSERT_TRUE(loaded) << file << ": " << loaded.message;
+    const CHLXResult decoded = HLXDecodeHliFile(bytes.data(), bytes.size(), file, false, 0, out.image);
+    ASSERT_TRUE(decoded.IsSuccess()) << file << ": code " << std::hex << decoded.Code() << " " << out.image.detail;
 }
 
 class ContentPictureTest : public ::testing::Test {
@@ -120,19 +119,19 @@ TEST_F(ContentPictureTest, EverySpriteHasAnAcceptedHeaderAndAllItsFrames)
         if (f.frames > 1) {
             EXPECT_EQ(be32(h, 96), kAnimationNever);
         }
-        EXPECT_EQ(sprite.pixels.width(), f.width);
-        EXPECT_EQ(sprite.pixels.height(), f.height * f.frames);
+        EXPECT_EQ(sprite.image.header.frameWidth, static_cast<std::uint32_t>(f.width));
+        EXPECT_EQ(sprite.image.header.frameHeight, static_cast<std::uint32_t>(f.height));
+        EXPECT_EQ(sprite.image.header.frameCount, static_cast<std::uint32_t>(f.frames));
+        EXPECT_EQ(sprite.image.pixels.size(), static_cast<std::size_t>(f.width) * f.height * f.frames);
     }
 }
 
-// Frame n of a loaded strip, as pixels the kit read (channels as stored in the file).
-std::vector<std::uint32_t> frame(const kit::Picture& strip, int height, int n)
+// Frame n of a sprite, as the game sees its pixels.
+std::vector<std::uint32_t> frame(const SpriteFile& sprite, int n)
 {
-    std::vector<std::uint32_t> out;
-    for (int y = n * height; y < (n + 1) * height; ++y)
-        for (int x = 0; x < strip.width(); ++x)
-            out.push_back(strip.pixel(x, y));
-    return out;
+    const std::size_t size = static_cast<std::size_t>(sprite.image.header.frameWidth) * sprite.image.header.frameHeight;
+    const auto begin = sprite.image.pixels.begin() + static_cast<std::ptrdiff_t>(size * static_cast<std::size_t>(n));
+    return {begin, begin + static_cast<std::ptrdiff_t>(size)};
 }
 
 TEST_F(ContentPictureTest, SpritesWhoseFramesTheGameDrivesHaveTheRightFrames)
@@ -141,67 +140,67 @@ TEST_F(ContentPictureTest, SpritesWhoseFramesTheGameDrivesHaveTheRightFrames)
     SpriteFile s;
     ASSERT_NO_FATAL_FAILURE(loadSprite(resolve(slash), s));
     // The clue's text shows through frame 0; the name field stays empty for the caption.
-    for (std::uint32_t p : frame(s.pixels, 11, 0))
+    for (std::uint32_t p : frame(s, 0))
         ASSERT_EQ(p >> 24, 0u);
     EXPECT_EQ(s.header[68], 0);
     // The stroke grows: each frame covers more pixels than the one before.
     std::size_t previous = 0;
     for (int f = 1; f < 9; ++f) {
         std::size_t covered = 0;
-        for (std::uint32_t p : frame(s.pixels, 11, f))
+        for (std::uint32_t p : frame(s, f))
             covered += (p >> 24) > 128;
         EXPECT_GT(covered, previous) << "frame " << f;
         previous = covered;
     }
-    // Red ink: the file stores blue first, so the kit (reading the bytes as RGBA) sees the ink's
-    // red in its blue channel. The game copies the bytes as blue-green-red and sees red.
-    std::uint64_t kitRed = 0, kitBlue = 0;
-    for (std::uint32_t p : frame(s.pixels, 11, 8)) {
+    // The ink is red as the game reads it (the file stores blue first; a swap would show blue).
+    std::uint64_t red = 0, blue = 0;
+    for (std::uint32_t p : frame(s, 8)) {
         if ((p >> 24) < 200)
             continue;
-        kitRed += (p >> 16) & 0xFF;
-        kitBlue += p & 0xFF;
+        red += (p >> 16) & 0xFF;
+        blue += p & 0xFF;
     }
-    EXPECT_GT(kitBlue, kitRed * 2);
+    EXPECT_GT(red, blue * 2);
 
     // Check box: unchecked and checked frames differ.
     SpriteFile box;
     ASSERT_NO_FATAL_FAILURE(loadSprite(resolve("images\\sprites\\buttons\\0000_056.hli"), box));
-    EXPECT_NE(frame(box.pixels, 24, 0), frame(box.pixels, 24, 1));
+    EXPECT_NE(frame(box, 0), frame(box, 1));
 
     // Shard boxes: frame 0 empty, frames 1 and 2 show the shard in two different glints.
     SpriteFile shard;
     ASSERT_NO_FATAL_FAILURE(loadSprite(resolve("images\\sprites\\containers\\4444_122.hli"), shard));
-    EXPECT_NE(frame(shard.pixels, 24, 0), frame(shard.pixels, 24, 1));
-    EXPECT_NE(frame(shard.pixels, 24, 1), frame(shard.pixels, 24, 2));
+    EXPECT_NE(frame(shard, 0), frame(shard, 1));
+    EXPECT_NE(frame(shard, 1), frame(shard, 2));
 }
 
 TEST_F(ContentPictureTest, ClickAreasFollowTheirRoles)
 {
-    // The tile stand-in is clickable everywhere: pixel flags 0, opaque.
+    // The tile stand-in is clickable everywhere: pixel flags 0, every pixel present.
     SpriteFile proxy;
     ASSERT_NO_FATAL_FAILURE(
         loadSprite(resolve("images\\sprites\\minigamePieces\\0000_035_DummyForPuzzleProxy.hli"), proxy));
     EXPECT_EQ(proxy.header[40], 0);
+    EXPECT_TRUE(proxy.image.noPixelProcessing);
     // The map marker is clickable inside its oval, not only on the ring.
     SpriteFile oval;
     ASSERT_NO_FATAL_FAILURE(loadSprite(resolve("images\\sprites\\buttons\\0000_041d_Glow-OvalFrame.hli"), oval));
-    EXPECT_GT(oval.pixels.pixel(62, 50) >> 24, 0u);
-    EXPECT_EQ(oval.pixels.pixel(0, 0) >> 24, 0u);
+    EXPECT_GT(oval.pixel(62, 50) >> 24, 0u);
+    EXPECT_EQ(oval.pixel(0, 0) >> 24, 0u);
     // Pointer tip at (0, 0); the arrow's tip at the middle of its right edge.
     SpriteFile pointer;
     ASSERT_NO_FATAL_FAILURE(loadSprite(resolve("images\\sprites\\cursors\\0000_064a_PurpleCursor.hli"), pointer));
-    EXPECT_GT(pointer.pixels.pixel(0, 0) >> 24, 0u);
-    EXPECT_EQ(pointer.pixels.pixel(31, 0) >> 24, 0u);
+    EXPECT_GT(pointer.pixel(0, 0) >> 24, 0u);
+    EXPECT_EQ(pointer.pixel(31, 0) >> 24, 0u);
     SpriteFile arrow;
     ASSERT_NO_FATAL_FAILURE(
         loadSprite(resolve("images\\screenOverlayObjects\\20071205_HLXGoldenPyramidArrow_(90x90).hli"), arrow));
-    EXPECT_GT(arrow.pixels.pixel(88, 45) >> 24, 0u);
-    EXPECT_EQ(arrow.pixels.pixel(88, 10) >> 24, 0u);
+    EXPECT_GT(arrow.pixel(88, 45) >> 24, 0u);
+    EXPECT_EQ(arrow.pixel(88, 10) >> 24, 0u);
     // Buttons are solid where they are clicked.
     SpriteFile ok;
     ASSERT_NO_FATAL_FAILURE(loadSprite(resolve("images\\sprites\\buttons\\5555_012c.hli"), ok));
-    EXPECT_EQ(ok.pixels.pixel(54, 17) >> 24, 255u);
+    EXPECT_EQ(ok.pixel(54, 17) >> 24, 255u);
 }
 
 // Each 80 x 80 tile starts mirrored and vanishes once turned right; a tile that looks the same
