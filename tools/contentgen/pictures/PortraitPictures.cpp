@@ -453,6 +453,19 @@ void paintPortrait(Canvas& c, const Sitter& s, std::uint32_t seed)
     setRadial(cr, w * 0.42, h * 0.35, h * 0.75, s.background.mixed(hex(0xFFE0B0), 0.25).withAlpha(0.3),
               s.background.scaled(0.35).withAlpha(0.85));
     cairo_paint(cr);
+    // Broad, loose brush strokes in the background.
+    const Noise n(seed);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 24; ++i) {
+        const double x0 = w * n.hash(i, 1), y0 = h * n.hash(i, 2);
+        const double len = w * (0.2 + 0.3 * n.hash(i, 3)), ang = -0.6 + 0.5 * n.hash(i, 4);
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, x0 + len * 0.3, y0 - 8, x0 + len * 0.7, y0 + 8, x0 + len * std::cos(ang), y0 + len * std::sin(ang));
+        const bool light = n.hash(i, 5) > 0.5;
+        cairo_set_source_rgba(cr, light ? 1 : 0, light ? 0.95 : 0, light ? 0.85 : 0, 0.05);
+        cairo_set_line_width(cr, w * (0.05 + 0.06 * n.hash(i, 6)));
+        cairo_stroke(cr);
+    }
     {
         Saved saved(cr);
         const double scale = (w - 2 * frame) / 200.0;
@@ -464,6 +477,13 @@ void paintPortrait(Canvas& c, const Sitter& s, std::uint32_t seed)
             paintCat(cr, s);
         else
             paintPerson(cr, s);
+    }
+    {
+        // Warm light from the upper left, as if a candle stood beside the painter.
+        Saved saved(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOFT_LIGHT);
+        setRadial(cr, w * 0.3, h * 0.22, h * 0.8, hex(0xFFE0A0, 0.7), hex(0x000000, 0.5));
+        cairo_paint(cr);
     }
     grain(c, seed + 1, 0.035);
     vignette(cr, w, h, 0.45);

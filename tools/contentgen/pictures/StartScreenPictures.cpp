@@ -95,9 +95,10 @@ void addLogos(std::vector<ContentJob>& jobs)
         cairo_curve_to(cr, 70, -50, 70, 40, 0, 95);
         cairo_curve_to(cr, -70, 40, -70, -50, 0, -95);
         setGradient(cr, 0, -95, 0, 95, hex(0xFFD070), hex(0xB82A0A));
-        cairo_fill(cr);
+        cairo_fill_preserve(cr);
+        cairo_clip(cr);
         cairo_move_to(cr, 0, -80);
-        cairo_line_to(cr, 0, 120);
+        cairo_line_to(cr, 0, 95);
         for (int i = -3; i <= 3; ++i) {
             cairo_move_to(cr, 0, i * 22.0);
             cairo_line_to(cr, 34, i * 22.0 - 26);
@@ -106,6 +107,12 @@ void addLogos(std::vector<ContentJob>& jobs)
         }
         cairo_set_source_rgba(cr, 0.35, 0.05, 0.0, 0.7);
         cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_reset_clip(cr);
+        cairo_move_to(cr, 0, 92);
+        cairo_curve_to(cr, 2, 104, 6, 112, 12, 120);
+        cairo_set_source_rgb(cr, 0.45, 0.12, 0.02);
+        cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
         cairo_identity_matrix(cr);
         TextStyle t{Font::Book, 46, hex(0xF6E2C0)};
