@@ -218,7 +218,13 @@ void addPaintings(std::vector<ContentJob>& jobs)
             const int w = 396, h = 380;
             Canvas c(w, h);
             cairo_t* cr = c.cr();
-            landscape(cr, 0, 0, w, h, i);
+            // Landscapes, with a still life and a seascape among them.
+            if (i % 5 == 1)
+                stillLife(cr, 0, 0, w, h, i);
+            else if (i % 5 == 3)
+                seascape(cr, 0, 0, w, h, i);
+            else
+                landscape(cr, 0, 0, w, h, i);
             grain(c, static_cast<std::uint32_t>(600 + i), 0.03);
             giltFrame(cr, w, h, 24);
             return saveJpeg(gen, miniGamePath("painting_" + std::to_string(i) + ".jpg"), c, error);

@@ -245,3 +245,125 @@ void landscape(cairo_t* cr, double x, double y, double w, double h, int variant)
 }
 
 } // namespace contentgen::pic
+
+namespace contentgen::pic {
+
+void stillLife(cairo_t* cr, double x, double y, double w, double h, int variant)
+{
+    Saved saved(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / 400.0, h / 380.0);
+    const Noise n(static_cast<std::uint32_t>(variant * 7717 + 3));
+    // Dark wall with light from the left; a table with a red cloth.
+    setRadial(cr, 120, 120, 420, hex(0x5A4A36), hex(0x120C08));
+    cairo_paint(cr);
+    polygon(cr, {0, 270, 400, 250, 400, 380, 0, 380});
+    setGradient(cr, 0, 250, 0, 380, hex(0x8A1E22), hex(0x3A080A));
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+        cairo_move_to(cr, 40 + i * 80, 262 - i * 4);
+        cairo_curve_to(cr, 50 + i * 80, 310, 30 + i * 80, 340, 44 + i * 80, 380);
+    }
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    // Vase with flowers.
+    const double vx = 150 + 40 * n.hash(1, 1);
+    cairo_move_to(cr, vx - 30, 262);
+    cairo_curve_to(cr, vx - 50, 220, vx - 20, 190, vx - 14, 170);
+    cairo_line_to(cr, vx + 14, 170);
+    cairo_curve_to(cr, vx + 20, 190, vx + 50, 220, vx + 30, 262);
+    cairo_close_path(cr);
+    setGradient(cr, vx - 40, 0, vx + 40, 0, hex(0x2A4A6A), hex(0x0E1A2A));
+    cairo_fill(cr);
+    for (int i = 0; i < 14; ++i) {
+        const double a = -2.6 + 2.2 * n.hash(i, 2), r = 40 + 70 * n.hash(i, 3);
+        const double fx = vx + r * std::cos(a), fy = 170 + r * std::sin(a) * 0.9;
+        cairo_move_to(cr, vx, 172);
+        cairo_line_to(cr, fx, fy);
+        cairo_set_source_rgb(cr, 0.16, 0.3, 0.12);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        static const std::uint32_t colours[4] = {0xE8C040, 0xD83040, 0xF0E8E0, 0xB05090};
+        drawStar(cr, fx, fy, 12 + 6 * n.hash(i, 4), 6, 6, n.hash(i, 5));
+        setColour(cr, hex(colours[i % 4]));
+        cairo_fill(cr);
+        cairo_arc(cr, fx, fy, 4, 0, 6.2832);
+        setColour(cr, hex(0x5A3A10));
+        cairo_fill(cr);
+    }
+    // Fruit.
+    for (int i = 0; i < 4; ++i) {
+        const double fx = 250 + i * 30 + 10 * n.hash(i, 6), fy = 262 + (i % 2) * 8;
+        cairo_arc(cr, fx, fy, 17, 0, 6.2832);
+        setRadial(cr, fx - 6, fy - 6, 20, hex(i % 2 ? 0xF0D050 : 0xE04A2A), hex(i % 2 ? 0x7A5A10 : 0x5A100A));
+        cairo_fill(cr);
+    }
+    drawCandle(cr, 340, 150, 100);
+}
+
+void seascape(cairo_t* cr, double x, double y, double w, double h, int variant)
+{
+    Saved saved(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / 400.0, h / 380.0);
+    const Noise n(static_cast<std::uint32_t>(variant * 3571 + 11));
+    setStops(cr, 0, 0, 0, 230, {{0, 0x1A2440}, {0.6, 0x6A6A88}, {1, 0xE8B078}});
+    cairo_paint(cr);
+    for (int i = 0; i < 7; ++i) {
+        Saved cloud(cr);
+        cairo_translate(cr, 400 * n.hash(i, 1), 40 + 140 * n.hash(i, 2));
+        cairo_scale(cr, 1, 0.35);
+        cairo_arc(cr, 0, 0, 50 + 60 * n.hash(i, 3), 0, 6.2832);
+        cairo_set_source_rgba(cr, 0.85, 0.8, 0.85, 0.18);
+        cairo_fill(cr);
+    }
+    // Sea in bands of waves.
+    setGradient(cr, 0, 230, 0, 380, hex(0x2A4A5A), hex(0x0A1820));
+    cairo_rectangle(cr, 0, 230, 400, 150);
+    cairo_fill(cr);
+    for (int row = 0; row < 12; ++row) {
+        const double wy = 236 + row * row * 1.1 + row * 6;
+        cairo_move_to(cr, 0, wy);
+        for (int i = 0; i <= 20; ++i)
+            cairo_line_to(cr, i * 20, wy + std::sin(i * 1.3 + row) * (1 + row * 0.4));
+        cairo_set_source_rgba(cr, 0.8, 0.9, 0.95, 0.12 + 0.02 * row);
+        cairo_set_line_width(cr, 1 + row * 0.2);
+        cairo_stroke(cr);
+    }
+    // The ship: hull, masts and sails, leaning into the wind.
+    const double sx = 150 + 100 * n.hash(5, 5);
+    Saved ship(cr);
+    cairo_translate(cr, sx, 250);
+    cairo_rotate(cr, -0.05);
+    cairo_move_to(cr, -70, -10);
+    cairo_line_to(cr, 70, -14);
+    cairo_line_to(cr, 50, 16);
+    cairo_line_to(cr, -54, 16);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.18, 0.1, 0.06);
+    cairo_fill(cr);
+    for (int m = -1; m <= 1; ++m) {
+        cairo_move_to(cr, m * 38, -10);
+        cairo_line_to(cr, m * 38, -120 + std::abs(m) * 20);
+        cairo_set_source_rgb(cr, 0.15, 0.1, 0.06);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        for (int sail = 0; sail < 2; ++sail) {
+            const double top = -112 + std::abs(m) * 20 + sail * 48;
+            cairo_move_to(cr, m * 38 - 26, top);
+            cairo_line_to(cr, m * 38 + 26, top);
+            cairo_curve_to(cr, m * 38 + 32, top + 20, m * 38 + 30, top + 34, m * 38 + 24, top + 40);
+            cairo_line_to(cr, m * 38 - 24, top + 40);
+            cairo_curve_to(cr, m * 38 - 18, top + 30, m * 38 - 20, top + 14, m * 38 - 26, top);
+            setGradient(cr, m * 38 - 26, 0, m * 38 + 30, 0, hex(0xF4E8D0), hex(0xA89878));
+            cairo_fill(cr);
+        }
+    }
+}
+
+} // namespace contentgen::pic

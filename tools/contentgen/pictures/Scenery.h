@@ -19,5 +19,9 @@ void hills(cairo_t* cr, double w, double h, double y, std::uint32_t seed);
 
 // A small landscape painting filling (x, y, w, h); `variant` picks time of day and motifs.
 void landscape(cairo_t* cr, double x, double y, double w, double h, int variant);
+// A still life: a vase of flowers, fruit and a candle on a draped table.
+void stillLife(cairo_t* cr, double x, double y, double w, double h, int variant);
+// A sailing ship on a rolling sea under a dramatic sky.
+void seascape(cairo_t* cr, double x, double y, double w, double h, int variant);
 
 } // namespace contentgen::pic
