@@ -317,6 +317,7 @@ CHLXResult CHLXGame::Close(bool bWriteSettings)
 
     // 5. Release, in this order.
     ReleaseSpritesOnStage();
+    m_overlayButtons.Release();   // after the manager: its copies share the prototypes' pictures
     m_backgroundPlay = SHLXBackgroundNoSprites{};
     m_backgroundOverlay = SHLXBackgroundNoSprites{};
     for (std::string& path : m_astrOverlayBackgroundPaths) {
@@ -362,10 +363,6 @@ void CHLXGame::SetDesktopMode(int iWidth, int iHeight, int iDepth)
 
 // CreateSpriteManager and CreateCursorSprites: chlxGameSprites.cpp.
 
-CHLXResult CHLXGame::CreateOverlayButtonSprites()
-{
-    HLX_TO_DO("The 30 overlay button sprites wait for overlay messages", 4, HLX_NOTE_NO_LIMIT, nullptr);
-    return HLX_SUCCESS();
-}
+// CreateOverlayButtonSprites: chlxGameOverlay.cpp.
 
 // ReadSettingsAndPlayers, SaveSettingsAndScores and WriteSettingsAndScores: chlxGamePlayers.cpp.

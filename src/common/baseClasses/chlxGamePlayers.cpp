@@ -145,10 +145,13 @@ void CHLXGame::ApplyCurrentPlayerPreferences()
     m_bFullScreen = m_pWindow->isFullScreen();
     const bool wanted = CurrentPlayerPrefersFullScreen();
     if (m_bFullScreen != wanted && (wanted || !m_bCannotGoWindowed)) {
-        // The window changes mode directly; the framework's full-screen toggle takes this over
-        // once it exists.
-        m_pWindow->setFullScreen(wanted);
-        m_bFullScreen = m_pWindow->isFullScreen();
+        if (IsReady()) {
+            ToggleFullScreen(wanted);
+        } else {
+            // Before the game is ready (a profile applied while loading) the window switches alone.
+            m_pWindow->setFullScreen(wanted);
+            m_bFullScreen = m_pWindow->isFullScreen();
+        }
         if (m_bOverlayMessageOpen) {
             ResumeMusicAfterPause();
         }

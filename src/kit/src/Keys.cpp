@@ -22,7 +22,8 @@ constexpr KeyPair kKeys[] = {
     {KeyF8, SDLK_F8},               {KeyF9, SDLK_F9},             {KeyF10, SDLK_F10},
     {KeyF11, SDLK_F11},             {KeyF12, SDLK_F12},           {KeyMinus, SDLK_MINUS},
     {KeyPeriod, SDLK_PERIOD},       {KeyShift, SDLK_RSHIFT},      {KeyControl, SDLK_RCTRL},
-    {KeyAlt, SDLK_RALT},            {KeyReturn, SDLK_KP_ENTER},
+    {KeyAlt, SDLK_RALT},            {KeyReturn, SDLK_KP_ENTER},   {KeyPadPlus, SDLK_KP_PLUS},
+    {KeyPadMinus, SDLK_KP_MINUS},
 };
 } // namespace
 

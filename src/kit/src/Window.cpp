@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kit {
 namespace {
@@ -22,8 +23,24 @@ SDL_FRect normalised(float x1, float y1, float x2, float y2)
 }
 } // namespace
 
+namespace {
+std::optional<DesktopMode>& simulatedDesktopMode()
+{
+    static std::optional<DesktopMode> mode;
+    return mode;
+}
+} // namespace
+
+void Window::simulateDesktopMode(const DesktopMode* mode)
+{
+    simulatedDesktopMode() = mode != nullptr ? std::optional<DesktopMode>(*mode) : std::nullopt;
+}
+
 DesktopMode displayMode(int displayIndex)
 {
+    if (simulatedDesktopMode()) {
+        return *simulatedDesktopMode();
+    }
     DesktopMode mode;
     const bool wasInit = SDL_WasInit(SDL_INIT_VIDEO) != 0;
     if (!wasInit && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

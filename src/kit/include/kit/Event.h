@@ -60,6 +60,8 @@ enum Key : std::uint32_t {
     KeyInsert = 45,
     KeyDelete = 46,
     // '0'..'9' = 48..57, 'A'..'Z' = 65..90
+    KeyPadPlus = 107,
+    KeyPadMinus = 109,
     KeyF1 = 112, KeyF2, KeyF3, KeyF4, KeyF5, KeyF6, KeyF7, KeyF8, KeyF9, KeyF10, KeyF11, KeyF12,
     KeyMinus = 189,
     KeyPeriod = 190,

@@ -86,6 +86,9 @@ public:
     void injectActivation(bool active);
     // Drops every picture's texture, as when the graphics device is reset.
     void simulateDeviceLoss();
+    // The desktop reports this mode instead of the display's (null: the display's again), as on a
+    // machine with a small screen.
+    static void simulateDesktopMode(const DesktopMode* mode);
 
     struct Impl;
     Impl& impl() { return *impl_; }

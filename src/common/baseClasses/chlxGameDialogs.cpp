@@ -1,0 +1,362 @@
+// CHLXGame: the standard dialogs on overlay messages: the pause panel, the options panel with its
+// sliders and check boxes, the player-name entry and its confirmation, the delete confirmation,
+// and the loading screen drawn while a scene is prepared.
+#include "chlxGame.h"
+
+#include "chlxSpriteManager.h"
+#include "hlxOverlayDefines.h"
+
+#include "kit/Clock.h"
+#include "kit/Input.h"
+#include "kit/MusicStream.h"
+#include "kit/Window.h"
+
+#include <algorithm>
+
+namespace {
+constexpr float kMusicSliderDepth = 32223.0f;
+constexpr float kSoundSliderDepth = 32224.0f;
+constexpr float kFullScreenBoxDepth = 32225.0f;
+constexpr float kPointerBoxDepth = 32226.0f;
+constexpr std::uint32_t kCheckBoxUnchecked = 0;
+constexpr std::uint32_t kCheckBoxChecked = 1;
+constexpr int kNameEntryFontSize = 20;
+constexpr int kRefusedSoundVolume = 100;
+constexpr int kLoadingSoundVolume = 75;
+constexpr std::uint32_t kLoadingTextColor = 0xFFFADBAFu;
+constexpr float kLoadingTextSpacing = 2.0f;
+constexpr int kLoadingTextRise = 20;
+constexpr int kLoadingBarTop = 20;
+constexpr int kLoadingBarBottom = 40;
+constexpr float kLoadingOutline[3] = {0.50196f, 0.10667f, 0.10667f};
+constexpr float kLoadingBar[3] = {0.69020f, 0.14667f, 0.14667f};
+
+// A copy that shows a prototype at a fixed place and depth (options controls).
+CHLXResult InsertControlCopy(CHLXSpriteManager& ref_manager, CHLXSprite2D* pPrototype, std::uint32_t uiID, float fX,
+                             float fY, float fZ, std::uint32_t uiTimeInMsec, bool bDrawOnlySourceWindow)
+{
+    if (pPrototype == nullptr) {
+        return HLX_RESULT(HLX_ERR_NULL);
+    }
+    CHLXResult result = pPrototype->SetPosition(fX, fY, fZ, uiTimeInMsec);
+    if (result.IsError()) {
+        return result;
+    }
+    bool sameZ = false;
+    bool collided = false;
+    return ref_manager.InsertSpriteAsCopy(pPrototype, uiTimeInMsec, false, 0, uiID, sameZ, collided, false, false,
+                                          false, bDrawOnlySourceWindow, false);
+}
+
+// The slider shows the part of the gauge the volume leaves uncovered.
+void SetSliderWindow(CHLXSprite2D* pSlider, int iVolumePercent)
+{
+    if (pSlider == nullptr) {
+        return;
+    }
+    const float width = static_cast<float>(pSlider->m_uiFrameWidth);
+    pSlider->m_sourceWindow.Set(0.0f, 0.0f, 0.0f, (1.0f - static_cast<float>(iVolumePercent) / 100.0f) * width,
+                                static_cast<float>(pSlider->m_uiFrameHeight), 0.0f);
+    pSlider->m_bDrawOnlySourceWindow = true;
+}
+} // namespace
+
+CHLXResult CHLXGame::OpenIsPausedScreenOverlayMessage()
+{
+    if (m_bOverlayMessageOpen) {
+        return HLX_SUCCESS();
+    }
+    std::uint32_t now = 0;
+    const CHLXResult timed = GetGameTimeInMsec(now);
+    if (timed.IsError()) {
+        return timed;
+    }
+    return HLXScreenOverlayMessage(HLX_PAUSE_PANEL_TEXT, now, m_astrOverlayBackgroundPaths[1].c_str(), true,
+                                   m_aiOverlayLayout[2], m_aiOverlayLayout[3], 0, 0, HLX_FONT_20_PIXEL_HEIGHT,
+                                   HLX_BUTTON_5555_011C, HLX_BUTTON_MAIN_MENU, -1, nullptr, false, true, nullptr, 1,
+                                   true, false, 1.0f, 1.0f, 1.0f, 1.0f, false, nullptr, nullptr, true);
+}
+
+// ---- Options ------------------------------------------------------------------------------------------
+
+CHLXResult CHLXGame::OpenOptionsScreenOverlayMessage(const std::string& panelPicture)
+{
+    if (m_bOverlayMessageOpen) {
+        return HLX_SUCCESS();
+    }
+    std::uint32_t now = 0;
+    CHLXResult result = GetGameTimeInMsec(now);
+    if (result.IsError()) {
+        return result;
+    }
+    const bool levelInProgress = HLXIsPlayLevel(m_iCurrentGameLevel);
+    HLXOverlayLayoutElement panel;
+    panel.picture = panelPicture;
+    panel.iButtonID = static_cast<std::int32_t>(HLX_BUTTON_MAIN_MENU);
+    panel.iButtonX = levelInProgress ? HLX_OPTIONS_MAIN_MENU_X_IN_LEVEL : HLX_OPTIONS_MAIN_MENU_X;
+    panel.iButtonY = HLX_OPTIONS_BUTTON_ROW_Y;
+    result = HLXScreenOverlayMessagesWithLayoutControl(panel, now, !levelInProgress, true, 0, true);
+    if (result.IsSuccess() && levelInProgress) {
+        HLXOverlayLayoutElement resume;
+        resume.iButtonID = static_cast<std::int32_t>(HLX_BUTTON_CONTINUE);
+        resume.iButtonX = HLX_OPTIONS_CONTINUE_X;
+        resume.iButtonY = HLX_OPTIONS_BUTTON_ROW_Y;
+        result = HLXScreenOverlayMessagesWithLayoutControl(resume, now, true, false, 0, false);
+    }
+    if (result.IsSuccess()) {
+        result = ShowOptionsControls(now);
+    }
+    return result;
+}
+
+CHLXResult CHLXGame::ShowOptionsControls(std::uint32_t uiTimeInMsec)
+{
+    if (m_pSpriteManager == nullptr) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    // The copies join the overlay's list while it is open.
+    CHLXSpriteManager& manager = *m_pSpriteManager;
+    const float sliderX = static_cast<float>(HLX_OPTIONS_SLIDER_X);
+    const float boxX = static_cast<float>(HLX_OPTIONS_CHECK_BOX_X);
+    CHLXResult result = InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_057_A), HLX_BUTTON_0000_057_A,
+                                          sliderX, static_cast<float>(HLX_OPTIONS_MUSIC_SLIDER_Y), kMusicSliderDepth,
+                                          uiTimeInMsec, true);
+    SetSliderWindow(FindOverlaySprite(HLX_BUTTON_0000_057_A), CurrentPlayerMusicVolumePercent());
+    if (result.IsSuccess()) {
+        result = InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_057_B), HLX_BUTTON_0000_057_B, sliderX,
+                                   static_cast<float>(HLX_OPTIONS_SOUND_SLIDER_Y), kSoundSliderDepth, uiTimeInMsec,
+                                   true);
+        SetSliderWindow(FindOverlaySprite(HLX_BUTTON_0000_057_B), CurrentPlayerSoundEffectsVolumePercent());
+    }
+    if (result.IsSuccess()) {
+        result = InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_056_A), HLX_BUTTON_0000_056_A, boxX,
+                                   static_cast<float>(HLX_OPTIONS_FULL_SCREEN_BOX_Y), kFullScreenBoxDepth,
+                                   uiTimeInMsec, false);
+        if (CHLXSprite2D* pBox = FindOverlaySprite(HLX_BUTTON_0000_056_A)) {
+            pBox->SetFrameNumber(m_bFullScreen ? kCheckBoxChecked : kCheckBoxUnchecked);
+        }
+    }
+    if (result.IsSuccess()) {
+        result = InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_056_B), HLX_BUTTON_0000_056_B, boxX,
+                                   static_cast<float>(HLX_OPTIONS_POINTER_BOX_Y), kPointerBoxDepth, uiTimeInMsec,
+                                   false);
+        UpdatePointerCheckBox(FindOverlaySprite(HLX_BUTTON_0000_056_B));
+    }
+    return result;
+}
+
+void CHLXGame::UpdatePointerCheckBox(CHLXSprite2D* pCheckBox)
+{
+    const bool drawnPointer = !CurrentPlayerPrefersSystemPointer() && m_pCursorSprite != nullptr;
+    if (pCheckBox != nullptr) {
+        pCheckBox->SetFrameNumber(drawnPointer ? kCheckBoxChecked : kCheckBoxUnchecked);
+    }
+    if (drawnPointer) {
+        RestoreGameCursor();
+        return;
+    }
+    m_eSystemCursor = kit::CursorShape::Arrow;
+    m_bHasSystemCursor = true;
+    m_bCursorChangePending = true;
+    if (m_pInput != nullptr) {
+        kit::Input::showSystemPointer(true);
+    }
+    for (CHLXSprite2D* pPointer : {m_pCursorSprite, m_pMirrorCursorSprite}) {
+        if (pPointer != nullptr) {
+            pPointer->m_ucFlagsA = static_cast<std::uint8_t>(pPointer->m_ucFlagsA & ~HLX_FLAG_A_VISIBLE);
+        }
+    }
+}
+
+int CHLXGame::VolumeFromSliderPointer(int iPointerX, int iSliderWidth)
+{
+    if (iSliderWidth <= 0) {
+        return 0;
+    }
+    const int d = std::clamp((iPointerX - HLX_OPTIONS_SLIDER_X) * HLX_OPTIONS_SLIDER_SPAN / iSliderWidth,
+                             HLX_OPTIONS_SLIDER_ZERO_PIXELS, iSliderWidth);
+    return d <= HLX_OPTIONS_SLIDER_ZERO_PIXELS ? 0 : d * 100 / iSliderWidth;
+}
+
+CHLXResult CHLXGame::SetVolumeFromOptionsSlider(std::uint32_t uiSliderID, int iPointerX)
+{
+    if (!IsReady()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    const bool music = uiSliderID == HLX_BUTTON_0000_057_A;
+    if (!music && uiSliderID != HLX_BUTTON_0000_057_B) {
+        return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
+    }
+    CHLXSprite2D* pSlider = FindOverlaySprite(uiSliderID);
+    if (pSlider == nullptr) {
+        pSlider = m_overlayButtons.Get(uiSliderID);
+    }
+    if (pSlider == nullptr) {
+        return HLX_RESULT(HLX_ERR_NULL);
+    }
+    const int volume = VolumeFromSliderPointer(iPointerX, static_cast<int>(pSlider->m_uiFrameWidth));
+    CHLXPlayer* player = GetCurrentPlayer();
+    if (player != nullptr) {
+        (music ? player->m_CurrentGame.m_ucMusicVolume : player->m_CurrentGame.m_ucSoundEffectsVolume) =
+            static_cast<std::uint8_t>(volume);
+    }
+    SetSliderWindow(FindOverlaySprite(uiSliderID), volume);
+    if (music) {
+        ApplyPlayerVolumesToKit();
+        if (m_pMusic != nullptr) {
+            m_pMusic->setVolume(volume);
+        }
+        return HLX_SUCCESS();
+    }
+    ApplyPlayerVolumesToKit();
+    return PlaySoundEffect(HLX_SOUND_VOLUME_TEST, volume);
+}
+
+CHLXResult CHLXGame::ToggleOptionsCheckBox(std::uint32_t uiCheckBoxID)
+{
+    if (!IsReady()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    if (uiCheckBoxID == HLX_BUTTON_0000_056_A) {
+        CHLXResult result = ToggleFullScreen(!m_bFullScreen);
+        if (result.IsSuccess() && m_bOverlayMessageOpen) {
+            // The device was rebuilt: the panel is painted again in the new mode.
+            result = OnHLXScreenOverlayMessageButtonActivation(0);
+            if (result.IsSuccess()) {
+                result = OpenOptionsScreenOverlayMessage(HLX_OPTIONS_PANEL_PICTURE);
+            }
+        }
+        return result;
+    }
+    if (uiCheckBoxID != HLX_BUTTON_0000_056_B) {
+        return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
+    }
+    if (CHLXPlayer* player = GetCurrentPlayer()) {
+        player->m_CurrentGame.SetFlag(HLX_SCORE_FLAG_SYSTEM_POINTER,
+                                      !player->m_CurrentGame.IsFlagSet(HLX_SCORE_FLAG_SYSTEM_POINTER));
+    }
+    UpdatePointerCheckBox(FindOverlaySprite(HLX_BUTTON_0000_056_B));
+    return HLX_SUCCESS();
+}
+
+// ---- Player name --------------------------------------------------------------------------------------
+
+CHLXResult CHLXGame::GetUsernameFromUser(bool& ref_bRoomForNewPlayer)
+{
+    ref_bRoomForNewPlayer = m_players.m_uiPlayerCount + 1 < HLX_MAX_PLAYER_SLOTS;
+    CHLXSprite2D* pBox = m_overlayButtons.Get(HLX_TEXT_INPUT_BOX);
+    if (!IsReady() || pBox == nullptr) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    if (m_bNameEntryActive || !ref_bRoomForNewPlayer) {
+        return HLX_SUCCESS();
+    }
+    m_bNameEntryActive = true;
+    m_strEnteredName.clear();
+    pBox->m_description.clear();
+    pBox->m_uiNameShownLength = 0;   // the caption is the typed text alone
+    CHLXResult result = pBox->SetUpForBlitOfDescriptionString(HLX_NAME_ENTRY_TEXT_OFFSET_X, HLX_NAME_ENTRY_TEXT_OFFSET_Y,
+                                                              true, 0, kNameEntryFontSize, -1, false, false, false);
+    std::uint32_t now = 0;
+    if (result.IsSuccess()) {
+        result = GetGameTimeInMsec(now);
+    }
+    if (result.IsSuccess()) {
+        result = HLXScreenOverlayMessage(HLX_NAME_ENTRY_TEXT, now, m_astrOverlayBackgroundPaths[1].c_str(), false,
+                                         m_aiOverlayLayout[2], m_aiOverlayLayout[3], 0, 0, kNameEntryFontSize,
+                                         HLX_BUTTON_UNTIMED, HLX_BUTTON_TIMED, -1, pBox, false, true, nullptr, 0, true,
+                                         false, 1.0f, 1.0f, 1.0f, 1.0f, false, nullptr, nullptr, false);
+    }
+    if (result.IsError()) {
+        m_bNameEntryActive = false;
+    }
+    return result;
+}
+
+CHLXResult CHLXGame::ConfirmUsernameFromUser(std::uint32_t uiButtonID, bool& ref_bAccepted)
+{
+    ref_bAccepted = false;
+    if (!IsReady()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    if (!m_bNameEntryActive || (uiButtonID != HLX_BUTTON_UNTIMED && uiButtonID != HLX_BUTTON_TIMED)) {
+        return HLX_SUCCESS();
+    }
+    const CHLXSprite2D* pBox = FindOverlaySprite(m_uiNameEntryBoxCopyID);
+    m_strEnteredName = pBox != nullptr ? pBox->m_description.substr(0, HLX_NAME_ENTRY_MAX_KEPT) : std::string();
+    if (m_strEnteredName.empty() || IsExistingPlayerName(m_strEnteredName)) {
+        return PlaySoundEffect(HLX_SOUND_REFUSED, kRefusedSoundVolume);
+    }
+    m_bNameEntryActive = false;
+    m_bTimedPlayChosen = uiButtonID != HLX_BUTTON_UNTIMED;
+    if (m_pInput != nullptr) {
+        kit::Input::warpPointer(kit::Input::pointerX(), kit::Input::pointerY() - HLX_NAME_CONFIRM_POINTER_LIFT);
+    }
+    const CHLXResult result = OnHLXScreenOverlayMessageButtonActivation(uiButtonID);
+    if (result.IsError()) {
+        return result;
+    }
+    m_bModeChoicePending = true;
+    ref_bAccepted = true;
+    return result;
+}
+
+CHLXResult CHLXGame::LoadConfirmDeleteUserScreenOverlayMessage(std::uint32_t uiStartTimeInMsec)
+{
+    const CHLXPlayer* player = GetCurrentPlayer();
+    if (!IsReady() || player == nullptr || player->Name().empty()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    const std::string text = std::string(HLX_DELETE_PLAYER_TEXT) + "\"" + player->Name() + "\"";
+    return HLXScreenOverlayMessage(text.c_str(), uiStartTimeInMsec, m_astrOverlayBackgroundPaths[1].c_str(), true,
+                                   m_aiOverlayLayout[2], m_aiOverlayLayout[3], 0, 0, HLX_FONT_20_PIXEL_HEIGHT,
+                                   HLX_BUTTON_DELETE_YES, HLX_BUTTON_DELETE_NO, -1, nullptr, false, true, nullptr, 0,
+                                   true, false, 1.0f, 1.0f, 1.0f, 1.0f, false, nullptr, nullptr, false);
+}
+
+// ---- Loading screen -----------------------------------------------------------------------------------
+
+CHLXResult CHLXGame::UpdateLoadingProgressScreen(float fProgress, bool bForce, int iY, bool bShowText,
+                                                 std::uint32_t uiSound, std::uint32_t uiSoundIntervalInMsec)
+{
+    if (!IsReady()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    std::uint32_t now = 0;
+    CHLXResult result = GetGameTimeInMsec(now);
+    if (result.IsError()) {
+        return result;
+    }
+    if (bForce || (m_uiLoadingNextSoundTime != HLX_TIME_INDEFINITE && now >= m_uiLoadingNextSoundTime)) {
+        m_uiLoadingNextSoundTime = (uiSoundIntervalInMsec == HLX_NO_TIME || uiSoundIntervalInMsec == HLX_TIME_INDEFINITE)
+                                       ? HLX_TIME_INDEFINITE
+                                       : now + uiSoundIntervalInMsec;
+        if (uiSound != 0) {
+            result.KeepFirstError(PlaySoundEffect(uiSound, kLoadingSoundVolume));
+        }
+    }
+    const bool fresh = fProgress == 0.0f || bForce;
+    const int frames = fresh ? 2 : 1;
+    const int left = m_iScreenWidth / 4;
+    const float progress = std::min(fProgress, 1.0f);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (bShowText) {
+            int width = -1;
+            result.KeepFirstError(DrawString(HLX_LOADING_TEXT, left, iY - kLoadingTextRise, 0, false,
+                                             HLX_FONT_20_PIXEL_HEIGHT, width, kLoadingTextSpacing, kLoadingTextColor));
+        }
+        if (fresh) {
+            result.KeepFirstError(DrawRectangleOnScreen(left, iY + kLoadingBarTop, left + m_iScreenWidth / 2 + 1,
+                                                        iY + kLoadingBarBottom + 1, kLoadingOutline[0],
+                                                        kLoadingOutline[1], kLoadingOutline[2], 1.0f, false, 0));
+        }
+        result.KeepFirstError(DrawRectangleOnScreen(
+            left, iY + kLoadingBarTop, left + static_cast<int>(progress * static_cast<float>(m_iScreenWidth / 2)),
+            iY + kLoadingBarBottom, kLoadingBar[0], kLoadingBar[1], kLoadingBar[2], 1.0f, true, 0));
+        m_pWindow->present();
+        if (bForce && frame == 0) {
+            kit::Clock::sleep(HLX_OVERLAY_PRESENT_WAIT_IN_MSEC);
+        }
+    }
+    return result;
+}
