@@ -1,7 +1,10 @@
 // Window events through the real path: kit window -> callback -> ring -> main loop -> handlers.
 #include "HLXGameFixture.h"
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <thread>
 #include <regex>
 
 namespace {
@@ -157,6 +160,24 @@ TEST_F(EventRingTest, CloseRequestWhilePausedClosesTheWindowAtOnce)
     HLXShutDown();
     EXPECT_EQ(module().m_pGame, nullptr);
     EXPECT_TRUE(std::filesystem::exists(environment.dataFolder("Qd-Sp") + "/Qd-Sp.hls"));
+}
+
+TEST_F(EventRingTest, SecondStartIsTurnedAwayAndRaisesTheRunningCopy)
+{
+    auto second = std::make_unique<CHLXGame_Quendara_Silverpane>();
+    EXPECT_TRUE(second->Initialize(true, [](kit::EventRecord&) { return true; }).Equals(HLX_ALERT_ANOTHER_COPY));
+    EXPECT_EQ(second->GetWindow(), nullptr);
+    second.reset();
+    EXPECT_TRUE(window().isOpen()) << "the running copy's window is untouched";
+    EXPECT_FALSE(std::filesystem::exists(environment.dataFolder("Qd-Sp") + "/Qd-Sp.hls")) << "nothing written";
+
+    // The request arrives on the kit's listening thread; the running copy's window picks it up
+    // while the main loop runs.
+    for (int pass = 0; pass < 500 && module().m_uiRaiseRequestCount == 0; ++pass) {
+        ASSERT_TRUE(Pass());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(module().m_uiRaiseRequestCount, 1u);
 }
 
 TEST_F(EventRingTest, FinalCaptionCarriesTheSeedInLowerCaseHexadecimal)

@@ -8,7 +8,6 @@
 
 #include "kit/Clock.h"
 #include "kit/Files.h"
-#include "kit/Instance.h"
 #include "kit/MusicStream.h"
 #include "kit/Picture.h"
 #include "kit/TextFace.h"
@@ -203,15 +202,6 @@ void CHLXGame::RequestMusicChange(const std::string& musicFilePath)
     m_bMusicChangeRequested = true;
 }
 
-void CHLXGame::HonourRaiseRequests()
-{
-    // A second start asked this copy to come to the front.
-    if (m_pInstance != nullptr && m_pInstance->takeRaiseRequest() && m_pWindow != nullptr) {
-        m_pWindow->raise();
-        ++m_uiRaiseRequestsHonoured;
-    }
-}
-
 void CHLXGame::CheckScreenSaver(bool bPerGame)
 {
     if (bPerGame && m_pWindow != nullptr) {
@@ -236,7 +226,6 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
     if (forced) {
         uiNow = m_uiLastTimeSlice + 1;
     }
-    HonourRaiseRequests();
 
     // 3. Only one wrap of the game time (about 49.7 days) is supported.
     if (!IsReady()) {

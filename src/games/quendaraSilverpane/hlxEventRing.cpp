@@ -173,6 +173,10 @@ CHLXResult HandleWindowMessage(CHLXMainModule& module, kit::EventRecord& event, 
             }
         }
         return HLX_SUCCESS();
+    case kit::MessageRaiseRequest:
+        // Allowed: the kit restores and raises the window.
+        ++module.m_uiRaiseRequestCount;
+        return HLX_SUCCESS();
     default:
         return HLX_SUCCESS();
     }
@@ -354,6 +358,7 @@ void CHLXMainModule::Reset()
     m_resultMain = CHLXResult();
     m_uiSessionChangeCount = 0;
     m_uiPowerBroadcastCount = 0;
+    m_uiRaiseRequestCount = 0;
     m_fnEndProcess = nullptr;
 }
 

@@ -46,6 +46,8 @@ public:
     CHLXResult m_resultMain;
     std::uint32_t m_uiSessionChangeCount = 0;
     std::uint32_t m_uiPowerBroadcastCount = 0;
+    // Raise requests of later starts that reached this copy (the kit then brings the window forward).
+    std::uint32_t m_uiRaiseRequestCount = 0;
     // How the process ends after the display-change restart message (tests replace it).
     std::function<void(int)> m_fnEndProcess;
 };

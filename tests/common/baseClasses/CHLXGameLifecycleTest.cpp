@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
-#include <chrono>
 
 namespace {
 using LifecycleTest = CHLXGameFixture;
@@ -64,14 +62,6 @@ TEST_F(LifecycleTest, SecondGameOfTheSameUserIsTurnedAwayWithoutTouchingAnything
     EXPECT_FALSE(second->IsInitialized());
     EXPECT_TRUE(game->GetWindow()->isOpen()) << "the first game's window is untouched";
 
-    // The first copy honours the raise request in its next slices (it arrives on the kit's
-    // listening thread, so real time passes between the slices).
-    bool tooSoon = false;
-    for (std::uint32_t t = 10; t < 5000 && game->GetRaiseRequestsHonoured() == 0; t += 10) {
-        ASSERT_TRUE(game->OnTimeSlice(t, tooSoon, false, false).IsSuccess());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_EQ(game->GetRaiseRequestsHonoured(), 1u);
 }
 
 TEST_F(LifecycleTest, ParametersOutOfRangeAreRefused)
