@@ -12,6 +12,9 @@
 //   chlxGameInput.cpp       key, wheel and close handling, system pointer
 //   chlxGameLevels.cpp      current level, next level, unique sprite identifiers
 //   chlxGamePlayers.cpp     players and the settings-and-players file
+//   chlxGameOverlay.cpp     overlay messages (panel, buttons, text), button activation
+//   chlxGameOverlayLayout.cpp  the messages' geometry (hlxOverlayLayout.h)
+//   chlxGameDialogs.cpp     pause, options, name entry, delete confirmation, loading screen
 //   chlxGameSprites.cpp     the sprite manager, drawn cursors, what the manager asks of the game
 //   chlxGameText.cpp        one-line text and the face chosen by size
 //   chlxGameEffects.cpp     shake, zoom, fade, lines and rectangles, bling highlights
@@ -21,6 +24,12 @@
 #include "chlxPlayerRoster.h"
 #include "chlxSprite.h"
 #include "hlxGameFrameworkDefines.h"
+#include "chlxLocation4D.h"
+#include "chlxOverlayButtonPrototypes.h"
+#include "chlxVector3D.h"
+#include "hlxOverlayLayout.h"
+#include "hlxOverlayLayoutElement.h"
+#include "hlxTutorialArrow.h"
 
 #include "kit/Event.h"
 #include "kit/Input.h"
@@ -84,6 +93,9 @@ public:
     virtual CHLXResult OnEraseBackground(kit::EventRecord* pEvent, bool& ref_bHandled);
     virtual CHLXResult OnCloseRequest(kit::EventRecord* pEvent, bool& ref_bAllowClose);
     virtual CHLXResult OnClose(bool& ref_bClosed, bool bPlaySceneActive);
+    // The level score (or bAsNumber false: as a time) into the score display sprite's description.
+    virtual CHLXResult DisplayTheScore(bool bAsNumber, bool bSecondDisplay, bool bUpdateFirstDisplay,
+                                       std::int32_t iLevel);
     virtual CHLXResult ReloadAllResources(std::uint32_t uiGameTime, bool bFlag);
     virtual CHLXResult ReloadBackgroundImage();
     virtual CHLXResult Reload1orMoreActiveBackgroundScreenOverlayMessages();
@@ -129,6 +141,106 @@ public:
     CHLXResult SetCurrentGameLevel(std::int32_t iLevel, bool bClearScreen, bool bShowLoadingScreen);
     CHLXResult CreateUniqueSpriteID(std::uint32_t& ref_uiID);
     bool IsKnownGameLevel(std::int32_t iLevel) const;
+
+    // ---- Input (chlxGameInput.cpp) -------------------------------------------------------------
+    // Switches the window; a desktop below 1024 x 768 cannot hold a window: back to full screen.
+    CHLXResult ToggleFullScreen(bool bFullScreenWanted);
+    // One depth unit per wheel notch (120), ten with Control; Shift brings the sprite nearer.
+    CHLXResult HandleMouseDraggedObjectZChange(CHLXSprite2D* pSprite, int iWheelDelta);
+    // 0 arrow, 1 vertical and 2 horizontal resize, 3-6 poses of the drawn pointer. Answers
+    // whether a new shape was taken (the next set-cursor message applies it).
+    bool SetCursorShape(std::uint32_t uiCursorType);
+    std::uint32_t GetCursorType() const { return m_uiCursorType; }
+    const CHLXLocation4D& GetDragLocation() const { return m_dragLocation; }
+
+    // ---- Levels, score and hint tokens (chlxGameLevels.cpp) -------------------------------------
+    CHLXResult SetJustFinishedAMultiSceneBlock(bool bFinished, std::int32_t iLevel, bool bSaveNow,
+                                               std::int32_t iBlockLength);
+    CHLXResult OnClosingCurrentGameLevel(bool bSave, bool bRememberedFlag, bool bSaveProgress, bool bUpdateBest,
+                                         bool bMarkScene, std::uint32_t uiSceneKey);
+    CHLXResult ScorePoints(std::int32_t iPoints);
+    CHLXResult ClearLevelScoreToStartNewLevel();
+    CHLXResult ClearLevelScoreDueToRestartingOfLevel();
+    CHLXResult ClearGameScenePlayerAccomplishments(std::uint32_t uiSceneKey, bool bAlsoFlags);
+    // The text DisplayTheScore shows for a value.
+    static std::string FormatScore(std::int32_t iValue, bool bAsNumber);
+    // Adds to the earnings; a full token's worth fills the first empty slot (one per call).
+    CHLXResult AddToHintTokensEarnings(std::uint32_t uiTimeInMsec, float fAmount, bool bPlaySound, int iOffsetX,
+                                       int iOffsetY,
+                                       const std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS>& tokenPositions,
+                                       std::uint32_t& ref_uiNewTokenID);
+    CHLXResult GenerateHintToken(std::uint32_t uiTimeInMsec, std::uint32_t uiSlot, int iX, int iY,
+                                 std::uint32_t& ref_uiTokenID, std::uint32_t uiSound);
+    float GetHintTokenEarnings() const { return m_fHintTokenEarnings; }
+    void SetHintTokenEarnings(float fEarnings) { m_fHintTokenEarnings = fEarnings; }
+    float GetHintTokenCost() const { return m_fHintTokenCost; }
+    const std::array<std::uint32_t, HLX_MAX_HINT_TOKEN_SLOTS>& GetHintTokenSlots() const { return m_auiHintTokenSlots; }
+    void ClearHintTokenSlot(std::uint32_t uiSlot);
+    std::uint32_t CountHeldHintTokens() const;
+    // Sprites the game class loads: the token copied for every hint token, the score display.
+    void SetHintTokenTemplate(CHLXSprite2D* pTemplate) { m_pHintTokenTemplate = pTemplate; }
+    void SetScoreDisplaySprite(CHLXSprite2D* pSprite) { m_pScoreDisplaySprite = pSprite; }
+    void SetScoreDisplayOn(bool bOn) { m_bScoreDisplayOn = bOn; }
+    bool IsGameCompleted() const { return m_bGameCompleted; }
+    std::uint32_t GetBlockTimeLimitInSeconds() const { return m_uiBlockTimeLimitInSeconds; }
+
+    // ---- Overlay messages (chlxGameOverlay.cpp) -------------------------------------------------
+    // A panel over the frozen scene with laid-out text, up to two buttons, an illustration and an
+    // arrow; it stays until one of its buttons is activated. One at a time.
+    CHLXResult HLXScreenOverlayMessage(const char* text, std::uint32_t uiStartTimeInMsec, const char* picture,
+                                       bool bCentred, std::int32_t iWidth, std::int32_t iHeight,
+                                       std::int32_t iOffsetX, std::int32_t iOffsetY, std::int32_t iFontSize,
+                                       std::uint32_t uiFirstButtonID, std::uint32_t uiSecondButtonID,
+                                       std::int32_t iCloseDelayInMsec, CHLXSprite2D* pIllustration,
+                                       bool bQuoteDescription, bool bWrap, const HLXTutorialArrow* pArrow,
+                                       std::uint32_t uiPauseOption, bool bClearOverlaySprites,
+                                       bool bIllustrationAtSide, float fRed, float fGreen, float fBlue, float fAlpha,
+                                       bool bFirstButtonOutside, const char* firstLabel, const char* secondLabel,
+                                       bool bHidePointerFirst);
+    // Paints one element: into a new overlay (bNewOverlay) or into the one that is open.
+    CHLXResult HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayLayoutElement& element,
+                                                         std::uint32_t uiStartTimeInMsec, bool bPresentNow,
+                                                         bool bNewOverlay, std::uint32_t uiPauseOption,
+                                                         bool bClearOverlaySprites);
+    // The framework's answer to a button: closes the overlay and resumes; answers the quit prompt.
+    CHLXResult OnHLXScreenOverlayMessageButtonActivation(std::uint32_t uiButtonID);
+    CHLXOverlayButtonPrototypes& GetOverlayButtonPrototypes() { return m_overlayButtons; }
+    const CHLXOverlayButtonPrototypes& GetOverlayButtonPrototypes() const { return m_overlayButtons; }
+    // The play scene's arrow sprite (not owned; null when the scene is gone).
+    void SetTutorialArrowPrototype(CHLXSprite2D* pSprite) { m_pTutorialArrowPrototype = pSprite; }
+    const HLXTutorialArrow& GetTutorialArrow() const { return m_tutorialArrow; }
+    std::int32_t GetTutorialArrowTargetID() const { return m_iTutorialArrowTargetID; }
+    const std::string& GetCurrentOverlayText() const { return m_strCurrentOverlayText; }
+    // A one-shot request: the next plain message draws its picture without blending.
+    void DrawNextOverlayPictureOpaque() { m_bOverlayPictureBlend = false; }
+    bool IsOverlayPictureBlendOn() const { return m_bOverlayPictureBlend; }
+    // A copy in the overlay list (null when there is none).
+    CHLXSprite2D* FindOverlaySprite(std::uint32_t uiSpriteID);
+
+    // ---- Standard dialogs (chlxGameDialogs.cpp) -------------------------------------------------
+    CHLXResult OpenIsPausedScreenOverlayMessage();
+    CHLXResult OpenOptionsScreenOverlayMessage(const std::string& panelPicture);
+    // Opens the name entry when there is room for a new player.
+    CHLXResult GetUsernameFromUser(bool& ref_bRoomForNewPlayer);
+    // A click on HLX_BUTTON_UNTIMED or HLX_BUTTON_TIMED during name entry: refused names play
+    // sound 25 and leave the panel open (ref_bAccepted false).
+    CHLXResult ConfirmUsernameFromUser(std::uint32_t uiButtonID, bool& ref_bAccepted);
+    CHLXResult LoadConfirmDeleteUserScreenOverlayMessage(std::uint32_t uiStartTimeInMsec);
+    CHLXResult UpdateLoadingProgressScreen(float fProgress, bool bForce, int iY, bool bShowText,
+                                           std::uint32_t uiSound, std::uint32_t uiSoundIntervalInMsec);
+    // Options controls: a slider at the pointer's x, and the two check boxes.
+    CHLXResult SetVolumeFromOptionsSlider(std::uint32_t uiSliderID, int iPointerX);
+    CHLXResult ToggleOptionsCheckBox(std::uint32_t uiCheckBoxID);
+    // The volume a slider gives at the pointer's x (0-100).
+    static int VolumeFromSliderPointer(int iPointerX, int iSliderWidth);
+    bool IsNameEntryActive() const { return m_bNameEntryActive; }
+    const std::string& GetEnteredName() const { return m_strEnteredName; }
+    bool IsTimedPlayChosen() const { return m_bTimedPlayChosen; }
+    bool IsModeChoicePending() const { return m_bModeChoicePending; }
+    void SetModeChoicePending(bool bPending) { m_bModeChoicePending = bPending; }
+    bool AreMirroredScenesUnlocked() const { return m_bMirroredScenesUnlocked; }
+    void SetMirroredScenesUnlocked(bool bUnlocked) { m_bMirroredScenesUnlocked = bUnlocked; }
+    std::uint32_t GetNameEntryBoxCopyID() const { return m_uiNameEntryBoxCopyID; }
 
     // ---- Players (chlxGamePlayers.cpp holds the player records and the settings file) -----------
     // Writes the settings and every player's scores with the options of the last write (the first
@@ -378,6 +490,28 @@ private:
     void MirrorPlayerCounters();
     void ApplyCurrentPlayerPreferences();
     void ClearResumeForNewPlayer(bool bFreshStartFromPlayer);
+    // Input (chlxGameInput.cpp).
+    CHLXResult EditNameEntry(std::uint32_t uiKey, bool bShift, std::uint32_t& ref_uiAction);
+    void SetNameEntryLabel(bool bNameExists);
+    bool IsExistingPlayerName(const std::string& name) const;
+    // Levels (chlxGameLevels.cpp).
+    void ResetPerLevelState();
+    // Overlay messages (chlxGameOverlay.cpp).
+    bool EnterOverlayBusy();
+    CHLXResult PlaceOverlayButtonCopy(CHLXSprite2D* pPrototype, std::uint32_t uiButtonID, float fX, float fY,
+                                      std::uint32_t uiTimeInMsec, const char* label, CHLXSprite2D*& ref_pCopy);
+    CHLXResult PlaceOverlayIllustrationCopy(CHLXSprite2D* pIllustration, std::uint32_t uiCopyID, float fX, float fY,
+                                            std::uint32_t uiTimeInMsec, const std::string& label,
+                                            CHLXSprite2D*& ref_pCopy);
+    CHLXResult PlaceTutorialArrow(const HLXTutorialArrow& arrow, std::uint32_t uiTimeInMsec);
+    void DrawOverlayFrame(int iLeft, int iTop, int iRight, int iBottom);
+    void DrawOverlayShadow(int iX, int iY, int iWidth, int iHeight, int iExtent);
+    void DrawOverlayTextRows(kit::TextFace& ref_face, const std::vector<HLXOverlayTextRow>& rows, float fRed,
+                             float fGreen, float fBlue, float fAlpha);
+    void HidePointerForOverlay();
+    // Dialogs (chlxGameDialogs.cpp).
+    CHLXResult ShowOptionsControls(std::uint32_t uiTimeInMsec);
+    void UpdatePointerCheckBox(CHLXSprite2D* pCheckBox);
 
 protected:
     // ---- Identity and set-up (chlxGame.cpp) ----------------------------------------------------
@@ -533,4 +667,25 @@ protected:
     std::uint32_t m_uiDraggedSpriteID = 0;
     int m_iDragOffsetX = 0;
     int m_iDragOffsetY = 0;
+    CHLXLocation4D m_dragLocation;
+
+    // ---- Overlay messages and standard dialogs (chlxGameOverlay.cpp, chlxGameDialogs.cpp) --------
+    CHLXOverlayButtonPrototypes m_overlayButtons;
+    CHLXSprite2D* m_pTutorialArrowPrototype = nullptr;   // the play scene's; not owned
+    HLXTutorialArrow m_tutorialArrow;                    // copied from the last message
+    std::int32_t m_iTutorialArrowTargetID = 0;
+    bool m_bOverlayPictureBlend = true;
+    std::string m_strCurrentOverlayText;
+    bool m_bNameEntryActive = false;
+    std::uint32_t m_uiNameEntryBoxCopyID = 0;
+    std::string m_strEnteredName;   // at most HLX_NAME_ENTRY_MAX_KEPT characters
+    bool m_bTimedPlayChosen = false;
+    bool m_bModeChoicePending = false;
+    bool m_bMirroredScenesUnlocked = false;
+    std::uint32_t m_uiLoadingNextSoundTime = 0;   // the first update plays its sound
+
+    // ---- Score display and hint tokens (chlxGameLevels.cpp) --------------------------------------
+    CHLXSprite2D* m_pHintTokenTemplate = nullptr;   // the game class's; not owned
+    CHLXSprite2D* m_pScoreDisplaySprite = nullptr;  // the game class's; not owned
+    bool m_bScoreDisplayOn = true;
 };
