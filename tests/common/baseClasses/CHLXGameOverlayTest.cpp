@@ -1,0 +1,278 @@
+// Overlay messages on the real game object: refusals, what is drawn, where the button copies
+// stand, keys, the base activation and the quit question.
+#include "CHLXGameOverlayFixture.h"
+
+#include "kit/Picture.h"
+
+namespace {
+
+class GameOverlayTest : public CHLXGameOverlayFixture {
+protected:
+    // Rows of the back buffer between y1 and y2 (columns x1..x2) holding a pixel that passes `ink`.
+    template <typename Ink>
+    bool AnyInk(int x1, int y1, int x2, int y2, Ink ink)
+    {
+        kit::Picture shot;
+        EXPECT_TRUE(shot.captureBackBuffer());
+        for (int y = y1; y < y2; ++y) {
+            for (int x = x1; x < x2; ++x) {
+                if (ink(shot.pixel(x, y))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    static bool White(std::uint32_t p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200; }
+    static bool Black(std::uint32_t p) { return ((p >> 16) & 0xFF) < 50 && ((p >> 8) & 0xFF) < 50 && (p & 0xFF) < 50; }
+};
+
+TEST_F(GameOverlayTest, RefusalsKeepTheirCodesAndOneMessageAtATime)
+{
+    struct Case {
+        const char* text;
+        std::uint32_t first;
+        std::uint32_t second;
+        std::uint32_t code;
+    };
+    const Case cases[] = {
+        {"Pick", HLX_BUTTON_YES, HLX_BUTTON_YES, HLX_ERR_OUT_OF_RANGE},
+        {"Pick", HLX_BUTTON_YES, HLX_BUTTON_OK, HLX_ERR_NOT_INITIALIZED},
+        {"Pick", HLX_BUTTON_YES, HLX_BUTTON_CONTINUE, HLX_ERR_NOT_INITIALIZED},
+        {"", HLX_BUTTON_YES, HLX_BUTTON_NO, HLX_ERR_OUT_OF_RANGE},
+    };
+    for (const Case& c : cases) {
+        const CHLXResult r = Message(c.text, c.first, c.second);
+        EXPECT_TRUE(r.Equals(c.code)) << std::hex << r.Code() << " for " << c.second;
+        // An error ends the game, and the panel's flag stays up; the next case starts clean.
+        ASSERT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(0).IsSuccess());
+    }
+    ASSERT_TRUE(Message("First", HLX_BUTTON_YES, HLX_BUTTON_NO).IsSuccess());
+    ASSERT_TRUE(Message("Second", HLX_BUTTON_OK, 0).IsSuccess());   // refused quietly
+    EXPECT_EQ(game->GetCurrentOverlayText(), "First");
+    EXPECT_NE(Overlay(HLX_BUTTON_YES), nullptr);
+    EXPECT_EQ(Overlay(HLX_BUTTON_OK), nullptr);
+}
+
+TEST_F(GameOverlayTest, AMissingButtonFileMakesEveryPanelFailNamingTheFile)
+{
+    std::filesystem::remove(std::filesystem::path(environment.applicationFolder()) / "images/sprites/buttons/5555_013c.hli");
+    game->Close(false);
+    game = std::make_unique<CHLXGameUnderTest>("Quendara: Silverpane", nullptr, "images\\");
+    const CHLXResult started = game->Initialize(
+        800, 600, 32, false, "Quendara: Silverpane", "Qd-Sp", true, 50, 0, 0, 800, 600, 1, 73, 64, 5, 0xC000234,
+        0xC000238, 95.0f, -1, true, false, "", "", 266, 180, 256, 264, 0, "images\\sprites\\cursors\\pointer.hli",
+        "images\\sprites\\cursors\\mirror.hli", true, nullptr, nullptr);
+    ASSERT_TRUE(started.IsSuccess());   // the game starts; its panels cannot
+    const CHLXResult r = Message("Pick", HLX_BUTTON_YES, HLX_BUTTON_NO);
+    EXPECT_TRUE(r.Equals(HLX_ERR_NOT_INITIALIZED));
+    EXPECT_NE(r.File().find("5555_013c.hli"), std::string::npos) << r.File();
+}
+
+TEST_F(GameOverlayTest, TwoWordsAcrossTwoLineBreakPairsAreDrawnOnTheFirstAndThirdRows)
+{
+    ASSERT_TRUE(Message("Alpha\r\n\r\nOmega", HLX_BUTTON_OK, 0).IsSuccess());
+    kit::TextFace* face = game->GetFont(20);
+    const int row = face->lineHeight();
+    const int top = (600 - 180) / 2 + 11;
+    const int left = (800 - 266) / 2 + 11;
+    EXPECT_TRUE(AnyInk(left, top, left + 200, top + row, White));
+    EXPECT_FALSE(AnyInk(left, top + row + 2, left + 200, top + 2 * row - 2, White));
+    EXPECT_TRUE(AnyInk(left, top + 2 * row, left + 200, top + 3 * row, White));
+    // The panel is the grabbed background of the open overlay.
+    EXPECT_EQ(game->GetBackgroundPixels(true)[static_cast<std::size_t>(top + 2) * 800 + left + 150] & 0xFFFFFF,
+              0xA02323u);   // the frame's red fill, where no text is
+}
+
+TEST_F(GameOverlayTest, LightTextGetsABlackShadowAndWarmTextNone)
+{
+    const int top = (600 - 180) / 2 + 11;
+    const int left = (800 - 266) / 2 + 11;
+    ASSERT_TRUE(Message("MMMM WWWW", HLX_BUTTON_OK, 0).IsSuccess());
+    EXPECT_TRUE(AnyInk(left, top, left + 240, top + 24, Black));
+    ASSERT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_OK).IsSuccess());
+    game->GetWindow()->clear(0x000000);
+    ASSERT_TRUE(Message("MMMM WWWW", HLX_BUTTON_OK, 0, false, nullptr, 0.9f, 0.8f, 0.7f).IsSuccess());
+    EXPECT_FALSE(AnyInk(left, top, left + 240, top + 24, Black));
+}
+
+TEST_F(GameOverlayTest, ButtonCopiesStandWhereTheLayoutPutsThemAndLabelsBecomeDescriptions)
+{
+    const int right = (266 + 800) / 2 - 11;
+    const int bottom = (180 + 600) / 2 - 11;
+    ASSERT_TRUE(game->HLXScreenOverlayMessage("Quit?", Now(), HLX_OVERLAY_NO_PICTURE, true, 266, 180, 0, 0, 20,
+                                              HLX_BUTTON_MENU_YES, HLX_BUTTON_NO, -1, nullptr, false, false, nullptr,
+                                              0, true, false, 1, 1, 1, 1, false, "Sure", "A label much too long for it",
+                                              false)
+                    .IsSuccess());
+    CHLXSprite2D* yes = Overlay(HLX_BUTTON_MENU_YES);   // shows the Yes picture under its own identifier
+    CHLXSprite2D* no = Overlay(HLX_BUTTON_NO);
+    ASSERT_NE(yes, nullptr);
+    ASSERT_NE(no, nullptr);
+    EXPECT_EQ(yes->m_currentLocation.m_fX, (800 - 266) / 2 + 11);
+    EXPECT_EQ(yes->m_currentLocation.m_fY, bottom - 34);
+    EXPECT_EQ(no->m_currentLocation.m_fX, right - 108);
+    EXPECT_EQ(yes->m_description, "Sure");
+    EXPECT_EQ(no->m_description, "");
+    EXPECT_TRUE(game->IsPaused());
+}
+
+TEST_F(GameOverlayTest, ATallerSecondButtonIsShownAtTheFirstOnesHeightAndItsPrototypeKeepsItsScale)
+{
+    SetButtonSize("5555_008c.hli", {120, 30});
+    SetButtonSize("5555_009c.hli", {140, 40});
+    StartGame();
+    ASSERT_TRUE(Message("Pick one", HLX_BUTTON_YES, HLX_BUTTON_NO, false, nullptr, 1, 1, 1, false, 256, 264).IsSuccess());
+    CHLXSprite2D* no = Overlay(HLX_BUTTON_NO);
+    ASSERT_NE(no, nullptr);
+    EXPECT_FLOAT_EQ(no->m_currentLocation.m_fScaleFactor, 0.75f);
+    CHLXVector3D topLeft;
+    CHLXVector3D bottomRight;
+    ASSERT_TRUE(no->GetScaledBoundingRectangle(no->m_currentLocation, topLeft, bottomRight).IsSuccess());
+    EXPECT_FLOAT_EQ(bottomRight.m_fY - topLeft.m_fY, 30.0f);
+    EXPECT_NEAR(bottomRight.m_fX, (256 + 800) / 2 - 11, 1.0f);
+    EXPECT_NEAR(bottomRight.m_fY, (264 + 600) / 2 - 11, 1.0f);
+    EXPECT_FLOAT_EQ(game->GetOverlayButtonPrototypes().Get(HLX_BUTTON_NO)->m_fBaseScaleFactor, 1.0f);
+}
+
+TEST_F(GameOverlayTest, AWideIllustrationWidensThePanelAndSitsCentredBelowTheText)
+{
+    CHLXSprite2D picture;
+    CHLXSpriteLoadOptions options;
+    options.path = CHLXPath4D(CHLXVector3D(0, 0, 5), CHLXVector3D(0, 0, 0), 0, HLX_TIME_INDEFINITE_FLOAT, 0, 0, 0, 0, 0);
+    const std::string path = WriteSprite("images\\sprites\\wide.hli", {300, 40});
+    ASSERT_TRUE(picture.InitializeFromHliFile(4242, game.get(), path.c_str(), options).IsSuccess());
+    ASSERT_TRUE(Message("Look at this", HLX_BUTTON_OK, 0, true, &picture).IsSuccess());
+    CHLXSprite2D* copy = Overlay(4242);
+    ASSERT_NE(copy, nullptr);
+    const int left = (800 - 266 - 76) / 2 + 11;
+    const int right = (266 + 76 + 800) / 2 - 11;
+    EXPECT_EQ(copy->m_currentLocation.m_fX, left + (right - left - 300) / 2);
+    EXPECT_EQ(copy->m_currentLocation.m_fZ, HLX_OVERLAY_ILLUSTRATION_DEPTH);
+    // The lone OK button moves to the right edge beside an illustration.
+    EXPECT_EQ(Overlay(HLX_BUTTON_OK)->m_currentLocation.m_fX, right - 108);
+}
+
+TEST_F(GameOverlayTest, KeysOfAnOpenPanelAnswerWithButtonsAndEscapeOnlyClicks)
+{
+    ASSERT_TRUE(Message("Only OK here", HLX_BUTTON_OK, 0).IsSuccess());
+    struct Case {
+        kit::Key key;
+        std::uint32_t action;
+    };
+    const Case cases[] = {
+        {kit::KeyReturn, HLX_BUTTON_CONTINUE}, {static_cast<kit::Key>('C'), HLX_BUTTON_CONTINUE},
+        {static_cast<kit::Key>('G'), HLX_BUTTON_5555_011C}, {static_cast<kit::Key>('N'), HLX_BUTTON_NO},
+        {static_cast<kit::Key>('O'), HLX_BUTTON_OK}, {static_cast<kit::Key>('S'), HLX_BUTTON_SKIP},
+        {static_cast<kit::Key>('Y'), HLX_BUTTON_YES}, {static_cast<kit::Key>('Q'), 0}, {kit::KeyEscape, 0},
+    };
+    for (const Case& c : cases) {
+        kit::EventRecord event = Key(c.key);
+        std::uint32_t action = 7;
+        ASSERT_TRUE(game->OnKeyPress(&event, 0, action, false).IsSuccess());
+        EXPECT_EQ(action, c.action) << c.key;
+    }
+    EXPECT_TRUE(game->IsOverlayMessageOpen());
+    EXPECT_FALSE(game->GetWindow()->isQuitRequested());
+
+    // Acting at once: Return answers the panel, which closes and lets the clock run again.
+    kit::EventRecord enter = Key(kit::KeyReturn);
+    std::uint32_t action = 0;
+    ASSERT_TRUE(game->OnKeyPress(&enter, 0, action, true).IsSuccess());
+    EXPECT_FALSE(game->IsOverlayMessageOpen());
+    EXPECT_FALSE(game->IsPaused());
+    EXPECT_TRUE(game->GetSpriteManager()->OverlayMessageSprites().empty());
+
+    // Without a panel, Escape asks to quit; digits, arrows and the keypad give their keys.
+    const Case plain[] = {
+        {kit::KeyEscape, HLX_BUTTON_QUIT}, {static_cast<kit::Key>('7'), HLX_KEY_DIGIT_0 + 7},
+        {kit::KeyLeft, HLX_KEY_LEFT},      {kit::KeyPadPlus, HLX_KEY_PLUS},
+        {kit::KeyReturn, HLX_KEY_ENTER},   {static_cast<kit::Key>('S'), HLX_KEY_DOWN},
+    };
+    for (const Case& c : plain) {
+        kit::EventRecord event = Key(c.key);
+        ASSERT_TRUE(game->OnKeyPress(&event, 0, action, false).IsSuccess());
+        EXPECT_EQ(action, c.action) << c.key;
+    }
+}
+
+TEST_F(GameOverlayTest, TheQuitQuestionAnswersYesAndNoAndASecondCloseRequestCloses)
+{
+    bool closed = true;
+    ASSERT_TRUE(game->OnClose(closed, false).IsSuccess());
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(game->IsQuitPromptOpen());
+    EXPECT_EQ(game->GetCurrentOverlayText(), "Are you sure you want to quit?");
+    ASSERT_NE(Overlay(HLX_BUTTON_YES), nullptr);
+    ASSERT_NE(Overlay(HLX_BUTTON_NO), nullptr);
+
+    kit::EventRecord close;
+    close.message = kit::MessageCloseRequest;
+    bool allow = false;
+    ASSERT_TRUE(game->OnCloseRequest(&close, allow).IsSuccess());
+    ASSERT_TRUE(game->OnCloseRequest(&close, allow).IsSuccess());
+    EXPECT_TRUE(allow);
+
+    ASSERT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_NO).IsSuccess());
+    EXPECT_FALSE(game->IsQuitPromptOpen());
+    EXPECT_FALSE(game->IsQuitConfirmed());
+    EXPECT_FALSE(game->IsOverlayMessageOpen());
+
+    ASSERT_TRUE(game->OnClose(closed, false).IsSuccess());
+    EXPECT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_YES).Equals(HLX_ALERT_SHUTDOWN_PENDING));
+    EXPECT_TRUE(game->IsQuitConfirmed());
+
+    // On the splash screen there is nothing to lose: no question.
+    StartGame();
+    ASSERT_TRUE(game->SetCurrentGameLevel(HLX_LEVEL_SPLASH, false, false).IsSuccess());
+    EXPECT_TRUE(game->OnClose(closed, false).Equals(HLX_ALERT_SHUTDOWN_PENDING));
+    EXPECT_TRUE(game->IsQuitConfirmed());
+    EXPECT_FALSE(game->IsOverlayMessageOpen());
+}
+
+TEST_F(GameOverlayTest, AMessageWithoutButtonsLetsTheClockRunAndStaysOpen)
+{
+    const std::uint32_t before = environment.now();
+    ASSERT_TRUE(game->HLXScreenOverlayMessage("Saving...", Now(), HLX_OVERLAY_NO_PICTURE, true, 266, 180, 0, 0, 20,
+                                              0, 0, 500, nullptr, false, false, nullptr, 0, true, false, 1, 1, 1, 1,
+                                              false, nullptr, nullptr, false)
+                    .IsSuccess());
+    EXPECT_TRUE(game->IsOverlayMessageOpen());
+    EXPECT_FALSE(game->IsPaused());
+    EXPECT_GE(environment.now() - before, 500u);   // the close delay passed (with the clock stopped)
+}
+
+TEST_F(GameOverlayTest, LayoutElementsPaintButtonsAndIllustrationsWhereTheyAreTold)
+{
+    HLXOverlayLayoutElement first;
+    first.text = "Current Players:";
+    first.iTextX = 186;
+    first.iTextY = 88;
+    first.iColumnWidth = 424;
+    first.iButtonID = static_cast<std::int32_t>(HLX_BUTTON_CONTINUE_TO_MENU);
+    first.iButtonX = 504;
+    first.iButtonY = 463;
+    ASSERT_TRUE(game->HLXScreenOverlayMessagesWithLayoutControl(first, Now(), false, true, 0, true).IsSuccess());
+    HLXOverlayLayoutElement plate;
+    plate.iButtonID = 0;
+    plate.pIllustration = game->GetOverlayButtonPrototypes().Get(HLX_BUTTON_0000_059);
+    plate.uiIllustrationID = HLX_BUTTON_PLAYER_1;
+    plate.illustrationLabel = "Ann";
+    plate.iIllustrationX = 198;
+    plate.iIllustrationY = 95;
+    ASSERT_TRUE(game->HLXScreenOverlayMessagesWithLayoutControl(plate, Now(), true, false, 0, false).IsSuccess());
+    ASSERT_NE(Overlay(HLX_BUTTON_CONTINUE_TO_MENU), nullptr);
+    EXPECT_EQ(Overlay(HLX_BUTTON_CONTINUE_TO_MENU)->m_currentLocation.m_fX, 504.0f);
+    CHLXSprite2D* player = Overlay(HLX_BUTTON_PLAYER_1);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->m_description, "Ann");
+    EXPECT_EQ(player->m_currentLocation.m_fY, 95.0f);
+    EXPECT_TRUE(game->IsPaused());
+
+    HLXOverlayLayoutElement noFont;
+    noFont.iFontSize = 0;
+    EXPECT_TRUE(game->HLXScreenOverlayMessagesWithLayoutControl(noFont, Now(), false, false, 0, false)
+                    .Equals(HLX_ERR_FONT));
+}
+
+} // namespace

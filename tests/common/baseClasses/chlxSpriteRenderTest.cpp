@@ -1,0 +1,229 @@
+// Drawing on the software renderer of a headless window, read back pixel by pixel.
+#include "SpriteStageFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using stage::Filled;
+using stage::Image;
+using stage::SpriteStage;
+using stage::Standing;
+
+constexpr std::uint32_t kRed = 0xFFFF0000u;
+
+int Red(std::uint32_t rgb) { return static_cast<int>((rgb >> 16) & 0xFF); }
+int Green(std::uint32_t rgb) { return static_cast<int>((rgb >> 8) & 0xFF); }
+
+class SpriteDrawing : public SpriteStage {
+protected:
+    CHLXSprite2D* RedSquare(float x, float y, bool glow = false)
+    {
+        hli::HliImage image = Image(20, 20, Filled(20, 20, kRed));
+        if (glow) {
+            image.encoding = hli::Encoding::Raw24;   // halos are made from 24-bit pictures
+        }
+        return Template(image, Standing(x, y, 5), "0000_048h.hli", glow);
+    }
+    void Draw(CHLXSprite2D& sprite)
+    {
+        window().clear(0);
+        ASSERT_TRUE(sprite.Blit(false, false, false, -1, -1, false, false).IsSuccess());
+    }
+};
+
+TEST_F(SpriteDrawing, NearlyUntouchedPosesDrawPlainAndAFadedOneWithAlpha)
+{
+    CHLXSprite2D* sprite = RedSquare(100, 100);
+    sprite->m_currentLocation.m_fRotationCCWAboutZInDegrees = 0.04f;
+    sprite->m_currentLocation.m_fScaleFactor = 1.004f;
+    Draw(*sprite);
+    EXPECT_EQ(Pixel(100, 100), 0xFF0000u);   // exactly at its place, unscaled
+    EXPECT_EQ(Pixel(119, 119), 0xFF0000u);
+    EXPECT_EQ(Pixel(120, 110), 0u);
+    EXPECT_EQ(Pixel(99, 110), 0u);
+
+    sprite->m_currentLocation.m_fOpacityLevel0to1 = 0.99f;
+    Draw(*sprite);
+    EXPECT_NEAR(Red(Pixel(110, 110)), 252, 2);   // faded by 1 %
+}
+
+TEST_F(SpriteDrawing, AStretchedSpriteIsWidenedAboutItsCentre)
+{
+    CHLXSprite2D* sprite = RedSquare(100, 100);
+    ASSERT_TRUE(sprite->ResetBaseWidthStretchFactor(2.0f, true).IsSuccess());
+    Draw(*sprite);
+    EXPECT_EQ(Pixel(91, 110), 0xFF0000u);
+    EXPECT_EQ(Pixel(128, 110), 0xFF0000u);
+    EXPECT_EQ(Pixel(88, 110), 0u);
+    EXPECT_EQ(Pixel(131, 110), 0u);
+    EXPECT_EQ(Pixel(110, 99), 0u);   // the height stays
+}
+
+TEST_F(SpriteDrawing, TheGlowIsDrawnBehindTheSpriteOnlyWhenAskedFor)
+{
+    CHLXSprite2D* sprite = RedSquare(100, 100, true);
+    ASSERT_TRUE(sprite->m_puiGlowPixels);
+    Draw(*sprite);
+    EXPECT_EQ(Pixel(98, 110), 0u);
+
+    window().clear(0);
+    ASSERT_TRUE(sprite->Blit(false, false, true, -1, -1, false, false).IsSuccess());
+    EXPECT_GT(Green(Pixel(99, 110)), 0);          // the halo around it
+    EXPECT_EQ(Pixel(110, 110), 0xFF0000u);        // and not over it
+}
+
+TEST_F(SpriteDrawing, DrawnOncePicturesHideAfterTheirDrawAndDraggedOnesCentreOnThePoint)
+{
+    CHLXSprite2D* sprite = Template(Image(40, 30, Filled(40, 30, kRed)), Standing(300, 300, 5));
+    sprite->m_ucFlagsA |= HLX_FLAG_A_HIDE_AFTER_NEXT_DRAW;
+    Draw(*sprite);
+    EXPECT_EQ(Pixel(310, 310), 0xFF0000u);
+    Draw(*sprite);
+    EXPECT_EQ(Pixel(310, 310), 0u);
+
+    sprite->m_ucFlagsA |= HLX_FLAG_A_VISIBLE;
+    sprite->m_ucFlagsA &= static_cast<std::uint8_t>(~HLX_FLAG_A_HIDE_AFTER_NEXT_DRAW);
+    sprite->m_bDragMode = true;
+    sprite->m_ucFlagsB |= HLX_FLAG_B_MIRROR_HORIZONTAL;
+    window().clear(0);
+    ASSERT_TRUE(sprite->Blit(false, true, false, 100, 100, false, false).IsSuccess());
+    EXPECT_EQ(Pixel(80, 85), 0xFF0000u);
+    EXPECT_EQ(Pixel(119, 114), 0xFF0000u);
+    EXPECT_EQ(Pixel(79, 100), 0u);
+    EXPECT_EQ(Pixel(120, 100), 0u);
+}
+
+TEST_F(SpriteDrawing, TheGlowingRectangleFadesAwayFromTheEdgeInFourPairs)
+{
+    CHLXSprite2D* sprite = Template(Image(60, 40, Filled(60, 40, kRed)), Standing(100, 100, 5));
+    window().clear(0);
+    ASSERT_TRUE(sprite->HighlightThisSpriteWithGlowingRectangle(15, false, 0, 1.0f, 0).IsSuccess());
+    // Columns left of, on and inside the left edge, along the middle row.
+    const std::vector<std::pair<int, int>> expected = {{95, 0},    {96, 0},   {97, 51},  {98, 102}, {99, 153},
+                                                       {100, 204}, {101, 153}, {102, 102}, {103, 51}, {104, 0}};
+    for (const auto& [x, green] : expected) {
+        EXPECT_NEAR(Green(Pixel(x, 120)), green, 2) << "column " << x;
+    }
+}
+
+// A click on a rotated sprite lands on the pixel drawn there.
+TEST_F(SpriteDrawing, DrawingAndHitTestingTurnTheSameWay)
+{
+    // An L: a bar down the left side and one along the bottom of a 40 x 40 frame.
+    std::vector<std::uint32_t> pixels = Filled(40, 40, 0);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (x < 10 || y >= 30) {
+                pixels[static_cast<std::size_t>(y) * 40 + static_cast<std::size_t>(x)] = kRed;
+            }
+        }
+    }
+    for (float angle : {30.0f, 90.0f, 200.0f}) {
+        for (bool mirror : {false, true}) {
+            CHLXSprite2D* sprite = Template(Image(40, 40, pixels), Standing(200, 200, 5));
+            ASSERT_TRUE(sprite->ResetBaseRotationCCWAboutZInDegrees(angle, true).IsSuccess());
+            if (mirror) {
+                sprite->m_ucFlagsB |= HLX_FLAG_B_MIRROR_HORIZONTAL;
+            }
+            Draw(*sprite);
+            int checked = 0;
+            int wrong = 0;
+            for (int y = 185; y < 255; ++y) {
+                for (int x = 185; x < 255; ++x) {
+                    // Only points whose whole neighbourhood is one colour: edges may round either way.
+                    bool allRed = true;
+                    bool allBlack = true;
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const std::uint32_t p = Pixel(x + dx, y + dy);
+                            allRed = allRed && p == 0xFF0000u;
+                            allBlack = allBlack && p == 0u;
+                        }
+                    }
+                    if (!allRed && !allBlack) {
+                        continue;
+                    }
+                    bool hit = false;
+                    bool hotSpot = false;
+                    ASSERT_TRUE(sprite->HasOpaquePixelAtScreenXY(hit, x, y, hotSpot).IsSuccess());
+                    ++checked;
+                    wrong += hit != allRed ? 1 : 0;
+                }
+            }
+            EXPECT_GT(checked, 3000) << angle;
+            EXPECT_EQ(wrong, 0) << "angle " << angle << (mirror ? " mirrored" : "");
+        }
+    }
+}
+
+// ---- Text ----------------------------------------------------------------------------------------------
+
+TEST_F(SpriteStage, DrawStringAlignsColoursAndPicksTheFaceBySize)
+{
+    const auto lit = [&](int x0, int x1) {
+        int rightmost = -1;
+        int leftmost = 10000;
+        int brightest = 0;
+        for (int y = 300; y < 325; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const int red = Red(Pixel(x, y));
+                if (red > 0) {
+                    rightmost = std::max(rightmost, x);
+                    leftmost = std::min(leftmost, x);
+                    brightest = std::max(brightest, red);
+                }
+            }
+        }
+        return std::tuple{leftmost, rightmost, brightest};
+    };
+
+    window().clear(0);
+    int width = -1;
+    ASSERT_TRUE(game->DrawString("HILL", 400, 300, 2, false, 20, width, 0.0f, 0xFFFFFFFFu).IsSuccess());
+    EXPECT_GT(width, 20);
+    const auto [left, right, brightest] = lit(300, 500);
+    EXPECT_LE(right, 400);   // ends at pixel 400
+    EXPECT_GE(right, 396);
+    EXPECT_GE(left, 400 - width);
+    EXPECT_EQ(brightest, 255);
+
+    window().clear(0);
+    width = -1;
+    ASSERT_TRUE(game->DrawString("HILL", 400, 300, 0, false, 20, width, 0.0f, 0x80FFFFFFu).IsSuccess());
+    const auto [left2, right2, half] = lit(300, 500);
+    EXPECT_GE(left2, 400);
+    EXPECT_NEAR(half, 128, 2);
+
+    // 14 and 20 have faces of their own; another size resizes the display face and leaves it so.
+    kit::TextFace* display = game->SelectFontForSize(24);
+    ASSERT_NE(display, nullptr);
+    width = -1;
+    ASSERT_TRUE(game->DrawString("x", 10, 10, 0, false, 16, width, 0.0f, 0xFFFFFFFFu).IsSuccess());
+    EXPECT_EQ(display->pixelHeight(), 16);
+    ASSERT_TRUE(game->DrawString("x", 10, 10, 0, false, 14, width, 0.0f, 0xFFFFFFFFu).IsSuccess());
+    EXPECT_EQ(display->pixelHeight(), 16);
+    EXPECT_NE(game->SelectFontForSize(14), display);
+
+    width = -1;
+    ASSERT_TRUE(game->DrawString("", 10, 10, 0, false, 20, width, 0.0f, 0xFFFFFFFFu).IsSuccess());
+    EXPECT_EQ(width, 0);
+    EXPECT_EQ(game->DrawString("x", 10, 10, 3, false, 20, width, 0.0f, 0xFFFFFFFFu).Code(), HLX_ERR_NOT_INITIALIZED);
+    EXPECT_EQ(game->DrawString("x", 10, 10, 0, false, 0, width, 0.0f, 0xFFFFFFFFu).Code(), HLX_ERR_FONT);
+}
+
+TEST_F(SpriteStage, ACaretBlinksAfterTheCaptionEverySecond)
+{
+    CHLXSprite2D* sprite = Template(Image(20, 20, Filled(20, 20, kRed)), Standing(0, 0, 5));
+    ASSERT_TRUE(sprite->SetUpForBlitOfDescriptionString(0, 0, false, 0, 20, -1, false, false, true).IsSuccess());
+    const std::string name = sprite->GetDescriptionStringText();
+    for (const auto& [time, caret] : {std::pair{1500u, false}, std::pair{1501u, true}, std::pair{1999u, true},
+                                      std::pair{2000u, false}}) {
+        sprite->m_currentLocation.m_uiTimeInMsec = time;
+        EXPECT_EQ(sprite->GetDescriptionStringText(), caret ? name + "_" : name) << time;
+    }
+}
+
+} // namespace
