@@ -22,11 +22,7 @@ protected:
     CHLXSprite2D* OnStage(const std::string& path, std::uint32_t id, float z)
     {
         prototype = std::make_unique<CHLXSprite2D>();
-        CHLXSpriteLoadOptions options;
-        options.path = CHLXPath4D(CHLXVector3D(100, 100, z), CHLXVector3D(0, 0, 0), Now(), HLX_TIME_INDEFINITE_FLOAT, 0,
-                                  0, 0, 0, 0);
-        options.birthTimeInMsec = Now();
-        EXPECT_TRUE(prototype->InitializeFromHliFile(id, game.get(), path.c_str(), options).IsSuccess());
+        EXPECT_TRUE(LoadSprite(*prototype, path, id, z, 100.0f, 100.0f).IsSuccess());
         bool sameZ = false;
         bool collided = false;
         EXPECT_TRUE(game->GetSpriteManager()
@@ -100,10 +96,8 @@ TEST_F(GameLevelsAndInputTest, FinishingABlockSetsTheResumeLevelAndClosingMarksT
 TEST_F(GameLevelsAndInputTest, ANewGamesEarningsMakeFourTokensThenNoneAndAFullTrayTakesNoMore)
 {
     CHLXSprite2D tokenTemplate;
-    CHLXSpriteLoadOptions options;
-    options.path = CHLXPath4D(CHLXVector3D(0, 0, 30), CHLXVector3D(0, 0, 0), 0, HLX_TIME_INDEFINITE_FLOAT, 0, 0, 0, 0, 0);
-    const std::string path = WriteSprite("images\\sprites\\tokens\\token.hli", {20, 20});
-    ASSERT_TRUE(tokenTemplate.InitializeFromHliFile(77, game.get(), path.c_str(), options).IsSuccess());
+    ASSERT_TRUE(
+        LoadSprite(tokenTemplate, WriteSprite("images\\sprites\\tokens\\token.hli", {20, 20}), 77, 30.0f).IsSuccess());
     game->SetHintTokenTemplate(&tokenTemplate);
     std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> positions;
     for (std::size_t i = 0; i < positions.size(); ++i) {

@@ -82,6 +82,17 @@ protected:
         return gamePath;
     }
 
+    // Loads a sprite written with WriteSprite, standing at (x, y, z) from now on.
+    CHLXResult LoadSprite(CHLXSprite2D& ref_sprite, const std::string& gamePath, std::uint32_t id, float z,
+                          float x = 0.0f, float y = 0.0f)
+    {
+        CHLXSpriteLoadOptions options;
+        options.path = CHLXPath4D(CHLXVector3D(x, y, z), CHLXVector3D(0, 0, 0), Now(), HLX_TIME_INDEFINITE_FLOAT, 0,
+                                  0, 0, 0, 0);
+        options.birthTimeInMsec = Now();
+        return ref_sprite.InitializeFromHliFile(id, game.get(), gamePath.c_str(), options);
+    }
+
     std::uint32_t Now()
     {
         std::uint32_t now = 0;

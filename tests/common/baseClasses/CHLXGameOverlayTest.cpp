@@ -138,10 +138,7 @@ TEST_F(GameOverlayTest, ATallerSecondButtonIsShownAtTheFirstOnesHeightAndItsProt
 TEST_F(GameOverlayTest, AWideIllustrationWidensThePanelAndSitsCentredBelowTheText)
 {
     CHLXSprite2D picture;
-    CHLXSpriteLoadOptions options;
-    options.path = CHLXPath4D(CHLXVector3D(0, 0, 5), CHLXVector3D(0, 0, 0), 0, HLX_TIME_INDEFINITE_FLOAT, 0, 0, 0, 0, 0);
-    const std::string path = WriteSprite("images\\sprites\\wide.hli", {300, 40});
-    ASSERT_TRUE(picture.InitializeFromHliFile(4242, game.get(), path.c_str(), options).IsSuccess());
+    ASSERT_TRUE(LoadSprite(picture, WriteSprite("images\\sprites\\wide.hli", {300, 40}), 4242, 5.0f).IsSuccess());
     ASSERT_TRUE(Message("Look at this", HLX_BUTTON_OK, 0, true, &picture).IsSuccess());
     CHLXSprite2D* copy = Overlay(4242);
     ASSERT_NE(copy, nullptr);
