@@ -1,6 +1,8 @@
 // CHLXGame: one line of text in the game's faces, and the rule that picks a face by size.
 #include "chlxGame.h"
 
+#include "hlxSpriteManagerDefines.h"
+
 #include "kit/Color.h"
 #include "kit/Files.h"
 #include "kit/TextFace.h"
@@ -9,18 +11,13 @@
 
 namespace {
 
-// Width estimated per character when a text cannot be measured.
-constexpr int kEstimatedCharacterWidth20 = 13;
-constexpr int kEstimatedCharacterWidthOther = 9;
 constexpr int kAlignLeft = 0;
 constexpr int kAlignCentre = 1;
 constexpr int kAlignRight = 2;
 
 int EstimatedWidth(const std::string& text, int fontSize)
 {
-    const int perCharacter = fontSize == HLX_FONT_20_PIXEL_HEIGHT ? kEstimatedCharacterWidth20
-                                                                  : kEstimatedCharacterWidthOther;
-    return static_cast<int>(text.size()) * perCharacter;
+    return HLXEstimatedTextWidthInPixels(text.size(), fontSize);
 }
 
 } // namespace

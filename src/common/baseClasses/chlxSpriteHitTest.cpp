@@ -3,6 +3,7 @@
 // the frame's own pixels by undoing the pose in the same way drawing applies it.
 #include "chlxSprite.h"
 
+#include "hlxSpriteManagerDefines.h"
 #include "hlxToDo.h"
 
 #include "kit/Picture.h"
@@ -19,9 +20,6 @@ constexpr float kStretchTolerance = 0.005f;
 constexpr std::uint8_t kFlagAWholeFrameHits = 0x08u;
 // Flag byte A bit 4: only fully opaque pixels count.
 constexpr std::uint8_t kFlagAOnlyOpaqueHits = HLX_FLAG_A_PLACEMENT_BIT;
-constexpr int kCaptionCharacterWidth20 = 13;
-constexpr int kCaptionCharacterWidthOther = 9;
-constexpr std::uint32_t kCaptionFontSize20 = 20;
 
 bool OutsideOne(float value) { return value < 1.0f - kStretchTolerance || value > 1.0f + kStretchTolerance; }
 
@@ -126,9 +124,7 @@ CHLXResult CHLXSprite2D::HasOpaquePixelAtScreenXY(bool& ref_bHit, int x, int y, 
             const int fontSize = static_cast<int>(m_uiCaptionFontSize);
             int width = m_iCaptionMaxWidthInPixels;
             if (width == -1) {
-                const int perCharacter =
-                    m_uiCaptionFontSize == kCaptionFontSize20 ? kCaptionCharacterWidth20 : kCaptionCharacterWidthOther;
-                width = static_cast<int>(::strnlen(m_szName.data(), m_szName.size())) * perCharacter;
+                width = HLXEstimatedTextWidthInPixels(::strnlen(m_szName.data(), m_szName.size()), fontSize);
             }
             // A fixed caption stands at its offsets on the screen, any other one beside the frame.
             const int left = m_bCaptionFixedPosition ? m_iCaptionOffsetXInPixels : marginX + m_iCaptionOffsetXInPixels;

@@ -210,6 +210,8 @@ private:
     template <typename Match>
     CHLXResult FindNth(SpriteList& ref_list, std::uint32_t n, Match match, CHLXSprite2D*& ref_pSprite,
                        Position* pPosition);
+    template <typename Match>
+    CHLXResult FirstActiveMatching(CHLXSprite2D*& ref_pSprite, Position* pPosition, Match match);
     CHLXResult HandleWithoutEffect() const;
     CHLXResult HandleUnsupportedScreenClick() const;
 

@@ -66,6 +66,16 @@ CHLXResult CHLXSpriteManager::FindNth(SpriteList& ref_list, std::uint32_t n, Mat
     return HLX_SUCCESS();
 }
 
+template <typename Match>
+CHLXResult CHLXSpriteManager::FirstActiveMatching(CHLXSprite2D*& ref_pSprite, Position* pPosition, Match match)
+{
+    CHLXResult result = CheckLookup(ref_pSprite, HLX_SPRITE_LIST_ACTIVE, 1);
+    if (!result.IsSuccess()) {
+        return result;
+    }
+    return FindNth(m_activeSprites, 1, match, ref_pSprite, pPosition);
+}
+
 CHLXResult CHLXSpriteManager::CheckLookup(const CHLXSprite2D* pSprite, std::uint32_t uiListSelector,
                                           std::uint32_t n) const
 {
@@ -151,14 +161,9 @@ CHLXResult CHLXSpriteManager::GetSpriteWithSpecifiedMustBeOnAndOrMustBeOffFlags(
 CHLXResult CHLXSpriteManager::GetHelperSpriteFromHiddenObjectUID(CHLXSprite2D*& ref_pSprite, HLXHiddenObjectUID uid,
                                                                  Position* pPosition)
 {
-    CHLXResult result = CheckLookup(ref_pSprite, HLX_SPRITE_LIST_ACTIVE, 1);
-    if (!result.IsSuccess()) {
-        return result;
-    }
-    return FindNth(
-        m_activeSprites, 1,
-        [&](const CHLXSprite2D& sprite) { return sprite.m_hiddenObjectUID == uid && sprite.m_bIsHelperSprite; },
-        ref_pSprite, pPosition);
+    return FirstActiveMatching(
+        ref_pSprite, pPosition,
+        [&](const CHLXSprite2D& sprite) { return sprite.m_hiddenObjectUID == uid && sprite.m_bIsHelperSprite; });
 }
 
 CHLXResult CHLXSpriteManager::GetActiveSpriteWithHighestZAtLastBlit(CHLXSprite2D*& ref_pSprite,
@@ -168,38 +173,24 @@ CHLXResult CHLXSpriteManager::GetActiveSpriteWithHighestZAtLastBlit(CHLXSprite2D
                                                                     std::uint32_t uiHighestGoalID,
                                                                     bool bCheckFreshness, std::uint32_t uiTimeInMsec)
 {
-    CHLXResult result = CheckLookup(ref_pSprite, HLX_SPRITE_LIST_ACTIVE, 1);
-    if (!result.IsSuccess()) {
-        return result;
-    }
-    return FindNth(
-        m_activeSprites, 1,
-        [&](const CHLXSprite2D& sprite) {
+    return FirstActiveMatching(ref_pSprite, nullptr, [&](const CHLXSprite2D& sprite) {
             return sprite.m_uiSpriteID >= uiLowestID && sprite.m_uiSpriteID <= uiHighestID &&
                    sprite.m_uiGoalSpriteID >= uiLowestGoalID && sprite.m_uiGoalSpriteID <= uiHighestGoalID &&
                    IsFreshHintCandidate(sprite, bCheckFreshness, uiTimeInMsec);
-        },
-        ref_pSprite, nullptr);
+    });
 }
 
 CHLXResult CHLXSpriteManager::GetSpecialActiveSpriteWithHighestZAtLastBlit(
     CHLXSprite2D*& ref_pSprite, HLXHiddenObjectUID lowestUID, HLXHiddenObjectUID highestUID, std::uint32_t uiAllOfFlags,
     std::uint32_t uiAnyOfFlags, bool bOnlyAtFrame0, bool bCheckFreshness, std::uint32_t uiTimeInMsec)
 {
-    CHLXResult result = CheckLookup(ref_pSprite, HLX_SPRITE_LIST_ACTIVE, 1);
-    if (!result.IsSuccess()) {
-        return result;
-    }
-    return FindNth(
-        m_activeSprites, 1,
-        [&](const CHLXSprite2D& sprite) {
+    return FirstActiveMatching(ref_pSprite, nullptr, [&](const CHLXSprite2D& sprite) {
             return sprite.m_hiddenObjectUID >= lowestUID && sprite.m_hiddenObjectUID <= highestUID &&
                    FlagsMatch(sprite, uiAllOfFlags, 0) &&
                    (uiAnyOfFlags == 0 || (sprite.m_uiSpecialFlags & uiAnyOfFlags) != 0) &&
                    (!bOnlyAtFrame0 || sprite.m_uiCurrentFrame == 0) &&
                    IsFreshHintCandidate(sprite, bCheckFreshness, uiTimeInMsec);
-        },
-        ref_pSprite, nullptr);
+    });
 }
 
 CHLXResult CHLXSpriteManager::GetTotalPointsOfNotYetActiveSprites(std::int64_t& ref_total)

@@ -29,6 +29,43 @@ CHLXSpriteManager::Position FindPosition(CHLXSpriteManager::SpriteList& list, co
     return std::find(list.begin(), list.end(), pSprite);
 }
 
+// What a sprite's own slice reports.
+struct SHLXSliceOutcome {
+    bool moved = false;
+    bool depthChanged = false;
+    bool appearanceChanged = false;
+    bool onScreen = false;
+    bool outOfBounds = false;
+};
+
+CHLXResult AdvanceSprite(CHLXSprite2D& sprite, std::uint32_t now, bool forced, std::uint32_t settleThreshold,
+                         const CHLXGame& game, SHLXSliceOutcome& ref_outcome)
+{
+    return sprite.OnTimeSlice(now, forced, settleThreshold, game.GetScreenWidth(), game.GetScreenHeight(),
+                              ref_outcome.moved, ref_outcome.depthChanged, ref_outcome.appearanceChanged,
+                              ref_outcome.onScreen, ref_outcome.outOfBounds);
+}
+
+// Walking from the back, depths never fall; a sprite whose depth does is out of place.
+class CHLXDepthOrderCheck {
+public:
+    bool IsOutOfPlace(CHLXSprite2D& sprite, std::uint32_t now)
+    {
+        float z = sprite.m_currentLocation.m_fZ;
+        sprite.GetZAtTime(now, z);
+        if (m_bHavePrevious && z < m_fPrevious) {
+            return true;
+        }
+        m_bHavePrevious = true;
+        m_fPrevious = z;
+        return false;
+    }
+
+private:
+    bool m_bHavePrevious = false;
+    float m_fPrevious = 0.0f;
+};
+
 } // namespace
 
 // ---- Main slice ----------------------------------------------------------------------------------------
@@ -52,8 +89,6 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
     }
     m_bInTimeSlice = true;
     const std::uint32_t now = uiTimeInMsec;
-    const int playWidth = m_pGame->GetScreenWidth();
-    const int playHeight = m_pGame->GetScreenHeight();
 
     // 2. Copies retired in the last slice have outlived their last draw.
     CHLXResult result = ClearSpriteList(m_retiredSprites);
@@ -78,8 +113,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
     const std::uint32_t sparkleCount = std::min<std::uint32_t>(uiSparkleCount, HLX_MAX_SPARKLE_SLOTS);
     // Sprites moved towards the front are met again further on; they were handled already.
     std::vector<CHLXSprite2D*> refiledForward;
-    bool havePreviousZ = false;
-    float previousZ = 0.0f;
+    CHLXDepthOrderCheck depthOrder;
 
     Position position = std::prev(m_activeSprites.end());
     bool walking = result.IsSuccess();
@@ -126,31 +160,25 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
         }
 
         // 5.4 Depth order.
-        float z = sprite.m_currentLocation.m_fZ;
-        sprite.GetZAtTime(now, z);
-        if (havePreviousZ && z < previousZ) {
+        if (depthOrder.IsOutOfPlace(sprite, now)) {
             ZOfSpriteInActiveSpritesListChanged(now, position);
             advance();
             continue;
         }
-        havePreviousZ = true;
-        previousZ = z;
 
         // 5.5 The sprite's own slice.
-        bool moved = false;
-        bool depthChanged = false;
-        bool appearanceChanged = false;
-        bool onScreen = false;
-        bool outOfBounds = false;
-        result = sprite.OnTimeSlice(now, bForced, m_uiSettleThresholdInSlices, playWidth, playHeight, moved,
-                                    depthChanged, appearanceChanged, onScreen, outOfBounds);
+        SHLXSliceOutcome outcome;
+        result = AdvanceSprite(sprite, now, bForced, m_uiSettleThresholdInSlices, *m_pGame, outcome);
         if (result.IsError()) {
             break;
         }
+        const bool moved = outcome.moved;
+        const bool onScreen = outcome.onScreen;
+        const bool outOfBounds = outcome.outOfBounds;
 
         // 5.6 Depth changed: filed again.
         bool refiled = false;
-        if (depthChanged) {
+        if (outcome.depthChanged) {
             const bool wasAtFront = atFront;
             ZOfSpriteInActiveSpritesListChanged(now, position);
             refiled = true;
@@ -442,8 +470,7 @@ CHLXResult CHLXSpriteManager::OnTimeSliceHLXScreenOverlayMessage(std::uint32_t u
 
     CHLXResult result = HLX_SUCCESS();
     CHLXSprite2D* pSparkleTarget = nullptr;
-    bool havePreviousZ = false;
-    float previousZ = 0.0f;
+    CHLXDepthOrderCheck depthOrder;
     SpriteList& list = m_HLXScreenOverlayMessageSprites;
     Position position = std::prev(list.end());
     bool walking = true;
@@ -464,23 +491,14 @@ CHLXResult CHLXSpriteManager::OnTimeSliceHLXScreenOverlayMessage(std::uint32_t u
         const bool waitingUnborn =
             valid && sprite.m_uiBirthTimeInMsec == 0 && now < sprite.m_path.m_uiStartTimeInMsec;
         if (valid && (sprite.IsAliveAt(now) || waitingUnborn)) {
-            float z = sprite.m_currentLocation.m_fZ;
-            sprite.GetZAtTime(now, z);
-            if (havePreviousZ && z < previousZ) {
+            if (depthOrder.IsOutOfPlace(sprite, now)) {
                 ZOfSpriteInHLXScreenOverlayMessageSpritesListChanged(now, position);
                 break;
             }
-            havePreviousZ = true;
-            previousZ = z;
-            bool moved = false;
-            bool depthChanged = false;
-            bool appearanceChanged = false;
-            bool onScreen = false;
-            bool outOfBounds = false;
-            result.KeepFirstError(sprite.OnTimeSlice(now, false, m_uiSettleThresholdInSlices,
-                                                     m_pGame->GetScreenWidth(), m_pGame->GetScreenHeight(), moved,
-                                                     depthChanged, appearanceChanged, onScreen, outOfBounds));
-            sprite.m_bDrawnThisSlice = onScreen && !outOfBounds;
+            SHLXSliceOutcome outcome;
+            result.KeepFirstError(AdvanceSprite(sprite, now, false, m_uiSettleThresholdInSlices, *m_pGame, outcome));
+            const bool onScreen = outcome.onScreen;
+            sprite.m_bDrawnThisSlice = onScreen && !outcome.outOfBounds;
             const std::uint32_t id = sprite.m_uiSpriteID;
             if (id == uiSparkleID && id != 0) {
                 pSparkleTarget = pSprite;

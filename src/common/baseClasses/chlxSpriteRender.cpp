@@ -21,22 +21,12 @@ constexpr float kAngleTolerance = 0.05f;
 constexpr int kMaxGlowThicknessInPixels = 7;
 constexpr int kMinGlowThicknessInPixels = 2;
 constexpr float kGlowRectangleScaleTolerance = 0.01f;
-// Estimated caption width per character for the 20-point face and for the others.
-constexpr int kCaptionCharacterWidth20 = 13;
-constexpr int kCaptionCharacterWidthOther = 9;
-constexpr std::uint32_t kCaptionFontSize20 = 20;
 constexpr std::uint32_t kHighlightedCaptionFontSize = 14;
 constexpr std::uint32_t kCaretBlinkPeriodInMsec = 1000;
 constexpr std::uint32_t kCaretShownAfterInMsec = 500;
 constexpr int kMinHighlightedCaptionX = 2;
 
 bool NearOne(float value) { return value >= 1.0f - kUnitTolerance && value <= 1.0f + kUnitTolerance; }
-
-int EstimatedCaptionWidth(std::size_t nameLength, std::uint32_t fontSize)
-{
-    const int perCharacter = fontSize == kCaptionFontSize20 ? kCaptionCharacterWidth20 : kCaptionCharacterWidthOther;
-    return static_cast<int>(nameLength) * perCharacter;
-}
 
 std::string NameText(const std::array<char, HLX_SPRITE_NAME_LENGTH + 1>& name)
 {
@@ -276,8 +266,9 @@ CHLXResult CHLXSprite2D::SetUpForBlitOfDescriptionString(int iOffsetX, int iOffs
     m_bCaptionAppendDescription = bAppendDescription;
     m_ucCaptionAlignment = ucAlignment;
     m_uiCaptionFontSize = std::clamp<std::uint32_t>(uiFontSize, 1, 1023);
+    const int fontSize = static_cast<int>(m_uiCaptionFontSize);
     m_iCaptionMaxWidthInPixels =
-        iMaxWidth == -1 ? EstimatedCaptionWidth(NameText(m_szName).size(), m_uiCaptionFontSize) : iMaxWidth;
+        iMaxWidth == -1 ? HLXEstimatedTextWidthInPixels(NameText(m_szName).size(), fontSize) : iMaxWidth;
     m_bCaptionFixedPosition = bFixedPosition;
     m_bCaptionDrawBeforePicture = bDrawBeforePicture;
     m_bCaptionShowCaret = bShowCaret;

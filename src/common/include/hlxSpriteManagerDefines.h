@@ -1,6 +1,7 @@
 #pragma once
 // Constants of the sprite manager: list selectors, depth ties, identifier ranges, the slice's
 // highlight and pointer settings.
+#include <cstddef>
 #include <cstdint>
 
 // List selectors of the lookups.
@@ -67,3 +68,10 @@ constexpr std::uint32_t HLX_MOUSE_EVENT_BUTTON_UP = 2;
 constexpr std::uint32_t HLX_MOUSE_EVENT_BUTTON_DOWN = 3;
 constexpr std::uint32_t HLX_MOUSE_BUTTON_LEFT = 1;
 constexpr std::uint32_t HLX_MOUSE_BUTTON_RIGHT = 2;
+
+// A text that cannot be measured is taken as 13 pixels a character in the 20-point face and 9 in
+// any other (captions, one-line text, clickable captions).
+inline constexpr int HLXEstimatedTextWidthInPixels(std::size_t length, int fontSize)
+{
+    return static_cast<int>(length) * (fontSize == 20 ? 13 : 9);
+}
