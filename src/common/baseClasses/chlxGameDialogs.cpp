@@ -30,6 +30,22 @@ constexpr int kLoadingBarTop = 20;
 constexpr int kLoadingBarBottom = 40;
 constexpr float kLoadingOutline[3] = {0.50196f, 0.10667f, 0.10667f};
 constexpr float kLoadingBar[3] = {0.69020f, 0.14667f, 0.14667f};
+// The change-player panel: its heading column, button row and name plates.
+constexpr int kChangePlayerColumnX = 186;
+constexpr int kChangePlayerColumnY = 88;
+constexpr int kChangePlayerColumnWidth = 424;
+constexpr int kChangePlayerButtonRowY = 463;
+constexpr int kChangePlayerContinueX = 504;
+constexpr int kChangePlayerContinueXWithoutNew = 473;
+constexpr int kChangePlayerNewX = 143;
+constexpr int kChangePlayerDeleteX = 324;
+constexpr int kChangePlayerDeleteXWithoutNew = 293;
+constexpr int kChangePlayerPlateX = 198;
+constexpr int kChangePlayerPlateStep = 32;
+constexpr int kChangePlayerPlateTop = 63;
+constexpr int kPlateCaptionX = 14;
+constexpr int kPlateCaptionY = 4;
+constexpr std::uint32_t kCurrentPlayerNameColor = 0xFFFFE080u;   // warm gold on the plate
 
 // A copy that shows a prototype at a fixed place and depth (options controls).
 CHLXResult InsertControlCopy(CHLXSpriteManager& ref_manager, CHLXSprite2D* pPrototype, std::uint32_t uiID, float fX,
@@ -312,6 +328,82 @@ CHLXResult CHLXGame::LoadConfirmDeleteUserScreenOverlayMessage(std::uint32_t uiS
                                    m_aiOverlayLayout[2], m_aiOverlayLayout[3], 0, 0, HLX_FONT_20_PIXEL_HEIGHT,
                                    HLX_BUTTON_DELETE_YES, HLX_BUTTON_DELETE_NO, -1, nullptr, false, true, nullptr, 0,
                                    true, false, 1.0f, 1.0f, 1.0f, 1.0f, false, nullptr, nullptr, false);
+}
+
+// ---- Change player ------------------------------------------------------------------------------------
+
+CHLXResult CHLXGame::LoadChangeUserScreenOverlayMessage()
+{
+    if (!IsReady()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    CHLXSprite2D* pOddPlate = m_overlayButtons.Get(HLX_BUTTON_0000_059);
+    CHLXSprite2D* pEvenPlate = m_overlayButtons.Get(HLX_BUTTON_0000_058);
+    if (m_overlayButtons.Get(HLX_BUTTON_NEW_PLAYER) == nullptr ||
+        m_overlayButtons.Get(HLX_BUTTON_DELETE_PLAYER) == nullptr || pOddPlate == nullptr || pEvenPlate == nullptr) {
+        return HLX_RESULT(HLX_ERR_NULL);
+    }
+    std::uint32_t now = 0;
+    CHLXResult result = GetGameTimeInMsec(now);
+    if (result.IsError()) {
+        return result;
+    }
+    const std::uint32_t count = m_players.m_uiPlayerCount;
+    const bool room = count + 1 < HLX_MAX_PLAYER_SLOTS;
+
+    HLXOverlayLayoutElement panel;
+    panel.picture = HLX_CHANGE_PLAYER_PICTURE;
+    panel.text = HLX_CHANGE_PLAYER_TEXT;
+    panel.iTextX = kChangePlayerColumnX;
+    panel.iTextY = kChangePlayerColumnY;
+    panel.iColumnWidth = kChangePlayerColumnWidth;
+    panel.iAreaHeight = kChangePlayerColumnWidth;
+    panel.bVerticalCentre = true;
+    panel.iAlignment = 2;
+    panel.iButtonID = static_cast<std::int32_t>(HLX_BUTTON_CONTINUE_TO_MENU);
+    panel.iButtonX = room ? kChangePlayerContinueX : kChangePlayerContinueXWithoutNew;
+    panel.iButtonY = kChangePlayerButtonRowY;
+    result = HLXScreenOverlayMessagesWithLayoutControl(panel, now, false, true, 0, true);
+
+    const auto buttonOnly = [&](std::uint32_t uiButtonID, int iX) {
+        HLXOverlayLayoutElement element;
+        element.iButtonID = static_cast<std::int32_t>(uiButtonID);
+        element.iButtonX = iX;
+        element.iButtonY = kChangePlayerButtonRowY;
+        return HLXScreenOverlayMessagesWithLayoutControl(element, now, false, false, 0, false);
+    };
+    if (result.IsSuccess() && room) {
+        result = buttonOnly(HLX_BUTTON_NEW_PLAYER, kChangePlayerNewX);
+    }
+    if (result.IsSuccess() && GetCurrentPlayer() != nullptr) {
+        result = buttonOnly(HLX_BUTTON_DELETE_PLAYER, room ? kChangePlayerDeleteX : kChangePlayerDeleteXWithoutNew);
+    }
+    for (std::uint32_t slot = HLX_MAX_PLAYERS; slot >= 1 && result.IsSuccess(); --slot) {
+        const CHLXPlayer& player = m_players.m_aPlayers[slot];
+        if (player.Name().empty()) {
+            continue;
+        }
+        const bool listed = slot <= count;
+        const std::uint32_t id = listed ? HLX_BUTTON_PLAYER_1 + slot - 1 : 0;
+        HLXOverlayLayoutElement plate;
+        plate.iButtonID = 0;
+        plate.pIllustration = slot % 2 == 1 ? pOddPlate : pEvenPlate;
+        plate.uiIllustrationID = id;
+        plate.illustrationLabel = listed ? player.Name() : " ";
+        plate.iIllustrationX = kChangePlayerPlateX;
+        plate.iIllustrationY = kChangePlayerPlateStep * static_cast<int>(slot) + kChangePlayerPlateTop;
+        result = HLXScreenOverlayMessagesWithLayoutControl(plate, now, slot == 1, false, 0, false);
+        // The name is written on the plate; the current player's in the highlight colour.
+        CHLXSprite2D* pCopy = FindOverlaySprite(id != 0 ? id : plate.pIllustration->m_uiSpriteID);
+        if (pCopy != nullptr) {
+            pCopy->m_uiNameShownLength = 0;
+            pCopy->SetUpForBlitOfDescriptionString(kPlateCaptionX, kPlateCaptionY, true, 0, HLX_FONT_20_PIXEL_HEIGHT,
+                                                   static_cast<int>(pCopy->m_uiFrameWidth) - 2 * kPlateCaptionX,
+                                                   false, false, false);
+            pCopy->m_uiCaptionColor = slot == m_players.m_uiActivePlayer ? kCurrentPlayerNameColor : 0xFFFFFFFFu;
+        }
+    }
+    return result;
 }
 
 // ---- Loading screen -----------------------------------------------------------------------------------

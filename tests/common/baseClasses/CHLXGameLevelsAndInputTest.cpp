@@ -347,3 +347,37 @@ TEST_F(GameLevelsAndInputTest, TheLoadingScreenAtZeroDrawsItsOutlineAndEmptyBar)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameLevelsAndInputTest, TheChangePlayerDialogListsThePlayersAndMakesRoomForButtonsThatFit)
+{
+    AddPlayers({"Ann", "Bob"});
+    ASSERT_TRUE(game->SwitchPlayer(1).IsSuccess());
+    ASSERT_TRUE(game->LoadChangeUserScreenOverlayMessage().IsSuccess());
+    EXPECT_EQ(Overlay(HLX_BUTTON_CONTINUE_TO_MENU)->m_currentLocation.m_fX, 504.0f);
+    ASSERT_NE(Overlay(HLX_BUTTON_NEW_PLAYER), nullptr);
+    EXPECT_EQ(Overlay(HLX_BUTTON_NEW_PLAYER)->m_currentLocation.m_fX, 143.0f);
+    EXPECT_EQ(Overlay(HLX_BUTTON_DELETE_PLAYER)->m_currentLocation.m_fX, 324.0f);
+    for (std::uint32_t slot = 1; slot <= 2; ++slot) {
+        CHLXSprite2D* plate = Overlay(HLX_BUTTON_PLAYER_1 + slot - 1);
+        ASSERT_NE(plate, nullptr) << slot;
+        EXPECT_EQ(plate->m_description, slot == 1 ? "Ann" : "Bob");
+        EXPECT_EQ(plate->m_currentLocation.m_fX, 198.0f);
+        EXPECT_EQ(plate->m_currentLocation.m_fY, static_cast<float>(32 * slot + 63));
+        EXPECT_EQ(plate->GetDescriptionStringText(), slot == 1 ? "Ann" : "Bob");
+    }
+    EXPECT_NE(Overlay(HLX_BUTTON_PLAYER_1)->m_uiCaptionColor, Overlay(HLX_BUTTON_PLAYER_1 + 1)->m_uiCaptionColor);
+    EXPECT_EQ(Overlay(HLX_BUTTON_OK), nullptr);   // elements without a button place none
+    ASSERT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE_TO_MENU).IsSuccess());
+
+    AddPlayers({"P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10", "P11"});
+    ASSERT_TRUE(game->LoadChangeUserScreenOverlayMessage().IsSuccess());
+    EXPECT_EQ(Overlay(HLX_BUTTON_NEW_PLAYER), nullptr);
+    EXPECT_EQ(Overlay(HLX_BUTTON_CONTINUE_TO_MENU)->m_currentLocation.m_fX, 473.0f);
+    EXPECT_EQ(Overlay(HLX_BUTTON_DELETE_PLAYER)->m_currentLocation.m_fX, 293.0f);
+    ASSERT_NE(Overlay(HLX_BUTTON_PLAYER_11), nullptr);
+    EXPECT_EQ(Overlay(HLX_BUTTON_PLAYER_11)->m_currentLocation.m_fY, 32.0f * 11 + 63);
+}
+
+} // namespace
