@@ -226,6 +226,10 @@ public:
     // sound 25 and leave the panel open (ref_bAccepted false).
     CHLXResult ConfirmUsernameFromUser(std::uint32_t uiButtonID, bool& ref_bAccepted);
     CHLXResult LoadConfirmDeleteUserScreenOverlayMessage(std::uint32_t uiStartTimeInMsec);
+    // The change-player dialog: a name plate per player, New Player while there is room, Delete
+    // Player while there is a current player, and Continue back to the menu. It needs nothing of
+    // the concrete game, so the game class uses it as it stands.
+    CHLXResult LoadChangeUserScreenOverlayMessage();
     CHLXResult UpdateLoadingProgressScreen(float fProgress, bool bForce, int iY, bool bShowText,
                                            std::uint32_t uiSound, std::uint32_t uiSoundIntervalInMsec);
     // Options controls: a slider at the pointer's x, and the two check boxes.
