@@ -4,14 +4,13 @@
 // all in 32-bit milliseconds that wrap like the kit clock.
 #include "chlxGame.h"
 
-#include "hlxToDo.h"
-
 #include "kit/Clock.h"
 #include "kit/Files.h"
 #include "kit/MusicStream.h"
 #include "kit/Picture.h"
-#include "kit/TextFace.h"
 #include "kit/Window.h"
+
+#include <tuple>
 
 CHLXResult CHLXGame::GetGameTimeInMsec(std::uint32_t& ref_uiGameTime)
 {
@@ -138,19 +137,16 @@ CHLXResult CHLXGame::Pause(bool bPauseTheMusic, bool bShowThePauseMessage)
 
 void CHLXGame::DrawPausedScreen()
 {
-    // Drawn into the back buffer; the next time slice presents it.
-    m_pWindow->drawRect(0.0f, 0.0f, static_cast<float>(m_iScreenWidth), static_cast<float>(m_iScreenHeight),
-                        kit::Color{0.0f, 0.0f, 0.0f, HLX_PAUSED_SCREEN_OPACITY}, true);
-    kit::TextFace face;
-    if (!face.load(kit::Files::resolve(HLX_FONT_MAIN_FILE), HLX_FONT_20_PIXEL_HEIGHT)) {
-        return;
-    }
+    // Drawn straight into the back buffer while the pause message is shown; the next time slice
+    // presents it. A line that cannot be drawn leaves the dimmed screen, which still says paused.
+    static_cast<void>(DrawRectangle(0, 0, m_iScreenWidth, m_iScreenHeight, 0.0f, 0.0f, 0.0f, HLX_PAUSED_SCREEN_OPACITY,
+                                    true, 0));
     const std::string text = HLX_PAUSED_TEXT;
-    const int textLength = static_cast<int>(text.size());
-    face.setColor(kit::Color{1.0f, 1.0f, 1.0f, 1.0f});
-    face.draw(text, static_cast<float>((m_iScreenWidth - HLX_PAUSED_TEXT_CHARACTER_WIDTH * textLength) / 2),
-              static_cast<float>((m_iScreenHeight - HLX_FONT_20_PIXEL_HEIGHT) / 2), kit::Align::Left,
-              HLX_PAUSED_TEXT_SPACING);
+    int width = -1;
+    static_cast<void>(DrawString(text,
+                                 (m_iScreenWidth - HLX_PAUSED_TEXT_CHARACTER_WIDTH * static_cast<int>(text.size())) / 2,
+                                 (m_iScreenHeight - HLX_FONT_20_PIXEL_HEIGHT) / 2, 0, false, HLX_FONT_20_PIXEL_HEIGHT,
+                                 width, HLX_PAUSED_TEXT_SPACING, 0xFFFFFFFFu));
 }
 
 CHLXResult CHLXGame::Resume()
@@ -275,10 +271,13 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
             }
         }
         if (present) {
-            if (m_bCannotGoWindowed && m_pFont20 != nullptr) {
-                m_pFont20->setColor(kit::Color::fromArgb(0xFF00FF00u));
-                m_pFont20->draw(HLX_CANNOT_GO_WINDOWED_LINE_1, 189.0f, 5.0f);
-                m_pFont20->draw(HLX_CANNOT_GO_WINDOWED_LINE_2, 199.0f, 25.0f);
+            if (m_bCannotGoWindowed) {
+                for (const auto& [line, x, y] : {std::tuple{HLX_CANNOT_GO_WINDOWED_LINE_1, 189, 5},
+                                                 std::tuple{HLX_CANNOT_GO_WINDOWED_LINE_2, 199, 25}}) {
+                    int width = -1;
+                    result.KeepFirstError(
+                        DrawString(line, x, y, 0, false, HLX_FONT_20_PIXEL_HEIGHT, width, 0.0f, 0xFF00FF00u));
+                }
             }
             m_pWindow->present();
         }

@@ -55,6 +55,14 @@ TEST_F(ClockTest, PauseMessageDimsTheScreenAndTheNextSlicePresentsIt)
     // Black at 0.95 over white: every channel near 0x0D, text aside.
     const std::uint32_t corner = window->readPixel(5, 5);
     EXPECT_LE((corner >> 16) & 0xFF, 0x10u);
+    // The white line "Game is paused.  Click anywhere to resume." across the middle.
+    int bright = 0;
+    for (int y = 290; y < 310; ++y) {
+        for (int x = 100; x < 700; ++x) {
+            bright += ((window->readPixel(x, y) >> 16) & 0xFF) > 0x80 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bright, 100);
     bool tooSoon = false;
     environment.advance(10);
     ASSERT_TRUE(game->OnTimeSlice(GameTime(), tooSoon, false, true).IsSuccess());
