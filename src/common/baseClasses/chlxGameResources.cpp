@@ -226,9 +226,8 @@ CHLXResult CHLXGame::ClearScreen(std::uint32_t uiRgb, bool bPresent)
 
 bool CHLXGame::IsReadyCommon(bool bExcludeFonts, bool bLoose) const
 {
-    // The sprite manager joins this list once it exists.
-    if (!m_bInitialized || m_pWindow == nullptr || m_pInput == nullptr || m_backgroundPlay.pGraphic == nullptr ||
-        m_backgroundOverlay.pGraphic == nullptr) {
+    if (!m_bInitialized || m_pWindow == nullptr || m_pInput == nullptr || m_pSpriteManager == nullptr ||
+        m_backgroundPlay.pGraphic == nullptr || m_backgroundOverlay.pGraphic == nullptr) {
         return false;
     }
     if (!bExcludeFonts && (m_pFont20 == nullptr || m_pFont14 == nullptr || m_pFontDisplay == nullptr)) {
