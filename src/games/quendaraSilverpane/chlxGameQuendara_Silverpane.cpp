@@ -2,6 +2,7 @@
 // level flow, the game's time slice and its pointer and key handlers.
 #include "chlxGameQuendara_Silverpane.h"
 
+#include "chlxSpriteManager.h"
 #include "hlxToDo.h"
 
 #include "kit/Clock.h"
@@ -248,8 +249,11 @@ CHLXResult CHLXGame_Quendara_Silverpane::PlayMenuMusic()
 
 CHLXResult CHLXGame_Quendara_Silverpane::CleanupCommonScreenObjects()
 {
-    // Emptying the sprite lists comes with the sprite manager; until then no screen holds sprites.
-    return HLX_SUCCESS();
+    if (m_pSpriteManager == nullptr) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    // The screens' own common objects join this with the screens.
+    return m_pSpriteManager->ClearAllSpriteLists();
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::LoadSplashScreen()
