@@ -162,42 +162,30 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnTimeSlice(std::uint32_t uiGameTime)
 
 // ---- Pointer and keys ---------------------------------------------------------------------------
 
-bool CHLXGame_Quendara_Silverpane::EnterPointerHandler(const kit::EventRecord& ref_event)
+CHLXResult CHLXGame_Quendara_Silverpane::RecordPointerEvent(const kit::EventRecord* pEvent)
 {
-    if (m_bInsidePointerHandler) {
-        return false;
+    if (pEvent == nullptr) {
+        return HLX_RESULT(HLX_ERR_NULL);
     }
-    m_bInsidePointerHandler = true;
-    m_iLastPointerX = ref_event.x;
-    m_iLastPointerY = ref_event.y;
-    return true;
+    if (m_bInsidePointerHandler) {
+        return HLX_SUCCESS();
+    }
+    m_iLastPointerX = pEvent->x;
+    m_iLastPointerY = pEvent->y;
+    return HLX_SUCCESS();
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32_t iLevel)
 {
-    if (pEvent == nullptr) {
-        return HLX_RESULT(HLX_ERR_NULL);
-    }
-    if (!EnterPointerHandler(*pEvent)) {
-        return HLX_SUCCESS();
-    }
     // Routing the click through the sprite manager to a button, a findable object or a held item
-    // comes with the sprite manager and the play screens.
-    m_bInsidePointerHandler = false;
-    return HLX_SUCCESS();
+    // comes with the play screens.
+    return RecordPointerEvent(pEvent);
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::OnMouseMove(kit::EventRecord* pEvent, std::int32_t iLevel)
 {
-    if (pEvent == nullptr) {
-        return HLX_RESULT(HLX_ERR_NULL);
-    }
-    if (!EnterPointerHandler(*pEvent)) {
-        return HLX_SUCCESS();
-    }
-    // Hover feedback (button sound, magnifying glass, sliders) comes with the sprite manager.
-    m_bInsidePointerHandler = false;
-    return HLX_SUCCESS();
+    // Hover feedback (button sound, magnifying glass, sliders) comes with the play screens.
+    return RecordPointerEvent(pEvent);
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::OnKeyPressed(kit::EventRecord* pEvent, std::int32_t iLevel)

@@ -68,8 +68,8 @@ private:
     CHLXResult PlayMenuMusic();
     CHLXResult CleanupCommonScreenObjects();
     CHLXResult ReloadResourcesIfAsked(std::uint32_t uiGameTime);
-    // Sets the re-entrancy flag and keeps the pointer position; false when a handler already runs.
-    bool EnterPointerHandler(const kit::EventRecord& ref_event);
+    // Keeps the pointer position of an event, unless a pointer handler is already running.
+    CHLXResult RecordPointerEvent(const kit::EventRecord* pEvent);
 
     // ---- Play state and pointer handling ------------------------------------------------------
     std::int32_t m_iPlayState = HLX_PLAY_STATE_LEVEL_LOADED;

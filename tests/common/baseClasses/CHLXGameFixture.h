@@ -23,15 +23,22 @@ protected:
     {
         game.reset();
         game = std::make_unique<CHLXGame>("Quendara: Silverpane", nullptr, "images\\");
-        const CHLXResult result = game->Initialize(
-            800, 600, 32, false, "Quendara: Silverpane", "Qd-Sp", true, 50, 0, 0, 800, 600, 1, 73, 64, 5, 0xC000234,
-            0xC000238, 95.0f, -1, true, false, "images\\backgrounds\\screenOverlayBg\\lg.png",
-            "images\\backgrounds\\screenOverlayBg\\xl.png", 266, 180, 256, 264, 0,
-            "images\\sprites\\cursors\\pointer.hli", "images\\sprites\\cursors\\mirror.hli", true, nullptr, nullptr);
+        const CHLXResult result = InitializeWithGameParameters(*game);
         ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
     }
 
     void TearDown() override { game.reset(); }
+
+    // The framework's Initialize with the parameters the game passes.
+    static CHLXResult InitializeWithGameParameters(CHLXGame& ref_game)
+    {
+        return ref_game.Initialize(800, 600, 32, false, "Quendara: Silverpane", "Qd-Sp", true, 50, 0, 0, 800, 600, 1,
+                                   73, 64, 5, 0xC000234, 0xC000238, 95.0f, -1, true, false,
+                                   "images\\backgrounds\\screenOverlayBg\\lg.png",
+                                   "images\\backgrounds\\screenOverlayBg\\xl.png", 266, 180, 256, 264, 0,
+                                   "images\\sprites\\cursors\\pointer.hli",
+                                   "images\\sprites\\cursors\\mirror.hli", true, nullptr, nullptr);
+    }
 
     std::uint32_t GameTime()
     {

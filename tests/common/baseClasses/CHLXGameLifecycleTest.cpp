@@ -54,14 +54,11 @@ TEST_F(LifecycleTest, CloseReleasesEverythingAndOperationsThenRefuse)
 TEST_F(LifecycleTest, SecondGameOfTheSameUserIsTurnedAwayWithoutTouchingAnything)
 {
     auto second = std::make_unique<CHLXGame>("Quendara: Silverpane", nullptr, "images\\");
-    const CHLXResult result = second->Initialize(
-        800, 600, 32, false, "Quendara: Silverpane", "Qd-Sp", true, 50, 0, 0, 800, 600, 1, 73, 64, 5, 0xC000234,
-        0xC000238, 95.0f, -1, true, false, "a", "b", 266, 180, 256, 264, 0, "c", "d", true, nullptr, nullptr);
+    const CHLXResult result = InitializeWithGameParameters(*second);
     EXPECT_TRUE(result.Equals(HLX_ALERT_ANOTHER_COPY)) << std::hex << result.Code();
     EXPECT_EQ(second->GetWindow(), nullptr);
     EXPECT_FALSE(second->IsInitialized());
     EXPECT_TRUE(game->GetWindow()->isOpen()) << "the first game's window is untouched";
-
 }
 
 TEST_F(LifecycleTest, ParametersOutOfRangeAreRefused)
@@ -94,9 +91,7 @@ TEST_F(LifecycleTest, MissingFontIsAnErrorNamingTheFile)
     game.reset();
     std::filesystem::remove(environment.applicationFolder() + "/images/fonts/blackletter-display.ttf");
     auto attempt = std::make_unique<CHLXGame>("Quendara: Silverpane", nullptr, "images\\");
-    const CHLXResult result = attempt->Initialize(
-        800, 600, 32, false, "Quendara: Silverpane", "Qd-Sp", true, 50, 0, 0, 800, 600, 1, 73, 64, 5, 0xC000234,
-        0xC000238, 95.0f, -1, true, false, "a", "b", 266, 180, 256, 264, 0, "c", "d", true, nullptr, nullptr);
+    const CHLXResult result = InitializeWithGameParameters(*attempt);
     EXPECT_TRUE(result.Equals(HLX_ERR_KIT_CREATE)) << std::hex << result.Code();
     EXPECT_NE(result.File().find("blackletter-display.ttf"), std::string::npos) << result.File();
 }
