@@ -47,9 +47,10 @@ constexpr int kPlateCaptionX = 14;
 constexpr int kPlateCaptionY = 4;
 constexpr std::uint32_t kCurrentPlayerNameColor = 0xFFFFE080u;   // warm gold on the plate
 
-// A copy that shows a prototype at a fixed place and depth (options controls).
+// A copy that shows a prototype at a fixed place and depth (options controls). The sliders show
+// the player's volumes by themselves when they are drawn (their picture is cut by the level).
 CHLXResult InsertControlCopy(CHLXSpriteManager& ref_manager, CHLXSprite2D* pPrototype, std::uint32_t uiID, float fX,
-                             float fY, float fZ, std::uint32_t uiTimeInMsec, bool bDrawOnlySourceWindow)
+                             float fY, float fZ, std::uint32_t uiTimeInMsec)
 {
     if (pPrototype == nullptr) {
         return HLX_RESULT(HLX_ERR_NULL);
@@ -61,20 +62,9 @@ CHLXResult InsertControlCopy(CHLXSpriteManager& ref_manager, CHLXSprite2D* pProt
     bool sameZ = false;
     bool collided = false;
     return ref_manager.InsertSpriteAsCopy(pPrototype, uiTimeInMsec, false, 0, uiID, sameZ, collided, false, false,
-                                          false, bDrawOnlySourceWindow, false);
+                                          false, false, false);
 }
 
-// The slider shows the part of the gauge the volume leaves uncovered.
-void SetSliderWindow(CHLXSprite2D* pSlider, int iVolumePercent)
-{
-    if (pSlider == nullptr) {
-        return;
-    }
-    const float width = static_cast<float>(pSlider->m_uiFrameWidth);
-    pSlider->m_sourceWindow.Set(0.0f, 0.0f, 0.0f, (1.0f - static_cast<float>(iVolumePercent) / 100.0f) * width,
-                                static_cast<float>(pSlider->m_uiFrameHeight), 0.0f);
-    pSlider->m_bDrawOnlySourceWindow = true;
-}
 } // namespace
 
 CHLXResult CHLXGame::OpenIsPausedScreenOverlayMessage()
@@ -136,26 +126,22 @@ CHLXResult CHLXGame::ShowOptionsControls(std::uint32_t uiTimeInMsec)
     const float boxX = static_cast<float>(HLX_OPTIONS_CHECK_BOX_X);
     CHLXResult result = InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_057_A), HLX_BUTTON_0000_057_A,
                                           sliderX, static_cast<float>(HLX_OPTIONS_MUSIC_SLIDER_Y), kMusicSliderDepth,
-                                          uiTimeInMsec, true);
-    SetSliderWindow(FindOverlaySprite(HLX_BUTTON_0000_057_A), CurrentPlayerMusicVolumePercent());
+                                          uiTimeInMsec);
     if (result.IsSuccess()) {
         result = InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_057_B), HLX_BUTTON_0000_057_B, sliderX,
-                                   static_cast<float>(HLX_OPTIONS_SOUND_SLIDER_Y), kSoundSliderDepth, uiTimeInMsec,
-                                   true);
-        SetSliderWindow(FindOverlaySprite(HLX_BUTTON_0000_057_B), CurrentPlayerSoundEffectsVolumePercent());
+                                   static_cast<float>(HLX_OPTIONS_SOUND_SLIDER_Y), kSoundSliderDepth, uiTimeInMsec);
     }
     if (result.IsSuccess()) {
         result = InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_056_A), HLX_BUTTON_0000_056_A, boxX,
                                    static_cast<float>(HLX_OPTIONS_FULL_SCREEN_BOX_Y), kFullScreenBoxDepth,
-                                   uiTimeInMsec, false);
+                                   uiTimeInMsec);
         if (CHLXSprite2D* pBox = FindOverlaySprite(HLX_BUTTON_0000_056_A)) {
             pBox->SetFrameNumber(m_bFullScreen ? kCheckBoxChecked : kCheckBoxUnchecked);
         }
     }
     if (result.IsSuccess()) {
         result = InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_056_B), HLX_BUTTON_0000_056_B, boxX,
-                                   static_cast<float>(HLX_OPTIONS_POINTER_BOX_Y), kPointerBoxDepth, uiTimeInMsec,
-                                   false);
+                                   static_cast<float>(HLX_OPTIONS_POINTER_BOX_Y), kPointerBoxDepth, uiTimeInMsec);
         UpdatePointerCheckBox(FindOverlaySprite(HLX_BUTTON_0000_056_B));
     }
     return result;
@@ -216,7 +202,6 @@ CHLXResult CHLXGame::SetVolumeFromOptionsSlider(std::uint32_t uiSliderID, int iP
         (music ? player->m_CurrentGame.m_ucMusicVolume : player->m_CurrentGame.m_ucSoundEffectsVolume) =
             static_cast<std::uint8_t>(volume);
     }
-    SetSliderWindow(FindOverlaySprite(uiSliderID), volume);
     if (music) {
         ApplyPlayerVolumesToKit();
         if (m_pMusic != nullptr) {

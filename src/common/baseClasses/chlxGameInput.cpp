@@ -164,6 +164,7 @@ void CHLXGame::SetNameEntryLabel(bool bNameExists)
         return;
     }
     if (!pLabel->m_bCaptionEnabled) {
+        pLabel->m_uiNameShownLength = 0;   // the label alone, not the button's name
         pLabel->SetUpForBlitOfDescriptionString(HLX_NAME_ENTRY_LABEL_OFFSET_X, HLX_NAME_ENTRY_LABEL_OFFSET_Y, true, 0,
                                                 HLX_FONT_20_PIXEL_HEIGHT, -1, false, false, false);
     }

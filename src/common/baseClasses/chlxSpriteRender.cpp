@@ -168,7 +168,9 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
     }
 
     // 3.7 Destination.
-    const float dx = static_cast<float>(truncX) + ox + windowOffsetX - gaugeShift;
+    // A volume slider's picture is cut on the left and drawn from the slider's own x, so its knob
+    // (the picture's right end) stands at the level inside the groove.
+    const float dx = static_cast<float>(truncX) + ox + windowOffsetX;
     const float dy = static_cast<float>(truncY) + oy + windowOffsetY;
     const float stretchedWidth = zoom * m_fBaseWidthStretchFactor * w;
     const float stretchedHeight = zoom * m_fBaseHeightStretchFactor * h;

@@ -250,7 +250,21 @@ TEST_F(GameLevelsAndInputTest, SlidersMapThePointerToAVolumeWithSilenceNearTheLe
     EXPECT_EQ(game->GetCurrentPlayer()->m_CurrentGame.m_ucMusicVolume, 0);
     ASSERT_TRUE(game->SetVolumeFromOptionsSlider(HLX_BUTTON_0000_057_B, 426).IsSuccess());
     EXPECT_EQ(game->GetCurrentPlayer()->m_CurrentGame.m_ucSoundEffectsVolume, 49);
-    EXPECT_FLOAT_EQ(Overlay(HLX_BUTTON_0000_057_B)->m_sourceWindow.m_extent.m_fX, 0.51f * 223.0f);
+
+    // Drawn, a slider shows the level from its left end: its picture is cut by the volume.
+    game->GetCurrentPlayer()->m_CurrentGame.m_ucMusicVolume = 70;
+    game->GetWindow()->clear(0x000000);
+    environment.advance(20);
+    bool tooSoon = false;
+    ASSERT_TRUE(game->OnTimeSlice(Now(), tooSoon, false, true).IsSuccess());
+    kit::Picture shot;
+    ASSERT_TRUE(shot.captureBackBuffer());
+    const int y = 212 + 9;
+    const int end = 315 + 223 - (static_cast<int>(0.3f * (223 - 18)) + 9);
+    EXPECT_EQ(shot.pixel(316, y) & 0xFFFFFF, 0x203060u);
+    EXPECT_EQ(shot.pixel(end - 1, y) & 0xFFFFFF, 0x203060u);
+    EXPECT_NE(shot.pixel(end + 1, y) & 0xFFFFFF, 0x203060u);
+    EXPECT_NE(shot.pixel(313, y) & 0xFFFFFF, 0x203060u);
 }
 
 TEST_F(GameLevelsAndInputTest, TheOptionsPanelShowsItsControlsAndTheyChangeThePlayer)
