@@ -377,16 +377,16 @@ CHLXResult CHLXGame::LoadChangeUserScreenOverlayMessage()
         plate.illustrationLabel = listed ? player.Name() : " ";
         plate.iIllustrationX = kChangePlayerPlateX;
         plate.iIllustrationY = kChangePlayerPlateStep * static_cast<int>(slot) + kChangePlayerPlateTop;
+        // The name is written on the plate (the copy takes the caption over from the picture it
+        // copies); the current player's in the highlight colour.
+        CHLXSprite2D& picture = *plate.pIllustration;
+        picture.m_uiNameShownLength = 0;
+        picture.SetUpForBlitOfDescriptionString(kPlateCaptionX, kPlateCaptionY, true, 0, HLX_FONT_20_PIXEL_HEIGHT,
+                                                static_cast<int>(picture.m_uiFrameWidth) - 2 * kPlateCaptionX, false,
+                                                false, false);
+        picture.m_uiCaptionColor = slot == m_players.m_uiActivePlayer ? kCurrentPlayerNameColor : 0xFFFFFFFFu;
         result = HLXScreenOverlayMessagesWithLayoutControl(plate, now, slot == 1, false, 0, false);
-        // The name is written on the plate; the current player's in the highlight colour.
-        CHLXSprite2D* pCopy = FindOverlaySprite(id != 0 ? id : plate.pIllustration->m_uiSpriteID);
-        if (pCopy != nullptr) {
-            pCopy->m_uiNameShownLength = 0;
-            pCopy->SetUpForBlitOfDescriptionString(kPlateCaptionX, kPlateCaptionY, true, 0, HLX_FONT_20_PIXEL_HEIGHT,
-                                                   static_cast<int>(pCopy->m_uiFrameWidth) - 2 * kPlateCaptionX,
-                                                   false, false, false);
-            pCopy->m_uiCaptionColor = slot == m_players.m_uiActivePlayer ? kCurrentPlayerNameColor : 0xFFFFFFFFu;
-        }
+        picture.m_uiCaptionColor = 0xFFFFFFFFu;
     }
     return result;
 }

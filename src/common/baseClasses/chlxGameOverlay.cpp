@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -143,6 +144,10 @@ CHLXResult CHLXGame::PlaceOverlayIllustrationCopy(CHLXSprite2D* pIllustration, s
                                                   CHLXSprite2D*& ref_pCopy)
 {
     ref_pCopy = nullptr;
+    // Several copies may carry the same identifier (blank name plates): the new one is the entry
+    // that was not in the list before.
+    CHLXSpriteManager::SpriteList& list = m_pSpriteManager->HLXScreenOverlayMessageSpritesList();
+    const std::set<const CHLXSprite2D*> before(list.begin(), list.end());
     bool sameZ = false;
     bool collided = false;
     CHLXResult result = m_pSpriteManager->InsertSpriteAsCopy(pIllustration, uiTimeInMsec, false, 0, uiCopyID, sameZ,
@@ -150,12 +155,12 @@ CHLXResult CHLXGame::PlaceOverlayIllustrationCopy(CHLXSprite2D* pIllustration, s
     if (result.IsError()) {
         return result;
     }
-    CHLXSprite2D* pCopy = nullptr;
-    CHLXSpriteManager::Position position;
-    result = m_pSpriteManager->GetSpriteFromID(pCopy, uiCopyID, &position, HLX_SPRITE_LIST_OVERLAY);
-    if (result.IsError() || pCopy == nullptr) {
+    const CHLXSpriteManager::Position position = std::find_if(
+        list.begin(), list.end(), [&before](const CHLXSprite2D* pEntry) { return before.count(pEntry) == 0; });
+    if (position == list.end() || *position == nullptr) {
         return result;
     }
+    CHLXSprite2D* pCopy = *position;
     if (!label.empty()) {
         pCopy->m_description = label;
     }
@@ -169,7 +174,7 @@ CHLXResult CHLXGame::PlaceOverlayIllustrationCopy(CHLXSprite2D* pIllustration, s
     KeepError(result, pCopy->ResetBaseScaleFactor(1.0f, false));
     KeepError(result, pCopy->SetPosition(fX, fY, HLX_OVERLAY_ILLUSTRATION_DEPTH, uiTimeInMsec));
     KeepError(result, m_pSpriteManager->ZOfSpriteInHLXScreenOverlayMessageSpritesListChanged(uiTimeInMsec, position));
-    ref_pCopy = FindOverlaySprite(uiCopyID);
+    ref_pCopy = pCopy;
     return result;
 }
 

@@ -4,6 +4,8 @@
 
 #include "kit/Picture.h"
 
+#include <set>
+
 namespace {
 
 bool NinthLevelEndsABlock(std::int32_t level) { return level == 9; }
@@ -383,6 +385,16 @@ TEST_F(GameLevelsAndInputTest, TheChangePlayerDialogListsThePlayersAndMakesRoomF
     }
     EXPECT_NE(Overlay(HLX_BUTTON_PLAYER_1)->m_uiCaptionColor, Overlay(HLX_BUTTON_PLAYER_1 + 1)->m_uiCaptionColor);
     EXPECT_EQ(Overlay(HLX_BUTTON_OK), nullptr);   // elements without a button place none
+    // Slots without a player show blank plates, each on its own row although they share identifiers.
+    std::set<float> blankRows;
+    for (const CHLXSprite2D* sprite : game->GetSpriteManager()->OverlayMessageSprites()) {
+        if (sprite->m_uiSpriteID == HLX_BUTTON_0000_058 || sprite->m_uiSpriteID == HLX_BUTTON_0000_059) {
+            EXPECT_EQ(sprite->m_description, " ");
+            blankRows.insert(sprite->m_currentLocation.m_fY);
+        }
+    }
+    EXPECT_EQ(blankRows.size(), 9u);
+    EXPECT_EQ(*blankRows.begin(), 32.0f * 3 + 63);
     ASSERT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE_TO_MENU).IsSuccess());
 
     AddPlayers({"P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10", "P11"});
