@@ -273,3 +273,88 @@ TEST_F(GameOverlayTest, LayoutElementsPaintButtonsAndIllustrationsWhereTheyAreTo
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameOverlayTest, AnArrowIsPlacedByItsAngleAndNeedsItsPrototype)
+{
+    HLXTutorialArrow arrow;
+    arrow.bShow = true;
+    arrow.iX = 400;
+    arrow.iY = 300;
+    arrow.fAngleInDegrees = 90.0f;
+    arrow.iTargetSpriteID = 55;
+    const auto open = [this, &arrow] {
+        return game->HLXScreenOverlayMessage("Look here", Now(), HLX_OVERLAY_NO_PICTURE, true, 266, 180, 0, 0, 20,
+                                             HLX_BUTTON_OK, 0, -1, nullptr, false, false, &arrow, 0, true, false, 1, 1,
+                                             1, 1, false, nullptr, nullptr, false);
+    };
+    EXPECT_TRUE(open().Equals(HLX_ERR_NULL));
+    EXPECT_EQ(game->GetTutorialArrowTargetID(), 55);
+    ASSERT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(0).IsSuccess());
+
+    CHLXSprite2D prototype;
+    ASSERT_TRUE(LoadSprite(prototype, WriteSprite("images\\screenOverlayObjects\\arrow.hli", {60, 20}), 9090, 32000.0f)
+                    .IsSuccess());
+    game->SetTutorialArrowPrototype(&prototype);
+    ASSERT_TRUE(open().IsSuccess());
+    CHLXSprite2D* copy = Overlay(9090);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->m_currentLocation.m_fX, 400.0f - 10.0f);   // (-hh, aw/2 - hh)
+    EXPECT_EQ(copy->m_currentLocation.m_fY, 300.0f + 20.0f);
+    EXPECT_FLOAT_EQ(copy->m_currentLocation.m_fRotationCCWAboutZInDegrees, 90.0f);
+    game->SetTutorialArrowPrototype(nullptr);
+}
+
+TEST_F(GameOverlayTest, APanelStillBeingComposedKeepsASecondOneOutAfterAWait)
+{
+    game->SetOverlayMessageBusy(true);
+    const std::uint32_t before = environment.now();
+    ASSERT_TRUE(Message("Second", HLX_BUTTON_OK, 0).IsSuccess());
+    EXPECT_EQ(environment.now() - before, 1234u);
+    EXPECT_FALSE(game->IsOverlayMessageOpen());
+    EXPECT_EQ(Overlay(HLX_BUTTON_OK), nullptr);
+    game->SetOverlayMessageBusy(false);
+}
+
+TEST_F(GameOverlayTest, TheDrawnPointerTakesItsPosesAndTheSystemOneItsShapes)
+{
+    // No drawn pointer: the system pointer's arrow and resize shapes.
+    EXPECT_FALSE(game->SetCursorShape(0));   // already the arrow
+    EXPECT_TRUE(game->SetCursorShape(1));
+    EXPECT_TRUE(game->IsCursorChangePending());
+    EXPECT_FALSE(game->SetCursorShape(1));
+
+    WriteSprite("images\\sprites\\cursors\\pointer.hli", {20, 32});
+    WriteSprite("images\\sprites\\cursors\\mirror.hli", {40, 40});
+    StartGame();
+    CHLXSprite2D* pointer = game->GetCursorSprite();
+    ASSERT_NE(pointer, nullptr);
+    struct Case {
+        std::uint32_t type;
+        int dx, dy;
+        float rotation;
+        std::uint8_t mirrors;
+    };
+    const Case cases[] = {
+        {4, 6, -6, 90.0f, HLX_FLAG_B_MIRROR_HORIZONTAL},
+        {5, 0, -32, 0.0f, HLX_FLAG_B_MIRROR_VERTICAL},
+        {6, -26, -6, 270.0f, 0},
+        {3, 0, 0, 0.0f, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(game->SetCursorShape(c.type)) << c.type;
+        EXPECT_EQ(game->GetCursorHotSpotOffsetX(), c.dx) << c.type;
+        EXPECT_EQ(game->GetCursorHotSpotOffsetY(), c.dy) << c.type;
+        EXPECT_FLOAT_EQ(pointer->m_fBaseRotationCCWAboutZInDegrees, c.rotation) << c.type;
+        EXPECT_EQ(pointer->m_ucFlagsB & (HLX_FLAG_B_MIRROR_HORIZONTAL | HLX_FLAG_B_MIRROR_VERTICAL), c.mirrors);
+    }
+
+    // Showing the system pointer hides the drawn one; the game's cursor comes back after a drag.
+    game->ShowSystemPointer(true, false);
+    EXPECT_EQ(pointer->m_ucFlagsA & HLX_FLAG_A_VISIBLE, 0);
+    game->EndMouseDrag();
+    EXPECT_NE(pointer->m_ucFlagsA & HLX_FLAG_A_VISIBLE, 0);
+}
+
+} // namespace
