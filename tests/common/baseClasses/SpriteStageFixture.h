@@ -68,6 +68,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(environment.fontsReady()) << "the test font (fonts-dejavu-core) is missing";
+        StartGame();
+    }
+
+    // (Re)creates and initialises the game with the files now in the application folder.
+    void StartGame()
+    {
+        templates.clear();
+        game.reset();
         game = std::make_unique<StageGame>();
         const CHLXResult result = game->Initialize(
             800, 600, 32, false, "Quendara: Silverpane", "Qd-Sp", true, 50, 0, 0, 800, 600, 1, 73, 64, 5, 0xC000234,

@@ -1,10 +1,13 @@
 #include "SpriteStageFixture.h"
 
 #include "kit/Event.h"
+#include "kit/Input.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -320,6 +323,40 @@ TEST_F(SpriteStage, TheHighlightTargetGetsAGreenRectangleAndDraggedLastIsDrawnOn
     EXPECT_NEAR(static_cast<int>((Pixel(97, 120) >> 8) & 0xFF), 51, 2);   // the faintest outline, 3 px out
     EXPECT_EQ(Pixel(330, 330), 0x0000FFu);             // the dragged sprite above the red one
     EXPECT_EQ(Pixel(405, 405), 0u);                    // and not at its own place
+}
+
+// ---- Drawn pointers ------------------------------------------------------------------------------------
+
+TEST_F(SpriteStage, DrawnPointersFollowThePointerAndTheTwinMirrorsIt)
+{
+    // The game's two pointer files, then a fresh start that loads them.
+    const std::string cursors = environment.applicationFolder() + "/images/sprites/cursors";
+    std::filesystem::create_directories(cursors);
+    const auto write = [&](const std::string& name, const hli::HliImage& image) {
+        const std::vector<std::uint8_t> bytes = fixtures::HliBytes(image);
+        std::ofstream(cursors + "/" + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write("pointer.hli", stage::Image(16, 16, stage::Filled(16, 16, kRed)));
+    write("mirror.hli", stage::Image(20, 20, stage::Filled(20, 20, kBlue)));
+    StartGame();
+    CHLXSprite2D* pointer = game->GetCursorSprite();
+    CHLXSprite2D* twin = game->GetMirrorCursorSprite();
+    ASSERT_TRUE(pointer && twin);
+    EXPECT_EQ(twin->m_ucFlagsA & HLX_FLAG_A_VISIBLE, 0);   // the twin starts hidden
+
+    Insert(Solid(10, 10, kGreen, Standing(700, 500, 5)), 1);   // the slice draws only with sprites on stage
+    kit::Input::warpPointer(100, 300);
+    twin->m_ucFlagsA |= HLX_FLAG_A_VISIBLE;
+    window().clear(0);
+    ASSERT_TRUE(Slice(10).IsSuccess());
+    EXPECT_EQ(pointer->m_currentLocation.m_fX, 100.0f);
+    EXPECT_EQ(pointer->m_currentLocation.m_fZ, HLX_POINTER_Z);
+    EXPECT_EQ(twin->m_currentLocation.m_fX, 800.0f - (100 + 10 + 8));   // 682
+    EXPECT_EQ(twin->m_currentLocation.m_fY, 300.0f - (10 - 8));
+    EXPECT_EQ(Pixel(105, 305), 0xFF0000u);
+    EXPECT_EQ(Pixel(690, 305), 0x0000FFu);
+    EXPECT_FALSE(kit::Input::isSystemPointerShown());   // the drawn pointer stands in for it
 }
 
 } // namespace
