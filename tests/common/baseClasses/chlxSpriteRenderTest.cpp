@@ -1,5 +1,8 @@
 // Drawing on the software renderer of a headless window, read back pixel by pixel.
 #include "SpriteStageFixture.h"
+#include "chlxSpriteImageProxy.h"
+
+#include "kit/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,94 @@ TEST_F(SpriteDrawing, TheGlowingRectangleFadesAwayFromTheEdgeInFourPairs)
     for (const auto& [x, green] : expected) {
         EXPECT_NEAR(Green(Pixel(x, 120)), green, 2) << "column " << x;
     }
+}
+
+TEST_F(SpriteDrawing, HoveredSpritesGrowByTheirHoverScaleAndShowTheirHoverFrame)
+{
+    hli::HliImage image = Image(20, 20, Filled(20, 20, kRed));
+    image.frameCount = 2;
+    image.pixels.insert(image.pixels.end(), 20 * 20, 0xFF0000FFu);   // frame 1 blue
+    CHLXSprite2D* sprite = Template(image, Standing(100, 100, 5));
+    sprite->m_bHoverScaleIsOn = true;
+    sprite->m_fHoverScaleFactor = 2.0f;
+    sprite->m_bHoverFrameIsOn = true;
+    sprite->m_uiHoverFrame = 1;
+    Draw(*sprite);
+    EXPECT_EQ(Pixel(92, 110), 0u);
+    EXPECT_EQ(Pixel(110, 110), 0xFF0000u);
+    window().clear(0);
+    ASSERT_TRUE(sprite->Blit(true, false, false, -1, -1, false, false).IsSuccess());
+    EXPECT_EQ(Pixel(92, 110), 0x0000FFu);   // twice the size about its centre, hover frame
+    EXPECT_EQ(Pixel(127, 127), 0x0000FFu);
+}
+
+TEST_F(SpriteDrawing, SourceWindowsProxiesAndSlidersDrawTheirPartOfThePicture)
+{
+    // A 40 x 10 strip whose column c has red 5 c.
+    std::vector<std::uint32_t> ramp(40 * 10);
+    for (std::size_t i = 0; i < ramp.size(); ++i) {
+        ramp[i] = 0xFF000000u | (static_cast<std::uint32_t>(i % 40) * 5u << 16);
+    }
+    const auto redAt = [&](int x, int y) { return Red(Pixel(x, y)); };
+
+    // Own window: columns 10-19 drawn at their place in the frame.
+    CHLXSprite2D* windowed = Template(Image(40, 10, ramp), Standing(100, 100, 5));
+    windowed->m_sourceWindow.Set(10, 0, 0, 10, 10, 0);
+    windowed->m_bDrawOnlySourceWindow = true;
+    Draw(*windowed);
+    EXPECT_EQ(redAt(110, 105), 50);
+    EXPECT_EQ(redAt(119, 105), 95);
+    EXPECT_EQ(redAt(109, 105), 0);
+    EXPECT_EQ(redAt(120, 105), 0);
+
+    // A proxy copy draws the window of the shared picture at its own position.
+    kit::Picture shared;
+    ASSERT_TRUE(shared.fromPixels(ramp.data(), 40, 10, true));
+    auto proxy = std::make_unique<CHLXSprite2DImageProxy>();
+    ASSERT_TRUE(proxy->CopyFrom(*windowed, 9).IsSuccess());
+    ASSERT_TRUE(proxy->SetImageSourceIfImageProxy(&shared).IsSuccess());
+    ASSERT_TRUE(proxy->SetImageGraphicBlitAreaInfo(20, 0, 10, 10).IsSuccess());
+    bool sameZ = false;
+    bool collided = false;
+    ASSERT_TRUE(manager()
+                    ->InsertSpriteImageProxyAsCopy(proxy.get(), 0, false, 0, 10, sameZ, collided, false, false, false,
+                                                   true, false)
+                    .IsSuccess());
+    CHLXSprite2D* copy = nullptr;
+    ASSERT_TRUE(manager()->GetSpriteFromID(copy, 10, nullptr).IsSuccess());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetImageSource(), &shared);
+    Draw(*copy);
+    EXPECT_EQ(redAt(100, 105), 100);
+    EXPECT_EQ(redAt(109, 105), 145);
+    EXPECT_EQ(redAt(110, 105), 0);
+
+    // The music slider at full volume: its picture is cut by only 9 columns on the left.
+    CHLXSprite2D* slider = Template(Image(40, 10, ramp), Standing(200, 200, 5));
+    slider->m_uiSpriteID = HLX_MUSIC_VOLUME_SLIDER_ID;
+    ASSERT_EQ(game->CurrentPlayerMusicVolumePercent(), 100);
+    Draw(*slider);
+    EXPECT_EQ(redAt(200, 205), 45);
+    EXPECT_EQ(redAt(230, 205), 195);
+    EXPECT_EQ(redAt(231, 205), 0);
+}
+
+TEST_F(SpriteDrawing, CaptionsAreDrawnBesideThePicture)
+{
+    hli::HliImage image = Image(20, 20, Filled(20, 20, kRed));
+    image.name = "Lantern";
+    CHLXSprite2D* sprite = Template(image, Standing(100, 100, 5));
+    ASSERT_TRUE(sprite->SetUpForBlitOfDescriptionString(30, 0, false, 0, 20, -1, false, false, false).IsSuccess());
+    EXPECT_EQ(sprite->m_iCaptionMaxWidthInPixels, 7 * 13);
+    sprite->m_uiCaptionColor = 0xFFFFFFFFu;
+    Draw(*sprite);
+    int lit = 0;
+    for (int y = 100; y < 122; ++y) {
+        for (int x = 130; x < 230; ++x) {
+            lit += Pixel(x, y) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 50);
 }
 
 // A click on a rotated sprite lands on the pixel drawn there.
