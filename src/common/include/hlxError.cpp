@@ -107,6 +107,7 @@ CHLXResult& CHLXResult::operator=(const CHLXResult& other)
         m_uiLine = other.m_uiLine;
         m_strFile = other.m_strFile;
         m_strFunction = other.m_strFunction;
+        m_bFileIsDetail = other.m_bFileIsDetail;
     }
     return *this;
 }
@@ -177,7 +178,8 @@ std::string HLXErrorMessageText(const CHLXResult& result)
         message += "We're very sorry, but this error prevents continuing this game.\n";
     }
     message += Format("\n\n(Generated at: line: %lu, in file: %s\n%s)", static_cast<unsigned long>(result.Line()),
-                      FileTail(result.File()).c_str(), result.Function().c_str());
+                      (result.FileIsDetail() ? result.File() : FileTail(result.File())).c_str(),
+                      result.Function().c_str());
     return message;
 }
 

@@ -26,14 +26,21 @@ public:
 
     // Keeps the first error: takes `later` only while this record is not an error.
     void KeepFirstError(const CHLXResult& later);
-    // Appends detail (such as the file name that failed) to the file text shown in the error box.
-    void SetFile(std::string file) { m_strFile = std::move(file); }
+    // Replaces the file text with a detail naming what failed (a data file and the fault). The error
+    // box shows such a detail whole instead of cutting a source path down to its last component.
+    void SetFile(std::string file)
+    {
+        m_strFile = std::move(file);
+        m_bFileIsDetail = true;
+    }
+    bool FileIsDetail() const { return m_bFileIsDetail; }
 
 private:
     std::uint32_t m_uiCode = 0;
     std::uint32_t m_uiLine = 0;
     std::string m_strFile;
     std::string m_strFunction;
+    bool m_bFileIsDetail = false;
 };
 
 // Result made at the call site.

@@ -106,6 +106,17 @@ TEST(HLXErrorMessage, TextForEachKindOfRecord)
     }
 }
 
+TEST(HLXErrorMessage, DetailNamingADataFileIsShownWhole)
+{
+    CHLXResult failed(HLX_ERR_KIT_CREATE, 102, "/work/src/chlxGameResources.cpp", "LoadFonts");
+    failed.SetFile("cannot open \"/opt/game/images/fonts/face.ttf\": No such file or directory");
+    const CHLXResult copied = failed;
+    EXPECT_NE(HLXErrorMessageText(copied).find("in file: cannot open \"/opt/game/images/fonts/face.ttf\": No such "
+                                               "file or directory\nLoadFonts)"),
+              std::string::npos)
+        << HLXErrorMessageText(copied);
+}
+
 TEST(HLXErrorMessage, ShowsOncePerPlaceWithOkAndDefaultCaption)
 {
     BoxRecorder recorder;
