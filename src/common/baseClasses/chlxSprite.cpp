@@ -162,10 +162,10 @@ CHLXResult CHLXSprite2D::Close()
     if (m_pResourceOwner != nullptr) {
         if (IsValid()) {
             result = m_pResourceOwner->RemoveUser(this);
-        } else {
-            // An invalid copy cannot sign off the usual way, but must never stay on the list.
-            std::erase(m_pResourceOwner->m_users, this);
         }
+        // The template refuses the sign-off while it is itself invalid, and an invalid copy cannot
+        // sign off the usual way; either way the copy must never stay on the list it outlives.
+        std::erase(m_pResourceOwner->m_users, this);
     } else if (!m_users.empty()) {
         // The copies keep the pictures alive (they share them) and stop calling back into this
         // sprite, which may be destroyed before them.

@@ -69,6 +69,22 @@ TEST_F(SpriteCopies, ClosingTheCopyFirstThenTheTemplateReleasesEverything)
     EXPECT_FALSE(sprite.m_bCaptionIsClickable);
 }
 
+TEST_F(SpriteCopies, ACopyOfATemplateThatTurnedInvalidStillLeavesItsList)
+{
+    CHLXSprite2D sprite;
+    ASSERT_TRUE(Load(sprite, TwoFrames()).IsSuccess());
+    {
+        CHLXSprite2D copy;
+        ASSERT_TRUE(copy.CopyFrom(sprite, 20).IsSuccess());
+        sprite.m_uiCurrentFrame = sprite.m_uiFrameCount;   // the template refuses sign-offs now
+        EXPECT_FALSE(sprite.IsValid());
+    }
+    // The template keeps no pointer to the destroyed copy (closing it would write through one).
+    EXPECT_TRUE(sprite.m_users.empty());
+    sprite.m_uiCurrentFrame = 0;
+    EXPECT_TRUE(sprite.Close().IsSuccess());
+}
+
 TEST_F(SpriteCopies, UserListErrors)
 {
     CHLXSprite2D sprite;
