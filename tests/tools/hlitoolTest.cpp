@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <sstream>
 
 namespace {
@@ -110,6 +112,30 @@ TEST(HliTool, DamagedAndMissingFilesAreNamed)
     const ToolRun notPng = Tool({"pack", damaged, "-o", folder.Path("y.hli")});
     EXPECT_EQ(notPng.status, 1);
     EXPECT_NE(notPng.err.find("damaged.hli: not a readable PNG"), std::string::npos) << notPng.err;
+}
+
+TEST(HliTool, APngWhoseHeaderClaimsAHugePictureIsRefusedByName)
+{
+    // A 1 x 1 picture whose header is made to claim 1000000 x 1000000 pixels (within libpng's own
+    // limits): the tool must refuse it before making room for the pixels.
+    std::vector<std::uint8_t> bytes = fixtures::PngBytes(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 4});
+    constexpr std::size_t kIhdrType = 12;   // signature 8, chunk length 4
+    constexpr std::size_t kIhdrData = 16;
+    for (std::size_t at : {kIhdrData, kIhdrData + 4}) {
+        bytes[at] = 0x00;
+        bytes[at + 1] = 0x0F;
+        bytes[at + 2] = 0x42;
+        bytes[at + 3] = 0x40;
+    }
+    const uLong crc = crc32(0L, bytes.data() + kIhdrType, 4 + 13);
+    for (int i = 0; i < 4; ++i) {
+        bytes[kIhdrData + 13 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    }
+    fixtures::TempFolder folder;
+    const std::string png = folder.Write("huge.png", bytes);
+    const ToolRun run = Tool({"pack", png, "-o", folder.Path("huge.hli")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("huge.png: a 1000000 x 1000000 picture is too large"), std::string::npos) << run.err;
 }
 
 TEST(HliTool, UidBothWays)

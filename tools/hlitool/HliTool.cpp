@@ -245,6 +245,15 @@ bool ReadPngStrip(const std::string& path, std::vector<std::uint32_t>& ref_pixel
         err << "hlitool: " << path << ": not a readable PNG: " << image.message << "\n";
         return false;
     }
+    // The header alone may claim a picture far too large to hold; no sprite strip can be that big.
+    const std::uint64_t pixelCount = static_cast<std::uint64_t>(image.width) * image.height;
+    if (image.width > 0xFFFF || pixelCount > HLX_HLI_MAX_PIXELS) {
+        err << "hlitool: " << path << ": a " << image.width << " x " << image.height
+            << " picture is too large for a sprite strip (at most 65535 wide and " << HLX_HLI_MAX_PIXELS
+            << " pixels)\n";
+        png_image_free(&image);
+        return false;
+    }
     image.format = PNG_FORMAT_BGRA;   // in memory: 0xAARRGGBB on a little-endian machine
     ref_pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0u);
     if (!png_image_finish_read(&image, nullptr, ref_pixels.data(), 0, nullptr)) {
