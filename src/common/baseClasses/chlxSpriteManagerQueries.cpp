@@ -295,7 +295,9 @@ CHLXResult CHLXSpriteManager::FindHighestZSpriteAtXYPoint(CHLXSprite2D*& ref_pSp
     if (overlayOpen && first != 0) {
         const bool inRange = first >= HLX_FIRST_OVERLAY_BUTTON_ID && first <= HLX_LAST_OVERLAY_BUTTON_ID;
         const std::uint32_t last = inRange ? HLX_LAST_OVERLAY_BUTTON_ID : first;
-        for (std::uint32_t id = first; id <= last; ++id) {
+        // Counted wide: a last ID of 0xFFFFFFFF must end the loop rather than wrap it round.
+        for (std::uint64_t wideID = first; wideID <= last; ++wideID) {
+            const auto id = static_cast<std::uint32_t>(wideID);
             CHLXSprite2D* pButton = nullptr;
             if (FindNth(
                     m_activeSprites, 1, [id](const CHLXSprite2D& sprite) { return sprite.m_uiSpriteID == id; },
