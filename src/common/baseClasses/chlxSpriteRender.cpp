@@ -69,13 +69,10 @@ CHLXResult CHLXSprite2D::GetScaledBoundingRectangle(const CHLXLocation4D& locati
 CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int iPointX, int iPointY, bool bMirrorX,
                               bool bMirrorY)
 {
-    // 1. A picture whose pixels were dropped is made again (a lost texture is uploaded again by the kit).
-    if (m_pImage && !m_pImage->isLoaded() && m_puiPixels) {
-        RebuildKGraphicFromBitmap();
-    }
     const bool drawGlow = bWithGlow && m_puiGlowPixels && m_pGlowImage && m_uiCurrentFrame == 0;
 
-    // 2.
+    // 1./2. The validity check makes a picture whose pixels were dropped again from the kept
+    // buffer (a lost texture is uploaded again by the kit).
     if (!IsValid()) {
         HLX_TO_DO("Blit of an invalid sprite skipped", 4, HLX_NOTE_NO_LIMIT, nullptr);
         return HLX_SUCCESS();
