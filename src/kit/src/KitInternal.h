@@ -5,12 +5,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace kit {
 class Picture;
 
 namespace internal {
+
+// A colour factor 0..1 as a byte 0..255 (draw colours, colour and alpha mods).
+inline Uint8 channel(float factor)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(factor, 0.0f, 1.0f) * 255.0f));
+}
 
 // The renderer of the open window, with the window's back buffer (the logical-size target
 // texture) set as its render target; null when no window is open.

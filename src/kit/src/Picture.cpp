@@ -22,7 +22,7 @@ std::vector<Picture*>& registry()
 
 int g_maxTextureSide = 0;
 
-Uint8 channel(float factor) { return static_cast<Uint8>(std::lround(std::clamp(factor, 0.0f, 1.0f) * 255.0f)); }
+using internal::channel;
 
 // Source-over of a colour onto a straight-alpha 0xAARRGGBB pixel.
 void blendInto(std::uint32_t& dst, Color color)

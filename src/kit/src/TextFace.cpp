@@ -270,25 +270,18 @@ struct TextFace::Impl {
             return;
         }
         builtFor = r;
-        const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        using internal::channel;
         const Uint8 red = channel(colour.r), green = channel(colour.g), blue = channel(colour.b), alpha = channel(colour.a);
-        std::vector<bool> tinted;
         const int top = static_cast<int>(std::floor(y + 0.5f));
         float pen = x;
         for (const char ch : line) {
             const auto c = static_cast<unsigned char>(ch);
             const Glyph& g = glyph(r, *s, c);
             if (g.page >= 0) {
-                const auto pageIndex = static_cast<std::size_t>(g.page);
-                SDL_Texture* tex = s->pages[pageIndex].texture;
-                if (tinted.size() <= pageIndex) {
-                    tinted.resize(pageIndex + 1, false);
-                }
-                if (!tinted[pageIndex]) {
-                    SDL_SetTextureColorMod(tex, red, green, blue);
-                    SDL_SetTextureAlphaMod(tex, alpha);
-                    tinted[pageIndex] = true;
-                }
+                // Setting the mods only stores them; pages made during this line get them too.
+                SDL_Texture* tex = s->pages[static_cast<std::size_t>(g.page)].texture;
+                SDL_SetTextureColorMod(tex, red, green, blue);
+                SDL_SetTextureAlphaMod(tex, alpha);
                 const SDL_Rect dst{static_cast<int>(std::floor(pen + 0.5f)) + s->inkOffset[c], top, g.src.w, g.src.h};
                 SDL_RenderCopy(r, tex, &g.src, &dst);
             }

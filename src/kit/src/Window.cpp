@@ -10,7 +10,7 @@ namespace {
 Window* g_current = nullptr;
 bool g_forceDirect = false;
 
-Uint8 channel(float factor) { return static_cast<Uint8>(std::lround(std::clamp(factor, 0.0f, 1.0f) * 255.0f)); }
+using internal::channel;
 
 void setDrawColor(SDL_Renderer* renderer, Color color)
 {
