@@ -205,9 +205,16 @@ CHLXResult CHLXPlayer::ReadScores(const std::uint8_t* data, std::size_t size)
 CHLXResult CHLXPlayer::ReadScoresFromFile(const std::string& path, bool& opened)
 {
     opened = false;
-    std::vector<std::uint8_t> bytes;
-    if (!kit::Files::exists(path) || !kit::Files::readAll(path, bytes)) {
+    if (!kit::Files::exists(path)) {
         return HLX_SUCCESS();
+    }
+    // A profile that is there but cannot be read is an error, not a missing player: the next save
+    // would drop the player from the list.
+    std::vector<std::uint8_t> bytes;
+    if (const kit::Status read = kit::Files::readAll(path, bytes); !read) {
+        CHLXResult failed = HLX_RESULT(HLX_ERR_READ);
+        failed.SetFile(read.message);
+        return failed;
     }
     opened = true;
     CHLXResult result = ReadScores(bytes.data(), bytes.size());

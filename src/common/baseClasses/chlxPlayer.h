@@ -37,8 +37,9 @@ public:
     CHLXResult WriteScores(std::vector<std::uint8_t>& out, std::int32_t level, bool inProgress,
                            bool higherScoreIsBetter, bool finished);
 
-    // The same against a file: reading tells whether the file could be opened at all; writing
-    // replaces the file atomically, so a failed write leaves the old one in place.
+    // The same against a file: reading tells whether the file is there at all (one that is there
+    // but cannot be read gives HLX_ERR_READ naming it); writing replaces the file atomically, so a
+    // failed write leaves the old one in place.
     CHLXResult ReadScoresFromFile(const std::string& path, bool& opened);
     CHLXResult WriteScoresToFile(const std::string& path, std::int32_t level, bool inProgress,
                                  bool higherScoreIsBetter, bool finished);

@@ -63,10 +63,17 @@ CHLXResult CHLXPlayerRoster::Read(std::int32_t& outLevel, bool& outGameInProgres
     m_uiActivePlayer = 0;
     m_uiPlayerCount = 0;
 
-    std::vector<std::uint8_t> bytes;
-    if (!kit::Files::exists(m_strSettingsPath) || !kit::Files::readAll(m_strSettingsPath, bytes)) {
+    if (!kit::Files::exists(m_strSettingsPath)) {
         m_bAskForName = true;   // a first start
         return HLX_SUCCESS();
+    }
+    // A file that is there but cannot be read is not a first start: taking it for one would
+    // replace the list of players at the next save.
+    std::vector<std::uint8_t> bytes;
+    if (const kit::Status read = kit::Files::readAll(m_strSettingsPath, bytes); !read) {
+        CHLXResult failed = HLX_RESULT(HLX_ERR_READ);
+        failed.SetFile(read.message);
+        return failed;
     }
     const CHLXSettingsFile file = CHLXSettingsFile::Parse(bytes.data(), bytes.size());
 

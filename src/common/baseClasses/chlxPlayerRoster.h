@@ -35,7 +35,8 @@ public:
 
     // Loads the players. A missing settings file is a first start: no players, ask for a name.
     // A profile that fails its checks asks the player whether to delete it; either way it is left
-    // out and the players after it move up.
+    // out and the players after it move up. A settings file or profile that is there but cannot
+    // be read stops the loading with HLX_ERR_READ naming it, so no save replaces what it holds.
     CHLXResult Read(std::int32_t& outLevel, bool& outGameInProgress);
     // Writes the score files (when asked) and then the settings file, each replaced atomically.
     // Every player is listed and every score file attempted; the first error is returned.

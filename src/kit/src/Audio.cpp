@@ -29,6 +29,10 @@ struct State {
     Mix_Chunk* beepChunk = nullptr;
     std::vector<Sint16> beepPcm;
     int beepChannel = -1;
+
+    // At process exit the device's thread would still be mixing, from the beep's samples among
+    // others, while this state is torn down: stop it first.
+    ~State() { Audio::close(); }
 };
 
 State& state()

@@ -170,6 +170,29 @@ TEST_F(PlayerRosterTest, PlayerWithoutScoreFileIsLeftOut)
     EXPECT_TRUE(alone.m_bAskForName);
 }
 
+TEST_F(PlayerRosterTest, FilesThatAreThereButCannotBeReadStopTheLoadingAndNameTheFile)
+{
+    // Taking an unreadable list for a first start (or an unreadable profile for a missing one)
+    // would let the next save drop the players it names.
+    SavePlayers({"Ann", "Bob"});
+    const fs::path bob = data / "Bob.hls";
+    fs::remove(bob);
+    fs::create_directory(bob);   // there, but not a file that can be read
+    CHLXResult result;
+    CHLXPlayerRoster r = Load(&result);
+    EXPECT_TRUE(result.Equals(HLX_ERR_READ));
+    EXPECT_NE(result.File().find(bob.string()), std::string::npos) << result.File();
+    EXPECT_FALSE(r.m_bSettingsLoaded);
+
+    fs::remove(settings);
+    fs::create_directory(settings);
+    CHLXPlayerRoster unreadable = Load(&result);
+    EXPECT_TRUE(result.Equals(HLX_ERR_READ));
+    EXPECT_NE(result.File().find(settings), std::string::npos) << result.File();
+    EXPECT_FALSE(unreadable.m_bAskForName);
+    EXPECT_EQ(unreadable.m_uiPlayerCount, 0u);
+}
+
 TEST_F(PlayerRosterTest, NamesThatWouldLeaveTheDataFolderAreNeverOpened)
 {
     SavePlayers({"Ann"});
