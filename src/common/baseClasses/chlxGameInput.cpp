@@ -11,8 +11,8 @@
 #include "kit/TextFace.h"
 #include "kit/Window.h"
 
-#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace {
 struct SHLXKeyAction {
@@ -49,13 +49,6 @@ std::uint32_t LookUpKey(const SHLXKeyAction* table, std::size_t count, std::uint
 
 bool IsLetterKey(std::uint32_t key) { return key >= 'A' && key <= 'Z'; }
 bool IsDigitKey(std::uint32_t key) { return key >= '0' && key <= '9'; }
-
-bool SameNameIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // Cursor poses of the drawn pointer.
 constexpr std::uint32_t kCursorArrow = 0;
@@ -147,15 +140,7 @@ CHLXResult CHLXGame::OnKeyPress(kit::EventRecord* pEvent, std::int32_t iLevel, s
     return HLX_SUCCESS();
 }
 
-bool CHLXGame::IsExistingPlayerName(const std::string& name) const
-{
-    for (std::uint32_t slot = m_players.m_uiPlayerCount; slot >= 1 && slot < HLX_MAX_PLAYER_SLOTS; --slot) {
-        if (SameNameIgnoringCase(m_players.m_aPlayers[slot].Name(), name)) {
-            return true;
-        }
-    }
-    return false;
-}
+bool CHLXGame::IsExistingPlayerName(const std::string& name) const { return m_players.FindPlayer(name) != 0; }
 
 void CHLXGame::SetNameEntryLabel(bool bNameExists)
 {
