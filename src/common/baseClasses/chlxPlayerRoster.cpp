@@ -192,9 +192,24 @@ CHLXResult CHLXPlayerRoster::AddPlayer(const std::string& name, bool timedPlay, 
     if (!CHLXPlayer::IsSafeName(name)) {
         return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
     }
+    CHLXPlayer& player = m_aPlayers[m_uiPlayerCount + 1];
+    player.InitializeNewPlayer(name, timedPlay, originalScenes, lastLevel);
+    // A profile of this name may still be there, left out of the list (kept when it failed its
+    // checks at loading, or the list was lost). The next save would overwrite it with a fresh
+    // player: a sound one comes back instead, and one that cannot be loaded is never replaced.
+    const std::string path = ScoreFilePath(name);
+    bool opened = false;
+    const CHLXResult read = player.ReadScoresFromFile(path, opened);
+    if (read.IsError()) {
+        player.Close();
+        return read;
+    }
+    if (opened && !player.m_CurrentGame.HasDate()) {
+        // An empty file held nothing: a fresh player after all.
+        player.InitializeNewPlayer(name, timedPlay, originalScenes, lastLevel);
+    }
     ++m_uiPlayerCount;
     m_uiActivePlayer = m_uiPlayerCount;
-    m_aPlayers[m_uiActivePlayer].InitializeNewPlayer(name, timedPlay, originalScenes, lastLevel);
     return HLX_SUCCESS();
 }
 

@@ -45,7 +45,9 @@ public:
     // The slot of a player by name (letter case ignored), or 0.
     std::uint32_t FindPlayer(const std::string& name) const;
     // Adds a new player at the end and makes it active: HLX_ERR_TOO_MANY_PLAYERS when eleven exist,
-    // HLX_ERR_OUT_OF_RANGE for a name the name box could not have produced.
+    // HLX_ERR_OUT_OF_RANGE for a name the name box could not have produced. A profile of that name
+    // already in the data folder is taken up; one that cannot be loaded gives its error (naming
+    // the file) and no player is added, so it is never overwritten.
     CHLXResult AddPlayer(const std::string& name, bool timedPlay, bool originalScenes, std::uint32_t lastLevel);
     // Removes the active player (and, when asked, its score file) and closes the gap.
     CHLXResult RemoveActivePlayer(bool deleteFile, bool loading);

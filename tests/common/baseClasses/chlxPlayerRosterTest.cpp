@@ -152,6 +152,37 @@ TEST_F(PlayerRosterTest, AlteredProfileIsKeptOnNoButLeftOut)
     EXPECT_EQ(r.ActivePlayer().Name(), "Ann");
 }
 
+TEST_F(PlayerRosterTest, ANewPlayerNeverOverwritesAProfileOfTheSameName)
+{
+    SavePlayers({"Ann", "Bob", "Cyd"});   // Bob resumes at level 2
+    WriteText(settings, CHLXSettingsFile::Compose(1, {{1, "Ann"}}));   // the list lost Bob and Cyd
+    const std::string cyd = AlterFile(data / "Cyd.hls", 20, 0x01);
+
+    // A sound profile comes back with its games.
+    CHLXPlayerRoster r = Load();
+    ASSERT_FALSE(r.AddPlayer("Bob", true, false, 73).IsError());
+    EXPECT_EQ(r.m_uiPlayerCount, 2u);
+    EXPECT_EQ(r.ActivePlayer().Name(), "Bob");
+    EXPECT_EQ(r.ActivePlayer().m_CurrentGame.m_iLevelInProgress, 2);
+    EXPECT_FALSE(r.ActivePlayer().TimedPlay());
+
+    // One that fails its checks is not replaced, and no player is added.
+    const CHLXResult refused = r.AddPlayer("Cyd", false, true, 73);
+    EXPECT_TRUE(refused.Equals(HLX_ERR_FILE_OPEN));
+    EXPECT_EQ(refused.File(), (data / "Cyd.hls").string());
+    EXPECT_EQ(r.m_uiPlayerCount, 2u);
+    EXPECT_EQ(r.ActivePlayer().Name(), "Bob");
+    EXPECT_EQ(r.m_aPlayers[3].Name(), HLX_NEW_PLAYER_NAME);
+    ASSERT_FALSE(r.Write(HLXRosterSaveOptions{}).IsError());
+    EXPECT_EQ(ReadText(data / "Cyd.hls"), cyd);
+
+    // An empty file held nothing: the player starts fresh.
+    WriteText(data / "Dee.hls", "");
+    ASSERT_FALSE(r.AddPlayer("Dee", true, false, 73).IsError());
+    EXPECT_TRUE(r.ActivePlayer().TimedPlay());
+    EXPECT_EQ(r.ActivePlayer().m_CurrentGame.m_uiLastLevel, 73u);
+}
+
 TEST_F(PlayerRosterTest, PlayerWithoutScoreFileIsLeftOut)
 {
     SavePlayers({"Ann", "Bob", "Cyd"});
