@@ -23,9 +23,6 @@ inline Uint8 channel(float factor)
 // The renderer of the open window, with the window's back buffer (the logical-size target
 // texture) set as its render target; null when no window is open.
 SDL_Renderer* renderer();
-// Logical size of the back buffer.
-int backBufferWidth();
-int backBufferHeight();
 // The back buffer texture itself (render target). Null when the renderer cannot render to a
 // texture: drawing then goes straight to the window, scaled into the letterbox.
 SDL_Texture* backBuffer();

@@ -466,8 +466,6 @@ namespace internal {
 void forceDirectDrawing(bool direct) { g_forceDirect = direct; }
 
 SDL_Renderer* renderer() { return g_current ? g_current->impl().renderer : nullptr; }
-int backBufferWidth() { return g_current ? g_current->impl().logicalWidth : 0; }
-int backBufferHeight() { return g_current ? g_current->impl().logicalHeight : 0; }
 SDL_Texture* backBuffer() { return g_current ? g_current->impl().backBuffer : nullptr; }
 SDL_Window* sdlWindow() { return g_current ? g_current->impl().window : nullptr; }
 

@@ -64,7 +64,6 @@ public:
     void drawRect(int x1, int y1, int x2, int y2, Color color, bool filled);
 
     struct Impl;
-    Impl& impl() { return *impl_; }
 
 private:
     std::unique_ptr<Impl> impl_;
