@@ -306,8 +306,8 @@ CHLXResult CHLXGame::Close(bool bWriteSettings)
 
     // 4. State.
     m_bInitialized = false;
-    m_uiPlayersCount = 0;
-    m_uiCurrentPlayerIndex = 0;
+    m_players.m_uiPlayerCount = 0;
+    m_players.m_uiActivePlayer = 0;
     m_auiHintTokenSlots.fill(0);
     m_bPaused = false;
     m_bPauseMessageShown = false;

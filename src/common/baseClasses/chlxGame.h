@@ -272,8 +272,8 @@ public:
     CHLXPlayer* GetCurrentPlayer();
     const CHLXPlayer* GetCurrentPlayer() const;
     const CHLXPlayerRoster& GetPlayers() const { return m_players; }
-    std::uint32_t GetCurrentPlayerIndex() const { return m_uiCurrentPlayerIndex; }
-    std::uint32_t GetPlayersCount() const { return m_uiPlayersCount; }
+    std::uint32_t GetCurrentPlayerIndex() const { return m_players.m_uiActivePlayer; }
+    std::uint32_t GetPlayersCount() const { return m_players.m_uiPlayerCount; }
     bool IsAskingForPlayerName() const { return m_players.m_bAskForName; }
     void SetAskingForPlayerName(bool bAsk) { m_players.m_bAskForName = bAsk; }
     bool AreSettingsLoaded() const { return m_players.m_bSettingsLoaded; }
@@ -491,7 +491,6 @@ private:
     void ReleaseSoundsAndMusic();
     void ReleaseFonts();
     // Players (chlxGamePlayers.cpp).
-    void MirrorPlayerCounters();
     void ApplyCurrentPlayerPreferences();
     void ClearResumeForNewPlayer(bool bFreshStartFromPlayer);
     // Input (chlxGameInput.cpp).
@@ -587,10 +586,8 @@ protected:
     int m_iDesktopColorDepth = HLX_DEFAULT_COLOR_DEPTH;
     bool m_bCannotGoWindowed = false;
 
-    // ---- Players (chlxGamePlayers.cpp adds the twelve player slots) ------------------------------
-    std::uint32_t m_uiCurrentPlayerIndex = 0;
-    std::uint32_t m_uiPlayersCount = 0;
-    // The twelve slots and the files; the two counters above mirror its active slot and count.
+    // ---- Players (chlxGamePlayers.cpp) ----------------------------------------------------------
+    // The twelve slots with the active slot and the player count, and the files.
     CHLXPlayerRoster m_players;
     bool m_bGameInProgress = false;   // the game class's: the current level belongs to a game being played
     bool m_bFreshStart = false;       // the chosen player has no game worth resuming

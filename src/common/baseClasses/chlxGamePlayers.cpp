@@ -6,12 +6,6 @@
 #include "kit/MusicStream.h"
 #include "kit/Window.h"
 
-void CHLXGame::MirrorPlayerCounters()
-{
-    m_uiCurrentPlayerIndex = m_players.m_uiActivePlayer;
-    m_uiPlayersCount = m_players.m_uiPlayerCount;
-}
-
 CHLXPlayer* CHLXGame::GetCurrentPlayer()
 {
     const std::uint32_t slot = m_players.m_uiActivePlayer;
@@ -66,9 +60,7 @@ CHLXResult CHLXGame::ReadIniFileAndScores(std::int32_t& ref_iLevel, bool& ref_bG
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
     m_players.SetPaths(m_strSettingsFilePath, m_strUserDataFolder);
-    const CHLXResult result = m_players.Read(ref_iLevel, ref_bGameInProgress);
-    MirrorPlayerCounters();
-    return result;
+    return m_players.Read(ref_iLevel, ref_bGameInProgress);
 }
 
 CHLXResult CHLXGame::WriteIniFileAndScores(bool bSaveProgress, bool bRememberedFlag, bool bUpdateBest,
@@ -99,9 +91,7 @@ CHLXResult CHLXGame::WriteIniFileAndScores(bool bSaveProgress, bool bRememberedF
                                                                                                       : next;
     }
     m_players.SetPaths(m_strSettingsFilePath, m_strUserDataFolder);
-    const CHLXResult result = m_players.Write(options);
-    MirrorPlayerCounters();
-    return result;
+    return m_players.Write(options);
 }
 
 CHLXResult CHLXGame::SaveSettingsAndScores(bool bSaveProgress)
@@ -168,7 +158,6 @@ CHLXResult CHLXGame::SwitchPlayer(std::uint32_t uiSlot)
     }
     if (uiSlot != m_players.m_uiActivePlayer) {
         m_players.m_uiActivePlayer = uiSlot;
-        MirrorPlayerCounters();
         ClearResumeForNewPlayer(true);
     }
     CHLXResult result = WriteIniFileAndScores(false, false, false, false, false);
@@ -186,7 +175,6 @@ CHLXResult CHLXGame::SwitchPlayer(const std::string& name, bool bTimedPlay, bool
     if (!created) {
         const bool wasActive = found == m_players.m_uiActivePlayer;
         m_players.m_uiActivePlayer = found;
-        MirrorPlayerCounters();
         if (!wasActive) {
             ClearResumeForNewPlayer(true);
         }
@@ -197,7 +185,6 @@ CHLXResult CHLXGame::SwitchPlayer(const std::string& name, bool bTimedPlay, bool
         ClearResumeForNewPlayer(false);
         const CHLXResult added =
             m_players.AddPlayer(name, bTimedPlay, bOriginalScenes, static_cast<std::uint32_t>(m_iLevelsCount));
-        MirrorPlayerCounters();
         if (added.IsError()) {
             return added;
         }
@@ -213,7 +200,6 @@ CHLXResult CHLXGame::DeleteCurrentPlayerProfile(bool bDeleteFile, bool bWhileLoa
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
     CHLXResult result = m_players.RemoveActivePlayer(bDeleteFile, bWhileLoading);
-    MirrorPlayerCounters();
     if (result.IsError() || bWhileLoading) {
         return result;
     }

@@ -245,11 +245,13 @@ bool CHLXGame::IsReadyLoose(bool bExcludeFonts) const { return IsReadyCommon(bEx
 
 bool CHLXGame::IsCurrentPlayerIndexValid(bool bLoose) const
 {
-    if (m_uiCurrentPlayerIndex == 0 && m_uiPlayersCount == 0) {
+    const std::uint32_t index = m_players.m_uiActivePlayer;
+    const std::uint32_t count = m_players.m_uiPlayerCount;
+    if (index == 0 && count == 0) {
         return true;
     }
-    if (m_uiCurrentPlayerIndex < m_uiPlayersCount && m_uiCurrentPlayerIndex < HLX_MAX_PLAYER_SLOTS) {
+    if (index < count && index < HLX_MAX_PLAYER_SLOTS) {
         return true;
     }
-    return bLoose && m_uiCurrentPlayerIndex == m_uiPlayersCount && m_uiPlayersCount < HLX_MAX_PLAYER_SLOTS;
+    return bLoose && index == count && count < HLX_MAX_PLAYER_SLOTS;
 }
