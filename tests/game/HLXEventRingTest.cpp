@@ -112,6 +112,20 @@ TEST_F(EventRingTest, EveryThirdPowerBroadcastInAWindowRequestsOneReload)
     }
 }
 
+TEST_F(EventRingTest, EverySecondSessionChangeInAWindowRequestsOneReload)
+{
+    MakeWindowed();
+    for (int change = 1; change <= 4; ++change) {
+        window().injectWindowMessage(kit::MessageSessionChange);
+        window().processMessages();
+        const bool reload = change % 2 == 0;
+        EXPECT_EQ(module().m_bFontsReloadRequested, reload) << "change " << change;
+        EXPECT_EQ(module().m_bResourcesReloadRequested, reload) << "change " << change;
+        module().m_bFontsReloadRequested = false;
+        module().m_bResourcesReloadRequested = false;
+    }
+}
+
 TEST_F(EventRingTest, PowerBroadcastsInFullScreenRequestNothing)
 {
     for (int broadcast = 1; broadcast <= 3; ++broadcast) {

@@ -86,6 +86,17 @@ void RaiseBothReloadRequests(CHLXMainModule& module)
     module.m_bResourcesReloadRequested = true;
 }
 
+// Counts one more message of a kind that reloads on every `period`-th one; true for that one.
+bool IsReloadingOne(std::uint32_t& ref_uiCount, std::uint32_t period)
+{
+    if (ref_uiCount + 1 >= period) {
+        ref_uiCount = 0;
+        return true;
+    }
+    ++ref_uiCount;
+    return false;
+}
+
 // The display changed under a windowed game: save, tell the player, and end the process.
 void RestartForNewDisplaySettings(CHLXMainModule& module)
 {
@@ -152,25 +163,15 @@ CHLXResult HandleWindowMessage(CHLXMainModule& module, kit::EventRecord& event, 
         return HLX_SUCCESS();
     case kit::MessagePowerBroadcast:
         // Every third broadcast (suspend, resume, ...) reloads what the device may have lost.
-        if (windowed) {
-            if (module.m_uiPowerBroadcastCount >= 2) {
-                RaiseBothReloadRequests(module);
-                module.m_uiPowerBroadcastCount = 0;
-            } else {
-                ++module.m_uiPowerBroadcastCount;
-            }
+        if (windowed && IsReloadingOne(module.m_uiPowerBroadcastCount, 3)) {
+            RaiseBothReloadRequests(module);
         }
         return HLX_SUCCESS();
     case kit::MessageSessionChange:
         // Every second change (a lock and its unlock) reloads and brings the window forward.
-        if (windowed) {
-            if (module.m_uiSessionChangeCount >= 1) {
-                RaiseBothReloadRequests(module);
-                window->raise();
-                module.m_uiSessionChangeCount = 0;
-            } else {
-                ++module.m_uiSessionChangeCount;
-            }
+        if (windowed && IsReloadingOne(module.m_uiSessionChangeCount, 2)) {
+            RaiseBothReloadRequests(module);
+            window->raise();
         }
         return HLX_SUCCESS();
     case kit::MessageRaiseRequest:
