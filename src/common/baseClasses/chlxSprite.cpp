@@ -13,6 +13,18 @@ constexpr float kClosedDensity = 2000.0f;
 
 float Clamp(float value, float low, float high) { return std::min(std::max(value, low), high); }
 
+// Copies go on and off a template's list only while it is valid and is no copy itself.
+CHLXResult CheckKeepsCopies(CHLXSprite2D& ref_template)
+{
+    if (!ref_template.IsValid()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    if (ref_template.m_pResourceOwner != nullptr) {
+        return HLX_RESULT(HLX_ERR_UNDOCUMENTED);
+    }
+    return HLX_SUCCESS();
+}
+
 } // namespace
 
 CHLXSprite2D::~CHLXSprite2D()
@@ -64,18 +76,11 @@ CHLXResult CHLXSprite2D::AddUser(CHLXSprite2D* copy)
     if (copy == nullptr) {
         return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
     }
-    if (!IsValid()) {
-        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    const CHLXResult result = CheckKeepsCopies(*this);
+    if (result.IsSuccess()) {
+        m_users.push_back(copy);
     }
-    if (m_pResourceOwner != nullptr) {
-        return HLX_RESULT(HLX_ERR_UNDOCUMENTED);
-    }
-    const std::size_t before = m_users.size();
-    m_users.push_back(copy);
-    if (m_users.size() != before + 1) {
-        return HLX_RESULT(HLX_ERR_ANSI);
-    }
-    return HLX_SUCCESS();
+    return result;
 }
 
 CHLXResult CHLXSprite2D::RemoveUser(CHLXSprite2D* copy)
@@ -83,11 +88,9 @@ CHLXResult CHLXSprite2D::RemoveUser(CHLXSprite2D* copy)
     if (copy == nullptr || !copy->IsValid()) {
         return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
     }
-    if (!IsValid()) {
-        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
-    }
-    if (m_pResourceOwner != nullptr) {
-        return HLX_RESULT(HLX_ERR_UNDOCUMENTED);
+    const CHLXResult result = CheckKeepsCopies(*this);
+    if (!result.IsSuccess()) {
+        return result;
     }
     const std::size_t before = m_users.size();
     std::erase(m_users, copy);
