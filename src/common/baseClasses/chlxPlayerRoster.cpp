@@ -1,6 +1,8 @@
 #include "chlxPlayerRoster.h"
 
 #include "chlxSettingsFile.h"
+#include "hlxPlayerDefines.h"
+#include "hlxError.h"
 #include "kit/Files.h"
 
 #include <algorithm>
@@ -76,6 +78,24 @@ CHLXResult CHLXPlayerRoster::Read(std::int32_t& outLevel, bool& outGameInProgres
         return failed;
     }
     const CHLXSettingsFile file = CHLXSettingsFile::Parse(bytes.data(), bytes.size());
+    if (!bytes.empty() && !file.m_bHasRootElement && file.m_Entries.empty()) {
+        // Garbage or zeros where the list of players was: keep the damaged file aside before the
+        // next save writes a new list, and tell the player. The score files stay where they are,
+        // so each player's progress comes back when that name is entered again.
+        const std::string kept = m_strSettingsPath + HLX_DAMAGED_FILE_SUFFIX;
+        if (const kit::Status copied = kit::Files::replaceAtomically(kept, bytes.data(), bytes.size()); !copied) {
+            CHLXResult failed = HLX_RESULT(HLX_ERR_WRITE);
+            failed.SetFile(copied.message);
+            return failed;
+        }
+        const std::string text = "The list of players in \"" + m_strSettingsPath +
+                                 "\" is damaged and cannot be read.\n\nIt has been kept as \"" + kept +
+                                 "\". A new list is started; each player's progress comes back when that name "
+                                 "is entered again.";
+        HLXMessageBox(nullptr, text.c_str(), HLX_DAMAGED_SETTINGS_CAPTION, HLX_MB_OK);
+        m_bAskForName = true;
+        return HLX_SUCCESS();
+    }
 
     // Players fill the slots in id order. An entry that is not loaded leaves no gap; when it was
     // the active one, the player before it becomes active.

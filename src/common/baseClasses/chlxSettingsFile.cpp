@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr std::string_view kRootTag = "<hlxData";
 constexpr std::string_view kActiveTag = "<activePlayer id=\"";
 constexpr std::string_view kPlayerTag = "<player id=\"";
 constexpr std::string_view kNameTag = "\" name=\"";
@@ -55,6 +56,7 @@ CHLXSettingsFile CHLXSettingsFile::Parse(const std::uint8_t* data, std::size_t s
     const auto* chars = reinterpret_cast<const char*>(data);
     const std::size_t end = std::find_if(data, data + size, [](std::uint8_t b) { return b == 0 || b == 0xFF; }) - data;
     const std::string_view text(chars, end);
+    file.m_bHasRootElement = text.find(kRootTag) != std::string_view::npos;
 
     if (const std::size_t at = text.find(kActiveTag); at != std::string_view::npos) {
         file.m_uiActivePlayer = ParseActive(text, at + kActiveTag.size());

@@ -40,4 +40,7 @@ public:
 
     std::uint32_t m_uiActivePlayer = 0;
     std::vector<HLXSettingsEntry> m_Entries;
+    // The text opens the file's root element; a file with neither it nor a player entry (garbage,
+    // zeros) is damaged.
+    bool m_bHasRootElement = false;
 };

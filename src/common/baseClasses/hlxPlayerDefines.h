@@ -47,3 +47,7 @@ constexpr std::size_t HLX_SCENE_ENTRIES = 47;
 
 // In this game a lower game score is the better one (best game, best level score).
 constexpr bool HLX_HIGHER_SCORE_IS_BETTER = false;
+
+// A damaged list of players is kept beside it under this suffix before a new list is written.
+constexpr const char* HLX_DAMAGED_FILE_SUFFIX = ".damaged";
+constexpr const char* HLX_DAMAGED_SETTINGS_CAPTION = "Damaged list of players";

@@ -224,6 +224,27 @@ TEST_F(PlayerRosterTest, FilesThatAreThereButCannotBeReadStopTheLoadingAndNameTh
     EXPECT_EQ(unreadable.m_uiPlayerCount, 0u);
 }
 
+TEST_F(PlayerRosterTest, ADamagedListOfPlayersIsKeptAsideAndTheProfilesComeBackByName)
+{
+    SavePlayers({"Ann", "Bob"});
+    const std::string garbage(64, '\0');
+    for (const std::string& damage : {garbage, std::string("\x13\x9a random bytes, no list here")}) {
+        std::ofstream(settings, std::ios::binary | std::ios::trunc) << damage;
+        BoxRecorder boxes;
+        CHLXPlayerRoster r = Load();
+        EXPECT_EQ(r.m_uiPlayerCount, 0u);
+        EXPECT_TRUE(r.m_bAskForName);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_NE(boxes.boxes[0].text.find(settings + ".damaged"), std::string::npos) << boxes.boxes[0].text;
+        std::ifstream kept(settings + ".damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damage);
+
+        // The profile files were not touched: typing a name again brings that player's games back.
+        ASSERT_FALSE(r.AddPlayer("Bob", false, true, 73).IsError());
+        EXPECT_EQ(r.ActivePlayer().m_CurrentGame.m_iLevelInProgress, 2);
+    }
+}
+
 TEST_F(PlayerRosterTest, NamesThatWouldLeaveTheDataFolderAreNeverOpened)
 {
     SavePlayers({"Ann"});
