@@ -103,19 +103,19 @@ Buffer flute(double hz, double gate, float velocity, std::mt19937& rng)
 
 Buffer choir(double hz, double gate, std::mt19937& rng)
 {
-    VoiceSpec spec;
-    spec.seconds = gate + 0.6;
-    spec.pitchHz = hz;
-    spec.amplitude = Curve{{0.0, 0.0}, {0.35, 1.0}, {gate, 0.9}, {gate + 0.6, 0.0}};
-    spec.formantHz = {Curve(750.0), Curve(1150.0), Curve(2700.0), Curve(3300.0)};
-    spec.formantQ = {5.0, 7.0, 9.0, 9.0};
-    spec.breath = 0.12;
-    spec.vibratoHz = 5.0;
-    spec.vibratoSemitones = 0.12;
-    spec.jitter = 0.006;
-    spec.sourceToneHz = 3000;
-    spec.directGain = 0.05;
-    return synthesiseVoice(spec, rng);
+    VoiceSpec recipe;
+    recipe.seconds = gate + 0.6;
+    recipe.pitchHz = hz;
+    recipe.amplitude = Curve{{0.0, 0.0}, {0.35, 1.0}, {gate, 0.9}, {gate + 0.6, 0.0}};
+    recipe.formantHz = {Curve(750.0), Curve(1150.0), Curve(2700.0), Curve(3300.0)};
+    recipe.formantQ = {5.0, 7.0, 9.0, 9.0};
+    recipe.breath = 0.12;
+    recipe.vibratoHz = 5.0;
+    recipe.vibratoSemitones = 0.12;
+    recipe.jitter = 0.006;
+    recipe.sourceToneHz = 3000;
+    recipe.directGain = 0.05;
+    return synthesiseVoice(recipe, rng);
 }
 
 Buffer drone(double hz, double gate, std::mt19937& rng)

@@ -4,11 +4,11 @@
 
 namespace contentgen::audio {
 
-Buffer synthesiseVoice(const VoiceSpec& spec, std::mt19937& rng)
+Buffer synthesiseVoice(const VoiceSpec& recipe, std::mt19937& rng)
 {
-    Buffer out(samplesFor(spec.seconds), 0.0f);
+    Buffer out(samplesFor(recipe.seconds), 0.0f);
     std::array<Biquad, 4> formants;
-    Biquad sourceTone(Biquad::Shape::LowPass, spec.sourceToneHz, 0.7);
+    Biquad sourceTone(Biquad::Shape::LowPass, recipe.sourceToneHz, 0.7);
     Biquad noiseTone(Biquad::Shape::HighPass, 400.0, 0.7);
     double phase = 0.0, subPhase = 0.0, vibPhase = 0.0;
     double wander = 0.0, flutter = 0.0;
@@ -17,21 +17,21 @@ Buffer synthesiseVoice(const VoiceSpec& spec, std::mt19937& rng)
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         if (i % kControlStep == 0) {
-            hz = spec.pitchHz.at(t);
-            amp = spec.amplitude.at(t);
-            breath = spec.breath.at(t);
-            rough = spec.roughness.at(t);
-            vibRate = spec.vibratoHz.at(t);
-            vibDepth = spec.vibratoSemitones.at(t);
+            hz = recipe.pitchHz.at(t);
+            amp = recipe.amplitude.at(t);
+            breath = recipe.breath.at(t);
+            rough = recipe.roughness.at(t);
+            vibRate = recipe.vibratoHz.at(t);
+            vibDepth = recipe.vibratoSemitones.at(t);
             for (std::size_t f = 0; f < formants.size(); ++f)
-                formants[f].set(Biquad::Shape::BandPass, spec.formantHz[f].at(t), spec.formantQ[f]);
+                formants[f].set(Biquad::Shape::BandPass, recipe.formantHz[f].at(t), recipe.formantQ[f]);
             // Slow random walks for a living pitch and a rough amplitude.
             wander = 0.995 * wander + 0.05 * whiteSample(rng);
             flutter = 0.8 * flutter + 0.2 * whiteSample(rng);
         }
         vibPhase += kTwoPi * vibRate / kSampleRate;
         const double semis = vibDepth * std::sin(vibPhase);
-        const double f0 = hz * std::exp2(semis / 12.0) * (1.0 + spec.jitter * wander);
+        const double f0 = hz * std::exp2(semis / 12.0) * (1.0 + recipe.jitter * wander);
         const double dt = f0 / kSampleRate;
         phase += dt;
         if (phase >= 1.0)
@@ -45,9 +45,9 @@ Buffer synthesiseVoice(const VoiceSpec& spec, std::mt19937& rng)
         buzz *= 1.0 + rough * 0.6 * flutter;
         const double noise = noiseTone.process(whiteSample(rng));
         const double source = sourceTone.process(static_cast<float>((1.0 - breath) * buzz + breath * noise * 1.5));
-        double sum = spec.directGain * source;
+        double sum = recipe.directGain * source;
         for (std::size_t f = 0; f < formants.size(); ++f)
-            sum += spec.formantGain[f] * formants[f].process(static_cast<float>(source));
+            sum += recipe.formantGain[f] * formants[f].process(static_cast<float>(source));
         out[i] = static_cast<float>(sum * amp);
     }
     fadeIn(out, 0.003);

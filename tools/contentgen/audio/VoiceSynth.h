@@ -25,6 +25,6 @@ struct VoiceSpec {
     double directGain = 0.15;   // unfiltered source mixed in for body
 };
 
-Buffer synthesiseVoice(const VoiceSpec& spec, std::mt19937& rng);
+Buffer synthesiseVoice(const VoiceSpec& recipe, std::mt19937& rng);
 
 } // namespace contentgen::audio
