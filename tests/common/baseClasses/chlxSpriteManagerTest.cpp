@@ -222,6 +222,90 @@ TEST_F(SpriteStage, ADropAreaCoveredAtLeastHalfEndsTheSearch)
     EXPECT_EQ(id, 12u);
 }
 
+TEST_F(SpriteStage, HintCandidatesAreTheNearestLivingFreshSpritesDrawnInFrontOfTheCutOff)
+{
+    // Nearest first: 101 beyond the depth cut-off, 102 highlighted by the slice, 103 not yet due,
+    // 104 taken over, 105 plain.
+    struct Candidate {
+        std::uint32_t id;
+        float z;
+        std::uint32_t goalID;
+        std::uint32_t specialFlags;
+    };
+    const std::vector<Candidate> candidates = {
+        {101, 40000, 500, 0x1}, {102, 300, 500, 0x1}, {103, 200, 500, 0x3}, {104, 100, 600, 0x7}, {105, 50, 500, 0x5}};
+    for (const Candidate& c : candidates) {
+        const float x = 10.0f * static_cast<float>(c.id - 100);
+        CHLXSprite2D* sprite = Insert(Solid(10, 10, kRed, Standing(x, 0, c.z)), c.id);
+        ASSERT_NE(sprite, nullptr);
+        sprite->m_uiGoalSpriteID = c.goalID;
+        sprite->m_uiSpecialFlags = c.specialFlags;
+        sprite->m_hiddenObjectUID = 9000 + c.id;
+    }
+    ASSERT_TRUE(Slice(10, 102).IsSuccess());
+    const auto byID = [&](std::uint32_t id) {
+        CHLXSprite2D* found = nullptr;
+        EXPECT_TRUE(manager()->GetSpriteFromID(found, id, nullptr).IsSuccess());
+        return found;
+    };
+    ASSERT_GT(byID(101)->m_locationAtLastBlit.m_fZ, HLX_MAX_HINT_CANDIDATE_Z);
+    ASSERT_TRUE(byID(102)->m_bHighlightedThisSlice);
+    byID(103)->m_uiNotBeforeTimeInMsec = 5000;
+    byID(104)->m_iLifeState = HLX_LIFE_STATE_TAKEN_OVER;
+    byID(102)->m_uiCurrentFrame = 1;
+
+    struct ByID {
+        std::uint32_t lowID, highID, lowGoal, highGoal;
+        bool fresh;
+        std::uint32_t time;
+        std::uint32_t expected;   // 0: none
+    };
+    for (const ByID& q : std::vector<ByID>{{100, 199, 0, 999, false, 0, 102},
+                                           {100, 199, 0, 999, true, 10000, 103},
+                                           {100, 199, 0, 999, true, 1000, 105},
+                                           {100, 199, 600, 600, false, 0, 0},
+                                           {101, 101, 0, 999, false, 0, 0}}) {
+        CHLXSprite2D* found = nullptr;
+        ASSERT_TRUE(manager()
+                        ->GetActiveSpriteWithHighestZAtLastBlit(found, q.lowID, q.highID, q.lowGoal, q.highGoal,
+                                                                q.fresh, q.time)
+                        .IsSuccess());
+        EXPECT_EQ(found ? found->m_uiSpriteID : 0u, q.expected) << q.lowID << "-" << q.highID << " fresh " << q.fresh;
+    }
+
+    struct ByUID {
+        HLXHiddenObjectUID lowUID, highUID;
+        std::uint32_t allOf, anyOf;
+        bool frame0, fresh;
+        std::uint32_t time;
+        std::uint32_t expected;
+    };
+    for (const ByUID& q : std::vector<ByUID>{{9100, 9199, 0x1, 0, false, false, 0, 102},
+                                             {9100, 9199, 0x1, 0x6, false, false, 0, 103},
+                                             {9100, 9199, 0x0, 0x4, false, false, 0, 105},
+                                             {9100, 9199, 0x3, 0, false, false, 0, 103},
+                                             {9100, 9199, 0x1, 0, true, false, 0, 103},
+                                             {9100, 9199, 0x1, 0, false, true, 10000, 103},
+                                             {9100, 9199, 0x1, 0, false, true, 1000, 105},
+                                             {9104, 9104, 0x0, 0, false, false, 0, 0},
+                                             {9101, 9101, 0x0, 0, false, false, 0, 0}}) {
+        CHLXSprite2D* found = nullptr;
+        ASSERT_TRUE(manager()
+                        ->GetSpecialActiveSpriteWithHighestZAtLastBlit(found, q.lowUID, q.highUID, q.allOf, q.anyOf,
+                                                                       q.frame0, q.fresh, q.time)
+                        .IsSuccess());
+        EXPECT_EQ(found ? found->m_uiSpriteID : 0u, q.expected)
+            << std::hex << "all " << q.allOf << " any " << q.anyOf << std::dec << " frame0 " << q.frame0 << " fresh "
+            << q.fresh << " at " << q.time;
+    }
+
+    CHLXSprite2D* taken = byID(105);
+    EXPECT_EQ(manager()->GetActiveSpriteWithHighestZAtLastBlit(taken, 100, 199, 0, 999, false, 0).Code(),
+              HLX_ERR_OUT_OF_RANGE);
+    EXPECT_EQ(manager()->GetSpecialActiveSpriteWithHighestZAtLastBlit(taken, 9100, 9199, 0, 0, false, false, 0).Code(),
+              HLX_ERR_OUT_OF_RANGE);
+}
+
 // ---- Hit testing through the lists and click routing -----------------------------------------------------
 
 TEST_F(SpriteStage, TheNearestSpriteUnderThePointIsFoundAndOverlayButtonsWinOverIt)
