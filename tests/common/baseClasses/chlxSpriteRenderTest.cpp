@@ -99,6 +99,51 @@ TEST_F(SpriteDrawing, DrawnOncePicturesHideAfterTheirDrawAndDraggedOnesCentreOnT
     EXPECT_EQ(Pixel(120, 100), 0u);
 }
 
+TEST_F(SpriteDrawing, OnlyADraggedSpriteDrawnAtThePointDropsItsMirroringAndTurn)
+{
+    // 40 x 30, red left half, blue right half, mirrored left to right, standing at (300, 300).
+    std::vector<std::uint32_t> halves(40 * 30);
+    for (std::size_t i = 0; i < halves.size(); ++i) {
+        halves[i] = i % 40 < 20 ? kRed : 0xFF0000FFu;
+    }
+    CHLXSprite2D* sprite = Template(Image(40, 30, halves), Standing(300, 300, 5));
+    sprite->m_ucFlagsB |= HLX_FLAG_B_MIRROR_HORIZONTAL;
+
+    struct Case {
+        bool atPoint;
+        bool dragMode;
+        int left, top;   // where the frame lands
+        bool mirrored;
+    };
+    for (const Case& c : std::vector<Case>{{false, true, 300, 300, true},
+                                           {false, false, 300, 300, true},
+                                           {true, false, 80, 85, true},
+                                           {true, true, 80, 85, false}}) {
+        sprite->m_bDragMode = c.dragMode;
+        window().clear(0);
+        ASSERT_TRUE(sprite->Blit(false, c.atPoint, false, 100, 100, false, false).IsSuccess());
+        const std::string pose = std::string(c.atPoint ? "at the point" : "at its place") +
+                                 (c.dragMode ? ", dragging" : "");
+        EXPECT_EQ(Pixel(c.left + 5, c.top + 15), c.mirrored ? 0x0000FFu : 0xFF0000u) << pose;
+        EXPECT_EQ(Pixel(c.left + 35, c.top + 15), c.mirrored ? 0xFF0000u : 0x0000FFu) << pose;
+        EXPECT_EQ(Pixel(c.left - 1, c.top + 15), 0u) << pose;
+        EXPECT_EQ(Pixel(c.left + 40, c.top + 15), 0u) << pose;
+    }
+
+    // Turned a quarter: the dragged sprite keeps its turn at its own place, and is drawn upright
+    // only at the point.
+    sprite->m_bDragMode = true;
+    sprite->m_currentLocation.m_fRotationCCWAboutZInDegrees = 90.0f;
+    window().clear(0);
+    ASSERT_TRUE(sprite->Blit(false, false, false, -1, -1, false, false).IsSuccess());
+    EXPECT_EQ(Pixel(302, 315), 0u);   // 30 wide and 40 high about the centre (320, 315)
+    EXPECT_NE(Pixel(320, 297), 0u);
+    window().clear(0);
+    ASSERT_TRUE(sprite->Blit(false, true, false, 100, 100, false, false).IsSuccess());
+    EXPECT_NE(Pixel(82, 100), 0u);
+    EXPECT_EQ(Pixel(100, 82), 0u);
+}
+
 TEST_F(SpriteDrawing, TheGlowingRectangleFadesAwayFromTheEdgeInFourPairs)
 {
     CHLXSprite2D* sprite = Template(Image(60, 40, Filled(60, 40, kRed)), Standing(100, 100, 5));
