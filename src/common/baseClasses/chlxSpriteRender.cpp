@@ -188,15 +188,20 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
                                   (m_ucFlagsA & HLX_FLAG_A_FORCE_ALPHA) != 0 || here.m_fOpacityLevel0to1 != 0.0f;
         kit::Picture* pPicture = pSource != nullptr ? pSource : m_pImage.get();
         kit::Picture* pGlow = drawGlow && m_pGlowImage->isLoaded() ? m_pGlowImage.get() : nullptr;
-        const float glowWidth = frameWidth + 2.0f * HLX_GLOW_MARGIN_IN_PIXELS;
-        const float glowHeight = frameHeight + 2.0f * HLX_GLOW_MARGIN_IN_PIXELS;
+        // The halo is frame 0's own, with a margin: show the share around the part drawn, taken at
+        // that part's place in the frame (a proxy's window lies in the shared picture instead, and
+        // is drawn from the sprite's own corner).
         const float margin = static_cast<float>(HLX_GLOW_MARGIN_IN_PIXELS);
+        const float gx = gaugeShift + windowOffsetX;
+        const float gy = windowOffsetY;
+        const float glowRight = gx + w + 2.0f * margin;
+        const float glowBottom = gy + h + 2.0f * margin;
         const bool unstretched = NearOne(m_fBaseWidthStretchFactor) && NearOne(m_fBaseHeightStretchFactor);
         const bool simple = std::fabs(angle) <= kAngleTolerance && NearOne(zoom) && opacity > 1.0f - kUnitTolerance &&
                             opacity < 1.0f + kUnitTolerance && unstretched;
         if (simple) {
             if (pGlow != nullptr) {
-                pGlow->blit(sx, sy, sx + glowWidth, sy + glowHeight, dx - margin, dy - margin);
+                pGlow->blit(gx, gy, glowRight, glowBottom, dx - margin, dy - margin);
             }
             if (visible) {
                 pPicture->blit(sx, sy, sx + w, sy + h, dx, dy, bMirrorX, bMirrorY);
@@ -205,7 +210,7 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
             const float centreX = (w - stretchedWidth) / 2.0f;
             const float centreY = (h - stretchedHeight) / 2.0f;
             if (pGlow != nullptr) {
-                pGlow->blitStretched(sx, sy, sx + glowWidth, sy + glowHeight, dx - margin + centreX,
+                pGlow->blitStretched(gx, gy, glowRight, glowBottom, dx - margin + centreX,
                                      dy - margin + centreY, dx + stretchedWidth + margin + centreX,
                                      dy + stretchedHeight + margin + centreY);
             }
@@ -216,7 +221,7 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
             }
         } else if (alphaDrawing) {
             if (pGlow != nullptr) {
-                pGlow->blitRotatedAlpha(sx, sy, sx + glowWidth, sy + glowHeight, dx - margin, dy - margin, angle, 1.0f,
+                pGlow->blitRotatedAlpha(gx, gy, glowRight, glowBottom, dx - margin, dy - margin, angle, 1.0f,
                                         opacity);
             }
             if (visible) {
@@ -224,7 +229,7 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
             }
         } else {
             if (pGlow != nullptr) {
-                pGlow->blitRotated(sx, sy, sx + glowWidth, sy + glowHeight, dx - margin, dy - margin, angle, 1.0f);
+                pGlow->blitRotated(gx, gy, glowRight, glowBottom, dx - margin, dy - margin, angle, 1.0f);
             }
             if (visible) {
                 pPicture->blitRotated(sx, sy, sx + w, sy + h, dx, dy, angle, zoom, bMirrorX, bMirrorY);

@@ -99,6 +99,41 @@ TEST_F(SpriteDrawing, DrawnOncePicturesHideAfterTheirDrawAndDraggedOnesCentreOnT
     EXPECT_EQ(Pixel(120, 100), 0u);
 }
 
+TEST_F(SpriteDrawing, AWindowedSpriteShowsTheHaloOfItsDrawnPartOnly)
+{
+    // A solid 40 x 10 bar: its halo is a ring just outside it.
+    hli::HliImage image = Image(40, 10, Filled(40, 10, kRed));
+    image.encoding = hli::Encoding::Raw24;
+    CHLXSprite2D* windowed = Template(image, Standing(100, 100, 5), "0000_048h.hli", true);
+    ASSERT_TRUE(windowed->m_puiGlowPixels);
+    windowed->m_sourceWindow.Set(10, 0, 0, 10, 10, 0);
+    windowed->m_bDrawOnlySourceWindow = true;
+    window().clear(0);
+    ASSERT_TRUE(windowed->Blit(false, false, true, -1, -1, false, false).IsSuccess());
+    EXPECT_EQ(Pixel(115, 105), 0xFF0000u);   // columns 10-19 drawn at their place
+    EXPECT_GT(Green(Pixel(115, 99)), 0);      // with the ring above and below them
+    EXPECT_GT(Green(Pixel(115, 110)), 0);
+    EXPECT_EQ(Pixel(130, 99), 0u);            // none over the part left out
+    EXPECT_EQ(Pixel(140, 105), 0u);           // nor at the bar's far end
+
+    // A proxy draws a window of a shared picture at its own place: its halo is its own, from its
+    // top-left corner, not taken from where the window lies in the shared picture.
+    kit::Picture shared;
+    ASSERT_TRUE(shared.fromPixels(Filled(40, 10, kRed).data(), 40, 10, true));
+    CHLXSprite2DImageProxy proxy;
+    ASSERT_TRUE(proxy.CopyFrom(*windowed, 9).IsSuccess());
+    ASSERT_TRUE(proxy.SetImageSourceIfImageProxy(&shared).IsSuccess());
+    ASSERT_TRUE(proxy.SetImageGraphicBlitAreaInfo(20, 0, 10, 10).IsSuccess());
+    ASSERT_TRUE(proxy.m_puiGlowPixels);
+    window().clear(0);
+    ASSERT_TRUE(proxy.Blit(false, false, true, -1, -1, false, false).IsSuccess());
+    EXPECT_EQ(Pixel(105, 105), 0xFF0000u);
+    EXPECT_GT(Green(Pixel(99, 105)), 0);   // the ring's left side beside it
+    EXPECT_GT(Green(Pixel(105, 99)), 0);
+    EXPECT_EQ(Pixel(115, 99), 0u);
+    EXPECT_EQ(Pixel(120, 105), 0u);
+}
+
 TEST_F(SpriteDrawing, OnlyADraggedSpriteDrawnAtThePointDropsItsMirroringAndTurn)
 {
     // 40 x 30, red left half, blue right half, mirrored left to right, standing at (300, 300).
