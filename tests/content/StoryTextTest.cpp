@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -263,8 +264,9 @@ TEST_F(StoryTextTest, EveryRecordIsWellFormedAndEachRequiredOneAppearsExactlyOnc
             std::set<std::string> keys;
             for (const auto& [key, value] : r.keys) {
                 keys.insert(key);
-                if (key != "side")
+                if (key != "side") {
                     EXPECT_TRUE(isNumber(value)) << key << "=" << value << " is not a number";
+                }
             }
             EXPECT_EQ(keys, rule->keys);
             EXPECT_FALSE(r.text.empty()) << "an empty text";
@@ -322,10 +324,12 @@ TEST_F(StoryTextTest, FixedOpeningsAndClosingsAreExact)
         if (letter && !letterLeft) {
             EXPECT_TRUE(endsWith(entry(n), std::string("\r\n") + std::string(kLetterClosing)));
         }
-        if (n >= kFirstFact && n < kFirstNote)
+        if (n >= kFirstFact && n < kFirstNote) {
             EXPECT_TRUE(startsWith(entry(n), "              Did you know?:\r\n\r\n  "));
-        if (n >= kFirstNote && n < kFirstEnding)
+        }
+        if (n >= kFirstNote && n < kFirstEnding) {
             EXPECT_TRUE(startsWith(entry(n), "     Vozoduda Family Facts:\r\n\r\n  "));
+        }
     }
     const std::string gardens = "  Pleasure gardens were extensions of the great houses of the nobles and were "
                                 "used for exercise and often as outdoor drawing or reception rooms.";
@@ -445,6 +449,18 @@ TEST_F(StoryTextTest, ProseHasNoTypingSlips)
                     previous.clear();
             }
         }
+    }
+}
+
+// The game reads the copies in its own folder; a stale copy would show old text.
+TEST_F(StoryTextTest, TheGameFolderHoldsTheCurrentStoryFiles)
+{
+    for (const char* name : {"journal.txt", "journal-extra.txt", "blocks.txt"}) {
+        std::vector<std::uint8_t> source;
+        std::vector<std::uint8_t> copy;
+        ASSERT_TRUE(kit::Files::readAll(kStoryFolder + name, source)) << name;
+        ASSERT_TRUE(kit::Files::readAll(std::string(QD_GAME_DIR) + "/story/" + name, copy)) << name;
+        EXPECT_TRUE(source == copy) << name << " in the game folder differs from its source";
     }
 }
 
