@@ -18,9 +18,11 @@
 //   chlxGameSprites.cpp     the sprite manager, drawn cursors, what the manager asks of the game
 //   chlxGameText.cpp        one-line text and the face chosen by size
 //   chlxGameEffects.cpp     shake, zoom, fade, lines and rectangles, bling highlights
+//   chlxGamePlacement.cpp   object lines of the placement files and the counted special objects
 // Each group of members below names the file that owns it; add members to the group of your
 // concern (or a new group) rather than in between.
 #include "hlxError.h"
+#include "hlxHiddenObjectPlacement.h"
 #include "chlxPlayerRoster.h"
 #include "chlxSprite.h"
 #include "hlxGameFrameworkDefines.h"
@@ -444,6 +446,16 @@ public:
     }
     void ClearToBeBlingHighlightedSlot(std::uint32_t uiSlot);
 
+    // ---- Hidden-object placement (chlxGamePlacement.cpp) ------------------------------------------
+    // One object line of a placement file into the sprite (hlxHiddenObjectPlacement.h); counted
+    // special objects add to the game's counters.
+    CHLXResult ReadHiddenObjectPlacementFromHlhodFile(std::string_view line, CHLXSprite2D& ref_sprite,
+                                                      bool bFreshSprite, float& ref_fZ, bool& ref_bStrictMark);
+    // The placement file of a scene: named by its scene UID, which every visit of the scene shares.
+    static std::string GetHlhodFilePath(std::uint32_t uiSceneUID) { return HLXHlhodFilePath(uiSceneUID); }
+    const HLXSpecialObjectCounters& GetSpecialObjectCounts() const { return m_auiSpecialObjectCounts; }
+    void ClearSpecialObjectCounts() { m_auiSpecialObjectCounts.fill(0); }
+
 protected:
     // Seams for components that later work adds; each reports honestly what it did.
     // Sprite manager (CHLXSpriteManager) creation, its time slices and image reloads
@@ -684,6 +696,9 @@ protected:
     bool m_bModeChoicePending = false;
     bool m_bMirroredScenesUnlocked = false;
     std::uint32_t m_uiLoadingNextSoundTime = 0;   // the first update plays its sound
+
+    // ---- Hidden-object placement (chlxGamePlacement.cpp) ------------------------------------------
+    HLXSpecialObjectCounters m_auiSpecialObjectCounts{};
 
     // ---- Score display and hint tokens (chlxGameLevels.cpp) --------------------------------------
     CHLXSprite2D* m_pHintTokenTemplate = nullptr;   // the game class's; not owned

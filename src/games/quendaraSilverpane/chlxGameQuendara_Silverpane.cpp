@@ -4,6 +4,7 @@
 
 #include "chlxSpriteManager.h"
 #include "hlxToDo.h"
+#include "story/hlxSceneTable.h"
 
 #include "kit/Clock.h"
 #include "kit/Files.h"
@@ -64,19 +65,8 @@ std::uint32_t CHLXGame_Quendara_Silverpane::GetSceneUIDOfLevel(std::int32_t iLev
     if (iLevel < HLX_LEVEL_FIRST_PLAY || iLevel > HLX_FINAL_LEVEL) {
         HLX_TO_DO("We should not get here under new progress scheme; game should be over", 4, HLX_NOTE_NO_LIMIT,
                   nullptr);
-        return 0;
     }
-    if (iLevel == HLX_FINAL_LEVEL) {
-        return HLX_SCENE_UID_BY_ROW[27];
-    }
-    const std::int32_t block = HLXBlockOfLevel(iLevel);
-    // Scene of each position in a block: first, second, third, first, differences, second, third, third.
-    constexpr std::int32_t kSceneOfPosition[HLX_LEVELS_PER_BLOCK] = {0, 1, 2, 0, -1, 1, 2, 2};
-    const std::int32_t scene = kSceneOfPosition[HLXPositionInBlock(iLevel) - 1];
-    if (scene < 0) {
-        return HLX_DIFFERENCES_SCENE_UIDS[block];
-    }
-    return HLX_SCENE_UID_BY_ROW[3 * block + scene];
+    return HLXSceneUIDOfLevel(iLevel);
 }
 
 // ---- Framework overrides ------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 // Screens and mechanisms add their own files and member groups below.
 #include "chlxGame.h"
 #include "hlxQuendara_Silverpane_defines.h"
+#include "rules/hlxBlockRules.h"
 
 #include <functional>
 #include <memory>

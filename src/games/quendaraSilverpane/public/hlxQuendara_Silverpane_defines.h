@@ -1,6 +1,6 @@
 #pragma once
 // Constants of Quendara: Silverpane: what the game hands the framework at start-up, its play
-// states, and the rules that turn a play level into its block, position and scene.
+// states and its blocks of play levels.
 #include "hlxGameFrameworkDefines.h"
 
 #include <cstdint>
@@ -58,30 +58,12 @@ constexpr std::int32_t HLX_PLAY_STATE_MINI_GAME_SOLVED = 31;
 constexpr std::int32_t HLX_PLAY_STATE_MINI_GAME_REWARD = 32;
 constexpr std::int32_t HLX_PLAY_STATE_LEAVE_FOR_MAP_AFTER_MINI_GAME = 35;
 
-// Blocks of play levels: nine blocks of eight levels, then the final room (level 73).
+// Blocks of play levels: nine blocks of eight levels, then the final room (level 73). The rules
+// over them are in rules/hlxBlockRules.h.
 constexpr std::int32_t HLX_LEVELS_PER_BLOCK = 8;
 constexpr std::int32_t HLX_BLOCKS_COUNT = 9;
 constexpr std::int32_t HLX_FINAL_LEVEL = 73;
-
-// Scene identifiers by scene-table row: rows 3b, 3b+1, 3b+2 are block b's scenes; row 27 the final room.
-constexpr std::uint32_t HLX_SCENE_UID_BY_ROW[28] = {
-    933330130, 944440310, 944440180, 933330050, 944440420, 944440390, 944440350, 944440290, 944440370, 933330060,
-    933330120, 944440300, 944440430, 944440320, 944440250, 933330010, 944440450, 944440360, 933330190, 944440200,
-    933330110, 944440280, 933330070, 933330100, 944440400, 944440410, 944440440, 944440380,
-};
-constexpr std::uint32_t HLX_DIFFERENCES_SCENE_UIDS[HLX_BLOCKS_COUNT] = {
-    30326930, 30322709, 999993420, 999993491, 65342886, 19212007, 999993520, 30321080, 999993490,
-};
-
-inline constexpr std::int32_t HLXBlockOfLevel(std::int32_t level)
-{
-    return HLXIsPlayLevel(level) ? (level - 1) / HLX_LEVELS_PER_BLOCK : 0;
-}
-inline constexpr std::int32_t HLXPositionInBlock(std::int32_t level)
-{
-    return HLXIsPlayLevel(level) ? ((level - 1) % HLX_LEVELS_PER_BLOCK) + 1 : 0;
-}
-inline constexpr bool HLXIsDifferencesLevel(std::int32_t level)
-{
-    return HLXIsPlayLevel(level) && (level + 3) % HLX_LEVELS_PER_BLOCK == 0;
-}
+// Positions within a block (1-8).
+constexpr std::int32_t HLX_BLOCK_POSITION_DIFFERENCES = 5;
+constexpr std::int32_t HLX_BLOCK_POSITION_FIRST_RIDDLE = 2;
+constexpr std::int32_t HLX_BLOCK_POSITION_SECOND_RIDDLE = 7;
