@@ -1,10 +1,9 @@
 // Generates the game's complete data set (pictures, sprites, placement files, fonts, sounds,
-// music, story texts) into the game folder given by --out.
+// music) into the game folder given by --out.
 #include "Generator.h"
 #include "audio/AudioJobs.h"
 #include "fonts/FontJobs.h"
 #include "pictures/PictureJobs.h"
-#include "StoryFileJobs.h"
 
 #include <chrono>
 #include <cstdio>
@@ -25,7 +24,6 @@ int main(int argc, char** argv)
     registerFontJobs(jobs);
     registerAudioJobs(jobs);
     registerPictureJobs(jobs);
-    registerStoryFileJobs(jobs, QD_STORY_SOURCE_DIR);
 
     if (options.list) {
         for (const ContentJob& job : jobs)
