@@ -2,6 +2,7 @@
 // sounds, confirming it, and a screenshot of every dialog over the main menu, kept as a test
 // artefact (build folder, test-artefacts/dialogs/*.png) for people to look at.
 #include "HLXGameEnvironment.h"
+#include "HLXGameInitForTests.h"
 #include "chlxGame.h"
 #include "chlxSpriteManager.h"
 #include "hlxOverlayDefines.h"
@@ -69,13 +70,13 @@ protected:
     {
         kit::Files::setApplicationFolder(QD_GAME_DIR);
         game = std::make_unique<CHLXGame>("Quendara: Silverpane", nullptr, "images\\");
-        const CHLXResult result = game->Initialize(
-            800, 600, 32, false, "Quendara: Silverpane", "Qd-Sp", true, 50, 0, 0, 800, 600, 1, 73, 64, 5, 0xC000234,
-            0xC000238, 95.0f, -1, true, false,
-            "images\\backgrounds\\screenOverlayBg\\4444_024c_ScreenOverlayMessageLgBkgdV3.png",
-            "images\\backgrounds\\screenOverlayBg\\4444_024f_ScreenOverlayMessageXLBkgdV3.png", 266, 180, 256, 264, 0,
-            "images\\sprites\\cursors\\0000_064a_PurpleCursor.hli",
-            "images\\sprites\\cursors\\0000_039c_MagnifyingGlassMouseCursorGuide.hli", true, nullptr, nullptr);
+        HLXGameInitOptions options = HLXGameOptionsForTests();
+        options.overlayLargePicture = "images\\backgrounds\\screenOverlayBg\\4444_024c_ScreenOverlayMessageLgBkgdV3.png";
+        options.overlayExtraLargePicture =
+            "images\\backgrounds\\screenOverlayBg\\4444_024f_ScreenOverlayMessageXLBkgdV3.png";
+        options.cursorSpritePath = "images\\sprites\\cursors\\0000_064a_PurpleCursor.hli";
+        options.mirrorCursorSpritePath = "images\\sprites\\cursors\\0000_039c_MagnifyingGlassMouseCursorGuide.hli";
+        const CHLXResult result = game->Initialize(options);
         ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
         ASSERT_TRUE(game->GetOverlayButtonPrototypes().HasRequired(true))
             << "generate the data set first (qd_content): " << game->GetOverlayButtonPrototypes().LoadFailure();
@@ -257,10 +258,13 @@ TEST_F(ContentDialogsTest, EveryDialogLooksFinished)
     ASSERT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_NO).IsSuccess());
 
     ShowMenu();
-    ASSERT_TRUE(game->HLXScreenOverlayMessage("The Main Gate\r\n\r\nFind the listed items hidden in the scene.",
-                                              Now(), HLX_OVERLAY_NO_PICTURE, true, 316, 220, 0, 0, 24,
-                                              HLX_BUTTON_CONTINUE, 0, -1, nullptr, false, true, nullptr, 0, true,
-                                              false, 1, 1, 1, 1, false, nullptr, nullptr, false)
+    ASSERT_TRUE(game->HLXScreenOverlayMessage({.text = "The Main Gate\r\n\r\nFind the listed items hidden in the scene.",
+                                               .uiStartTimeInMsec = Now(),
+                                               .panel = HLXOverlayPanel::DrawnFrame,
+                                               .iWidth = 316,
+                                               .iHeight = 220,
+                                               .iFontSize = 24,
+                                               .uiFirstButtonID = HLX_BUTTON_CONTINUE})
                     .IsSuccess());
     Screenshot("drawn-frame-message");
     ASSERT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE).IsSuccess());

@@ -1,7 +1,9 @@
 #pragma once
 // The real game object in the main module, initialised headless with its window callback, on a
-// clock the test moves by hand. Passes of the real main loop drive it.
+// clock the test moves by hand, with the overlay buttons (plain colours) in its application folder.
+// Passes of the real main loop drive it.
 #include "HLXGameEnvironment.h"
+#include "HLXOverlayButtonFiles.h"
 #include "hlxMainLoop.h"
 
 #include "kit/Window.h"
@@ -13,6 +15,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(environment.fontsReady()) << "the test font (fonts-dejavu-core) is missing";
+        fixtures::WriteOverlayButtonFiles(environment.applicationFolder());
         module().Reset();
         module().CreateGame();
         module().ClearDelayedEventRing();

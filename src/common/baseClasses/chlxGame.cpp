@@ -41,32 +41,68 @@ CHLXGame::~CHLXGame()
 
 CHLXResult CHLXGame::Initialize(int iScreenWidth, int iScreenHeight, int iColorDepth, bool bFullScreen,
                                 const char* title, const char* dataFolderName, bool bUseUserDataFolder,
-                                int iNonZeroSetting, int iUnusedSettingA, int iUnusedSettingB, int iShakeAreaWidth,
-                                int iShakeAreaHeight, std::int32_t iFirstLevel, std::int32_t iLevelsCount,
-                                std::uint32_t uiScoreDisplayParameter, std::uint32_t uiHintTokenSlots,
-                                std::uint32_t uiHintTokenBaseID, std::uint32_t uiHintTokenSecondID,
+                                int iNonZeroSetting, int, int, int iShakeAreaWidth, int iShakeAreaHeight,
+                                std::int32_t iFirstLevel, std::int32_t iLevelsCount, std::uint32_t,
+                                std::uint32_t uiHintTokenSlots, std::uint32_t uiHintTokenBaseID, std::uint32_t,
                                 float fHintTokenCost, int iSpriteManagerParameter, bool bSpriteManagerFlagA,
                                 bool bSpriteManagerFlagB, const char* overlayBackgroundLargePath,
                                 const char* overlayBackgroundExtraLargePath, int iOverlayLayoutA,
-                                int iOverlayLayoutB, int iOverlayLayoutC, int iOverlayLayoutD,
-                                std::uint8_t ucUnusedByte, const char* cursorSpritePath,
-                                const char* mirrorCursorSpritePath, bool bMirrorCursorHorizontally,
-                                HLXLevelTestCallback pfnIsBlockEndLevel, HLXLevelValueCallback pfnLevelValue)
+                                int iOverlayLayoutB, int iOverlayLayoutC, int iOverlayLayoutD, std::uint8_t,
+                                const char* cursorSpritePath, const char* mirrorCursorSpritePath,
+                                bool bMirrorCursorHorizontally, HLXLevelTestCallback pfnIsBlockEndLevel,
+                                HLXLevelValueCallback pfnLevelValue)
+{
+    if (iNonZeroSetting == 0) {
+        return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
+    }
+    const auto text = [](const char* value) { return std::string(value != nullptr ? value : ""); };
+    return Initialize(HLXGameInitOptions{
+        .iScreenWidth = iScreenWidth,
+        .iScreenHeight = iScreenHeight,
+        .iColorDepth = iColorDepth,
+        .bFullScreen = bFullScreen,
+        .title = text(title),
+        .dataFolderName = text(dataFolderName),
+        .dataFolder = bUseUserDataFolder ? HLXDataFolder::PerUser : HLXDataFolder::BesideGame,
+        .iShakeAreaWidth = iShakeAreaWidth,
+        .iShakeAreaHeight = iShakeAreaHeight,
+        .iFirstLevel = iFirstLevel,
+        .iLevelsCount = iLevelsCount,
+        .uiHintTokenSlots = uiHintTokenSlots,
+        .uiHintTokenBaseID = uiHintTokenBaseID,
+        .fHintTokenCost = fHintTokenCost,
+        .uiSpriteSettleThresholdInSlices = static_cast<std::uint32_t>(iSpriteManagerParameter),
+        .bDrawHoveredSpriteLast = bSpriteManagerFlagA,
+        .bDrawDraggedSpriteLast = bSpriteManagerFlagB,
+        .overlayLargePicture = text(overlayBackgroundLargePath),
+        .overlayExtraLargePicture = text(overlayBackgroundExtraLargePath),
+        .iOverlayLargeWidth = iOverlayLayoutA,
+        .iOverlayLargeHeight = iOverlayLayoutB,
+        .iOverlayExtraLargeWidth = iOverlayLayoutC,
+        .iOverlayExtraLargeHeight = iOverlayLayoutD,
+        .cursorSpritePath = text(cursorSpritePath),
+        .mirrorCursorSpritePath = text(mirrorCursorSpritePath),
+        .bMirrorCursorHorizontally = bMirrorCursorHorizontally,
+        .pfnIsBlockEndLevel = pfnIsBlockEndLevel,
+        .pfnLevelValue = pfnLevelValue,
+    });
+}
+
+CHLXResult CHLXGame::Initialize(const HLXGameInitOptions& options)
 {
     // 1. Hint tokens and title.
-    m_uiHintTokenSlotsCount = uiHintTokenSlots;
-    m_uiHintTokenBaseID = uiHintTokenBaseID;
-    m_uiHintTokenSecondID = uiHintTokenSecondID;
-    m_fHintTokenCost = fHintTokenCost;
-    m_fHintTokenEarnings = (static_cast<float>(uiHintTokenSlots) - 1.0f) * fHintTokenCost;
-    if (title != nullptr) {
-        m_strTitle = title;
+    m_uiHintTokenSlotsCount = options.uiHintTokenSlots;
+    m_uiHintTokenBaseID = options.uiHintTokenBaseID;
+    m_fHintTokenCost = options.fHintTokenCost;
+    m_fHintTokenEarnings = (static_cast<float>(options.uiHintTokenSlots) - 1.0f) * options.fHintTokenCost;
+    if (!options.title.empty()) {
+        m_strTitle = options.title;
         m_strTitleCopy = m_strTitle.substr(0, HLX_MAX_TITLE_LENGTH);
     }
 
     // 2. One copy per user. The lock lives in the data folder, so the folder is found (and made
     // on a first start) before the check; a second copy finds it already there and writes nothing.
-    CHLXResult result = PrepareUserDataFolder(dataFolderName, bUseUserDataFolder);
+    CHLXResult result = PrepareUserDataFolder(options.dataFolderName, options.dataFolder);
     if (result.IsSuccess()) {
         result = CheckSingleInstance();
     }
@@ -76,13 +112,13 @@ CHLXResult CHLXGame::Initialize(int iScreenWidth, int iScreenHeight, int iColorD
 
     // 3. Clock, sound device and random seed.
     m_bSoundEnabled = static_cast<bool>(kit::Audio::open());
-    m_uiRandomSeed = static_cast<std::uint32_t>(std::time(nullptr));
+    m_uiRandomSeed = options.randomSeed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
     std::srand(m_uiRandomSeed);
 
     // 4. Parameters.
-    if (m_strTitle.empty() || iScreenWidth < 1 || iScreenHeight < 1 || iColorDepth < -1 || iNonZeroSetting == 0 ||
-        iFirstLevel < 0 || iFirstLevel > HLX_MAX_FIRST_LEVEL || iLevelsCount < 1 || iLevelsCount > HLX_LEVEL_LAST_PLAY ||
-        uiHintTokenSlots > HLX_MAX_HINT_TOKEN_SLOTS) {
+    if (m_strTitle.empty() || options.iScreenWidth < 1 || options.iScreenHeight < 1 || options.iColorDepth < -1 ||
+        options.iFirstLevel < 0 || options.iFirstLevel > HLX_MAX_FIRST_LEVEL || options.iLevelsCount < 1 ||
+        options.iLevelsCount > HLX_LEVEL_LAST_PLAY || options.uiHintTokenSlots > HLX_MAX_HINT_TOKEN_SLOTS) {
         return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
     }
     if (m_bCloseRequested || m_bQuitPromptOpen) {
@@ -90,24 +126,18 @@ CHLXResult CHLXGame::Initialize(int iScreenWidth, int iScreenHeight, int iColorD
     }
 
     // 5. Screen and level parameters (the data folder was prepared above).
-    m_iScreenWidth = iScreenWidth;
-    m_iScreenHeight = iScreenHeight;
-    m_siColorDepth = static_cast<std::int16_t>(iColorDepth);
-    m_bFullScreen = bFullScreen;
-    m_iNonZeroSetting = iNonZeroSetting;
-    m_iUnusedSettingA = iUnusedSettingA;
-    m_iUnusedSettingB = iUnusedSettingB;
-    m_iShakeAreaWidth = iShakeAreaWidth;
-    m_iShakeAreaHeight = iShakeAreaHeight;
-    m_iFirstLevel = iFirstLevel;
-    m_iLevelsCount = iLevelsCount;
-    m_uiScoreDisplayParameter = uiScoreDisplayParameter;
-    m_ucUnusedByte = ucUnusedByte;
+    m_iScreenWidth = options.iScreenWidth;
+    m_iScreenHeight = options.iScreenHeight;
+    m_siColorDepth = static_cast<std::int16_t>(options.iColorDepth);
+    m_bFullScreen = options.bFullScreen;
+    m_iShakeAreaWidth = options.iShakeAreaWidth;
+    m_iShakeAreaHeight = options.iShakeAreaHeight;
+    m_iFirstLevel = options.iFirstLevel;
+    m_iLevelsCount = options.iLevelsCount;
 
     // 6. Sprite-manager flags (the player slots get the level count with the players file).
-    m_iSpriteManagerParameter = iSpriteManagerParameter;
-    m_bSpriteManagerFlagA = bSpriteManagerFlagA;
-    m_bSpriteManagerFlagB = bSpriteManagerFlagB;
+    m_bDrawHoveredSpriteLast = options.bDrawHoveredSpriteLast;
+    m_bDrawDraggedSpriteLast = options.bDrawDraggedSpriteLast;
 
     // 7. Settings and players; the active player chooses full screen or a window.
     result = ReadSettingsAndPlayers();
@@ -132,12 +162,13 @@ CHLXResult CHLXGame::Initialize(int iScreenWidth, int iScreenHeight, int iColorD
     }
 
     // 12. Overlay backgrounds and layout.
-    m_astrOverlayBackgroundPaths[0] = overlayBackgroundLargePath != nullptr ? overlayBackgroundLargePath : "";
-    m_astrOverlayBackgroundPaths[1] = overlayBackgroundExtraLargePath != nullptr ? overlayBackgroundExtraLargePath : "";
-    m_aiOverlayLayout = {iOverlayLayoutA, iOverlayLayoutB, iOverlayLayoutC, iOverlayLayoutD};
+    m_astrOverlayBackgroundPaths[0] = options.overlayLargePicture;
+    m_astrOverlayBackgroundPaths[1] = options.overlayExtraLargePicture;
+    m_aiOverlayLayout = {options.iOverlayLargeWidth, options.iOverlayLargeHeight, options.iOverlayExtraLargeWidth,
+                         options.iOverlayExtraLargeHeight};
 
     // 13. Sprite manager.
-    result = CreateSpriteManager(iSpriteManagerParameter);
+    result = CreateSpriteManager(options.uiSpriteSettleThresholdInSlices);
     if (!result.IsSuccess()) {
         return result;
     }
@@ -149,9 +180,9 @@ CHLXResult CHLXGame::Initialize(int iScreenWidth, int iScreenHeight, int iColorD
     }
 
     // 15. Drawn cursors.
-    m_strCursorSpritePath = cursorSpritePath != nullptr ? cursorSpritePath : "";
-    m_strMirrorCursorSpritePath = mirrorCursorSpritePath != nullptr ? mirrorCursorSpritePath : "";
-    m_bMirrorCursorHorizontally = bMirrorCursorHorizontally;
+    m_strCursorSpritePath = options.cursorSpritePath;
+    m_strMirrorCursorSpritePath = options.mirrorCursorSpritePath;
+    m_bMirrorCursorHorizontally = options.bMirrorCursorHorizontally;
     if (m_strCursorSpritePath.empty() || m_strMirrorCursorSpritePath.empty()) {
         return HLX_RESULT(HLX_ERR_FILE_OPEN);
     }
@@ -188,8 +219,8 @@ CHLXResult CHLXGame::Initialize(int iScreenWidth, int iScreenHeight, int iColorD
     m_uiSlowMotionEnd = HLX_NO_TIME;
     m_fSlowMotionFactor = 1.0f;
     m_uiSlowMotionTotal = 0;
-    m_pfnIsBlockEndLevel = pfnIsBlockEndLevel;
-    m_pfnLevelValue = pfnLevelValue;
+    m_pfnIsBlockEndLevel = options.pfnIsBlockEndLevel;
+    m_pfnLevelValue = options.pfnLevelValue;
 
     // 18. Ready; no screen saver over a full-screen game.
     m_bInitialized = true;
@@ -200,19 +231,16 @@ CHLXResult CHLXGame::Initialize(int iScreenWidth, int iScreenHeight, int iColorD
     return HLX_SUCCESS();
 }
 
-CHLXResult CHLXGame::PrepareUserDataFolder(const char* dataFolderName, bool bUseUserDataFolder)
+CHLXResult CHLXGame::PrepareUserDataFolder(const std::string& name, HLXDataFolder where)
 {
-    if (dataFolderName == nullptr || dataFolderName[0] == '\0') {
+    if (name.empty()) {
         return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
     }
     // The name is ours, not the user's, but it becomes part of a path: keep it one plain folder name.
-    const std::string name = dataFolderName;
     if (name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
         return HLX_RESULT(HLX_ERR_FILENAME_FORMAT);
     }
-    m_strDataFolderName = name;
-    m_bUseUserDataFolder = bUseUserDataFolder;
-    if (bUseUserDataFolder) {
+    if (where == HLXDataFolder::PerUser) {
         const std::string root = kit::Files::userDataRoot();
         if (root.empty()) {
             return HLX_RESULT(HLX_ERR_NO_USER_FOLDER);

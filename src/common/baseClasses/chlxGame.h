@@ -26,11 +26,14 @@
 #include "chlxPlayerRoster.h"
 #include "chlxSprite.h"
 #include "hlxGameFrameworkDefines.h"
+#include "hlxGameInitOptions.h"
 #include "chlxLocation4D.h"
 #include "chlxOverlayButtonPrototypes.h"
 #include "chlxVector3D.h"
 #include "hlxOverlayLayout.h"
 #include "hlxOverlayLayoutElement.h"
+#include "hlxOverlayMessageOptions.h"
+#include "hlxSaveOptions.h"
 #include "hlxTutorialArrow.h"
 
 #include "kit/Event.h"
@@ -54,11 +57,6 @@ class Instance;
 class CHLXSprite2D;
 class CHLXSpriteManager;
 
-// Level callbacks the game class supplies: is this level the last of a multi-scene block, and
-// the level's value (the scene identifier of a play level).
-using HLXLevelTestCallback = bool (*)(std::int32_t level);
-using HLXLevelValueCallback = std::uint32_t (*)(std::int32_t level);
-
 class CHLXGame {
 public:
     // With no contact text the support address is used. The outcome of construction is kept in
@@ -69,21 +67,21 @@ public:
     CHLXGame& operator=(const CHLXGame&) = delete;
 
     // ---- Virtual operations, in the framework's slot order ------------------------------------
-    virtual CHLXResult Initialize(int iScreenWidth, int iScreenHeight, int iColorDepth, bool bFullScreen,
-                                  const char* title, const char* dataFolderName, bool bUseUserDataFolder,
-                                  int iNonZeroSetting, int iUnusedSettingA, int iUnusedSettingB,
-                                  int iShakeAreaWidth, int iShakeAreaHeight, std::int32_t iFirstLevel,
-                                  std::int32_t iLevelsCount, std::uint32_t uiScoreDisplayParameter,
-                                  std::uint32_t uiHintTokenSlots, std::uint32_t uiHintTokenBaseID,
-                                  std::uint32_t uiHintTokenSecondID, float fHintTokenCost,
-                                  int iSpriteManagerParameter, bool bSpriteManagerFlagA,
-                                  bool bSpriteManagerFlagB, const char* overlayBackgroundLargePath,
-                                  const char* overlayBackgroundExtraLargePath, int iOverlayLayoutA,
-                                  int iOverlayLayoutB, int iOverlayLayoutC, int iOverlayLayoutD,
-                                  std::uint8_t ucUnusedByte, const char* cursorSpritePath,
-                                  const char* mirrorCursorSpritePath, bool bMirrorCursorHorizontally,
-                                  HLXLevelTestCallback pfnIsBlockEndLevel,
-                                  HLXLevelValueCallback pfnLevelValue);
+    // Opens the window and loads everything the game needs (hlxGameInitOptions.h names the options).
+    virtual CHLXResult Initialize(const HLXGameInitOptions& options);
+    // The positional form of the same, in the described parameter order; the three settings and
+    // the byte nothing reads are accepted and dropped (the nonzero setting must still be nonzero).
+    CHLXResult Initialize(int iScreenWidth, int iScreenHeight, int iColorDepth, bool bFullScreen, const char* title,
+                          const char* dataFolderName, bool bUseUserDataFolder, int iNonZeroSetting, int, int,
+                          int iShakeAreaWidth, int iShakeAreaHeight, std::int32_t iFirstLevel,
+                          std::int32_t iLevelsCount, std::uint32_t, std::uint32_t uiHintTokenSlots,
+                          std::uint32_t uiHintTokenBaseID, std::uint32_t, float fHintTokenCost,
+                          int iSpriteManagerParameter, bool bSpriteManagerFlagA, bool bSpriteManagerFlagB,
+                          const char* overlayBackgroundLargePath, const char* overlayBackgroundExtraLargePath,
+                          int iOverlayLayoutA, int iOverlayLayoutB, int iOverlayLayoutC, int iOverlayLayoutD,
+                          std::uint8_t, const char* cursorSpritePath, const char* mirrorCursorSpritePath,
+                          bool bMirrorCursorHorizontally, HLXLevelTestCallback pfnIsBlockEndLevel,
+                          HLXLevelValueCallback pfnLevelValue);
     virtual CHLXResult Close(bool bWriteSettings);
     virtual std::int32_t GetNextGameLevel(bool& ref_bResumeSet);
     virtual CHLXResult OnMouseButtonDown(kit::EventRecord* pEvent, std::int32_t iLevel);
@@ -158,6 +156,7 @@ public:
     // ---- Levels, score and hint tokens (chlxGameLevels.cpp) -------------------------------------
     CHLXResult SetJustFinishedAMultiSceneBlock(bool bFinished, std::int32_t iLevel, bool bSaveNow,
                                                std::int32_t iBlockLength);
+    CHLXResult OnClosingCurrentGameLevel(const HLXLevelCloseOptions& options);
     CHLXResult OnClosingCurrentGameLevel(bool bSave, bool bRememberedFlag, bool bSaveProgress, bool bUpdateBest,
                                          bool bMarkScene, std::uint32_t uiSceneKey);
     CHLXResult ScorePoints(std::int32_t iPoints);
@@ -189,6 +188,12 @@ public:
     // ---- Overlay messages (chlxGameOverlay.cpp) -------------------------------------------------
     // A panel over the frozen scene with laid-out text, up to two buttons, an illustration and an
     // arrow; it stays until one of its buttons is activated. One at a time.
+    CHLXResult HLXScreenOverlayMessage(const HLXOverlayMessageOptions& options);
+    // Paints one element: into a new overlay (bNewOverlay) or into the one that is open.
+    CHLXResult HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayLayoutElement& element,
+                                                         const HLXOverlayLayoutOptions& options);
+    // The positional forms of the two, in the described argument order (a picture that cannot be
+    // loaded, such as HLX_OVERLAY_NO_PICTURE, gives the drawn frame). New code uses the named forms.
     CHLXResult HLXScreenOverlayMessage(const char* text, std::uint32_t uiStartTimeInMsec, const char* picture,
                                        bool bCentred, std::int32_t iWidth, std::int32_t iHeight,
                                        std::int32_t iOffsetX, std::int32_t iOffsetY, std::int32_t iFontSize,
@@ -199,7 +204,6 @@ public:
                                        bool bIllustrationAtSide, float fRed, float fGreen, float fBlue, float fAlpha,
                                        bool bFirstButtonOutside, const char* firstLabel, const char* secondLabel,
                                        bool bHidePointerFirst);
-    // Paints one element: into a new overlay (bNewOverlay) or into the one that is open.
     CHLXResult HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayLayoutElement& element,
                                                          std::uint32_t uiStartTimeInMsec, bool bPresentNow,
                                                          bool bNewOverlay, std::uint32_t uiPauseOption,
@@ -263,11 +267,14 @@ public:
     CHLXResult ReadIniFileAndScores(std::int32_t& ref_iLevel, bool& ref_bGameInProgress, bool bSkipReadinessCheck);
     // Saves the settings file and (with bWriteScores) the score files; remembers the first three
     // options for the automatic saves of SaveSettingsAndScores.
+    CHLXResult WriteIniFileAndScores(const HLXSaveOptions& options);
     CHLXResult WriteIniFileAndScores(bool bSaveProgress, bool bRememberedFlag, bool bUpdateBest, bool bWriteScores,
                                      bool bOnlyActivePlayer);
     // Makes slot 1 to the player count active, saves, and applies that player's preferences.
     CHLXResult SwitchPlayer(std::uint32_t uiSlot);
-    // Selects a player by name (letter case ignored) or creates one; saves and applies preferences.
+    // Selects a player by name (letter case ignored) or creates one with the given modes (an
+    // existing player takes them only with bSetModes); saves and applies preferences.
+    CHLXResult SwitchPlayer(const std::string& name, const HLXPlayerModes& modes = {});
     CHLXResult SwitchPlayer(const std::string& name, bool bTimedPlay, bool bOriginalScenes, bool bSetModes);
     CHLXResult DeleteCurrentPlayerProfile(bool bDeleteFile, bool bWhileLoading);
     // The active player, or null when there is none.
@@ -460,7 +467,7 @@ protected:
     // Seams for components that later work adds; each reports honestly what it did.
     // Sprite manager (CHLXSpriteManager) creation, its time slices and image reloads
     // (chlxGameSprites.cpp).
-    CHLXResult CreateSpriteManager(int iSpriteManagerParameter);
+    CHLXResult CreateSpriteManager(std::uint32_t uiSettleThresholdInSlices);
     CHLXResult RunSpriteManagerTimeSlice(std::uint32_t uiNow, bool bForced, bool bUseTarget);
     CHLXResult RunSpriteManagerOverlayTimeSlice();
     CHLXResult ReloadAllSpriteImages();
@@ -492,7 +499,7 @@ private:
     SHLXBackgroundNoSprites& Background(bool bForOverlay);
     const SHLXBackgroundNoSprites& Background(bool bForOverlay) const;
     bool UsesPlayBackground(bool bForce, bool bForOverlay) const;
-    CHLXResult PrepareUserDataFolder(const char* dataFolderName, bool bUseUserDataFolder);
+    CHLXResult PrepareUserDataFolder(const std::string& name, HLXDataFolder where);
     CHLXResult CheckSingleInstance();
     CHLXResult OpenWindow(const char* title);
     CHLXResult CreateBackgroundGraphics();
@@ -514,7 +521,8 @@ private:
     // Overlay messages (chlxGameOverlay.cpp).
     bool EnterOverlayBusy();
     CHLXResult PlaceOverlayButtonCopy(CHLXSprite2D* pPrototype, std::uint32_t uiButtonID, float fX, float fY,
-                                      std::uint32_t uiTimeInMsec, const char* label, CHLXSprite2D*& ref_pCopy);
+                                      std::uint32_t uiTimeInMsec, const std::string& label,
+                                      CHLXSprite2D*& ref_pCopy);
     CHLXResult PlaceOverlayIllustrationCopy(CHLXSprite2D* pIllustration, std::uint32_t uiCopyID, float fX, float fY,
                                             std::uint32_t uiTimeInMsec, const std::string& label,
                                             CHLXSprite2D*& ref_pCopy);
@@ -544,15 +552,9 @@ protected:
     std::string m_strContactText;
     CHLXResult m_resultConstructor;
     std::string m_strImageRootFolder;
-    std::string m_strDataFolderName;
     std::string m_strUserDataFolder;
     std::string m_strSettingsFilePath;
-    bool m_bUseUserDataFolder = false;
     bool m_bSoundEnabled = false;
-    int m_iNonZeroSetting = 0;
-    int m_iUnusedSettingA = 0;
-    int m_iUnusedSettingB = 0;
-    std::uint8_t m_ucUnusedByte = 0;
     std::uint32_t m_uiStartTick = HLX_NO_TIME;
     bool m_bUseHighResolutionClock = true;
 
@@ -615,16 +617,13 @@ protected:
     std::int32_t m_iCurrentGameLevel = HLX_LEVEL_SPLASH;
     std::int32_t m_iFirstLevel = HLX_LEVEL_FIRST_PLAY;
     std::int32_t m_iLevelsCount = 0;
-    std::uint32_t m_uiScoreDisplayParameter = 0;
     std::uint32_t m_uiHintTokenSlotsCount = 0;
     std::uint32_t m_uiHintTokenBaseID = 0;
-    std::uint32_t m_uiHintTokenSecondID = 0;
     float m_fHintTokenCost = 1.0f;
     float m_fHintTokenEarnings = 0.0f;
     std::array<std::uint32_t, HLX_MAX_HINT_TOKEN_SLOTS> m_auiHintTokenSlots{};
-    int m_iSpriteManagerParameter = 0;
-    bool m_bSpriteManagerFlagA = false;
-    bool m_bSpriteManagerFlagB = false;
+    bool m_bDrawHoveredSpriteLast = true;
+    bool m_bDrawDraggedSpriteLast = false;
     std::uint32_t m_uiNextUniqueSpriteID = 1;
     std::uint32_t m_uiBlockTimeLimitInSeconds = HLX_DEFAULT_BLOCK_TIME_LIMIT_IN_SECONDS;
     bool m_bGameCompleted = false;

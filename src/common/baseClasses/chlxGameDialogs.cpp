@@ -77,10 +77,13 @@ CHLXResult CHLXGame::OpenIsPausedScreenOverlayMessage()
     if (timed.IsError()) {
         return timed;
     }
-    return HLXScreenOverlayMessage(HLX_PAUSE_PANEL_TEXT, now, m_astrOverlayBackgroundPaths[1].c_str(), true,
-                                   m_aiOverlayLayout[2], m_aiOverlayLayout[3], 0, 0, HLX_FONT_20_PIXEL_HEIGHT,
-                                   HLX_BUTTON_5555_011C, HLX_BUTTON_MAIN_MENU, -1, nullptr, false, true, nullptr, 1,
-                                   true, false, 1.0f, 1.0f, 1.0f, 1.0f, false, nullptr, nullptr, true);
+    return HLXScreenOverlayMessage({.text = HLX_PAUSE_PANEL_TEXT,
+                                    .uiStartTimeInMsec = now,
+                                    .panel = HLXOverlayPanel::ExtraLarge,
+                                    .uiFirstButtonID = HLX_BUTTON_5555_011C,
+                                    .uiSecondButtonID = HLX_BUTTON_MAIN_MENU,
+                                    .bPauseTheMusic = true,
+                                    .bHidePointerFirst = true});
 }
 
 // ---- Options ------------------------------------------------------------------------------------------
@@ -101,13 +104,14 @@ CHLXResult CHLXGame::OpenOptionsScreenOverlayMessage(const std::string& panelPic
     panel.iButtonID = static_cast<std::int32_t>(HLX_BUTTON_MAIN_MENU);
     panel.iButtonX = levelInProgress ? HLX_OPTIONS_MAIN_MENU_X_IN_LEVEL : HLX_OPTIONS_MAIN_MENU_X;
     panel.iButtonY = HLX_OPTIONS_BUTTON_ROW_Y;
-    result = HLXScreenOverlayMessagesWithLayoutControl(panel, now, !levelInProgress, true, 0, true);
+    result = HLXScreenOverlayMessagesWithLayoutControl(
+        panel, {.uiStartTimeInMsec = now, .bNewOverlay = true, .bPresentNow = !levelInProgress, .bClearOverlaySprites = true});
     if (result.IsSuccess() && levelInProgress) {
         HLXOverlayLayoutElement resume;
         resume.iButtonID = static_cast<std::int32_t>(HLX_BUTTON_CONTINUE);
         resume.iButtonX = HLX_OPTIONS_CONTINUE_X;
         resume.iButtonY = HLX_OPTIONS_BUTTON_ROW_Y;
-        result = HLXScreenOverlayMessagesWithLayoutControl(resume, now, true, false, 0, false);
+        result = HLXScreenOverlayMessagesWithLayoutControl(resume, {.uiStartTimeInMsec = now, .bPresentNow = true});
     }
     if (result.IsSuccess()) {
         result = ShowOptionsControls(now);
@@ -263,10 +267,14 @@ CHLXResult CHLXGame::GetUsernameFromUser(bool& ref_bRoomForNewPlayer)
         result = GetGameTimeInMsec(now);
     }
     if (result.IsSuccess()) {
-        result = HLXScreenOverlayMessage(HLX_NAME_ENTRY_TEXT, now, m_astrOverlayBackgroundPaths[1].c_str(), false,
-                                         m_aiOverlayLayout[2], m_aiOverlayLayout[3], 0, 0, kNameEntryFontSize,
-                                         HLX_BUTTON_UNTIMED, HLX_BUTTON_TIMED, -1, pBox, false, true, nullptr, 0, true,
-                                         false, 1.0f, 1.0f, 1.0f, 1.0f, false, nullptr, nullptr, false);
+        result = HLXScreenOverlayMessage({.text = HLX_NAME_ENTRY_TEXT,
+                                          .uiStartTimeInMsec = now,
+                                          .panel = HLXOverlayPanel::ExtraLarge,
+                                          .bCentred = false,
+                                          .iFontSize = kNameEntryFontSize,
+                                          .uiFirstButtonID = HLX_BUTTON_UNTIMED,
+                                          .uiSecondButtonID = HLX_BUTTON_TIMED,
+                                          .pIllustration = pBox});
     }
     if (result.IsError()) {
         m_bNameEntryActive = false;
@@ -309,10 +317,11 @@ CHLXResult CHLXGame::LoadConfirmDeleteUserScreenOverlayMessage(std::uint32_t uiS
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
     const std::string text = std::string(HLX_DELETE_PLAYER_TEXT) + "\"" + player->Name() + "\"";
-    return HLXScreenOverlayMessage(text.c_str(), uiStartTimeInMsec, m_astrOverlayBackgroundPaths[1].c_str(), true,
-                                   m_aiOverlayLayout[2], m_aiOverlayLayout[3], 0, 0, HLX_FONT_20_PIXEL_HEIGHT,
-                                   HLX_BUTTON_DELETE_YES, HLX_BUTTON_DELETE_NO, -1, nullptr, false, true, nullptr, 0,
-                                   true, false, 1.0f, 1.0f, 1.0f, 1.0f, false, nullptr, nullptr, false);
+    return HLXScreenOverlayMessage({.text = text,
+                                    .uiStartTimeInMsec = uiStartTimeInMsec,
+                                    .panel = HLXOverlayPanel::ExtraLarge,
+                                    .uiFirstButtonID = HLX_BUTTON_DELETE_YES,
+                                    .uiSecondButtonID = HLX_BUTTON_DELETE_NO});
 }
 
 // ---- Change player ------------------------------------------------------------------------------------
@@ -348,14 +357,15 @@ CHLXResult CHLXGame::LoadChangeUserScreenOverlayMessage()
     panel.iButtonID = static_cast<std::int32_t>(HLX_BUTTON_CONTINUE_TO_MENU);
     panel.iButtonX = room ? kChangePlayerContinueX : kChangePlayerContinueXWithoutNew;
     panel.iButtonY = kChangePlayerButtonRowY;
-    result = HLXScreenOverlayMessagesWithLayoutControl(panel, now, false, true, 0, true);
+    result = HLXScreenOverlayMessagesWithLayoutControl(
+        panel, {.uiStartTimeInMsec = now, .bNewOverlay = true, .bClearOverlaySprites = true});
 
     const auto buttonOnly = [&](std::uint32_t uiButtonID, int iX) {
         HLXOverlayLayoutElement element;
         element.iButtonID = static_cast<std::int32_t>(uiButtonID);
         element.iButtonX = iX;
         element.iButtonY = kChangePlayerButtonRowY;
-        return HLXScreenOverlayMessagesWithLayoutControl(element, now, false, false, 0, false);
+        return HLXScreenOverlayMessagesWithLayoutControl(element, {.uiStartTimeInMsec = now});
     };
     if (result.IsSuccess() && room) {
         result = buttonOnly(HLX_BUTTON_NEW_PLAYER, kChangePlayerNewX);
@@ -385,7 +395,7 @@ CHLXResult CHLXGame::LoadChangeUserScreenOverlayMessage()
                                                 static_cast<int>(picture.m_uiFrameWidth) - 2 * kPlateCaptionX, false,
                                                 false, false);
         picture.m_uiCaptionColor = slot == m_players.m_uiActivePlayer ? kCurrentPlayerNameColor : 0xFFFFFFFFu;
-        result = HLXScreenOverlayMessagesWithLayoutControl(plate, now, slot == 1, false, 0, false);
+        result = HLXScreenOverlayMessagesWithLayoutControl(plate, {.uiStartTimeInMsec = now, .bPresentNow = slot == 1});
         picture.m_uiCaptionColor = 0xFFFFFFFFu;
     }
     return result;

@@ -338,10 +338,11 @@ CHLXResult CHLXGame::OnClose(bool& ref_bClosed, bool bPlaySceneActive)
     if (m_pCursorSprite != nullptr && !CurrentPlayerPrefersSystemPointer()) {
         ShowSystemPointer(true, true);
     }
-    const CHLXResult opened = HLXScreenOverlayMessage(
-        HLX_QUIT_PROMPT_TEXT, now, m_astrOverlayBackgroundPaths[0].c_str(), true, m_aiOverlayLayout[0],
-        m_aiOverlayLayout[1], 0, 0, HLX_FONT_20_PIXEL_HEIGHT, HLX_BUTTON_YES, HLX_BUTTON_NO, -1, nullptr, false, true,
-        nullptr, 0, true, false, 1.0f, 1.0f, 1.0f, 1.0f, false, nullptr, nullptr, false);
+    const CHLXResult opened = HLXScreenOverlayMessage({.text = HLX_QUIT_PROMPT_TEXT,
+                                                       .uiStartTimeInMsec = now,
+                                                       .panel = HLXOverlayPanel::Large,
+                                                       .uiFirstButtonID = HLX_BUTTON_YES,
+                                                       .uiSecondButtonID = HLX_BUTTON_NO});
     if (opened.IsError()) {
         m_bQuitPromptOpen = false;
     }

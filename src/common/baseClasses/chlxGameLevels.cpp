@@ -168,7 +168,7 @@ CHLXResult CHLXGame::SetJustFinishedAMultiSceneBlock(bool bFinished, std::int32_
         result = HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
     }
     if (bSaveNow && !result.IsError()) {
-        result = WriteIniFileAndScores(false, false, false, true, false);
+        result = WriteIniFileAndScores({.bWriteScores = true});
     }
     return result;
 }
@@ -176,6 +176,18 @@ CHLXResult CHLXGame::SetJustFinishedAMultiSceneBlock(bool bFinished, std::int32_
 CHLXResult CHLXGame::OnClosingCurrentGameLevel(bool bSave, bool bRememberedFlag, bool bSaveProgress, bool bUpdateBest,
                                                bool bMarkScene, std::uint32_t uiSceneKey)
 {
+    return OnClosingCurrentGameLevel({.bSave = bSave,
+                                      .bRememberedFlag = bRememberedFlag,
+                                      .bSaveProgress = bSaveProgress,
+                                      .bUpdateBest = bUpdateBest,
+                                      .bMarkScene = bMarkScene,
+                                      .uiSceneKey = uiSceneKey});
+}
+
+CHLXResult CHLXGame::OnClosingCurrentGameLevel(const HLXLevelCloseOptions& options)
+{
+    const bool bSaveProgress = options.bSaveProgress;
+    const std::uint32_t uiSceneKey = options.uiSceneKey;
     if (!IsReady()) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
@@ -183,12 +195,12 @@ CHLXResult CHLXGame::OnClosingCurrentGameLevel(bool bSave, bool bRememberedFlag,
         (!bSaveProgress || !(HLXIsPlayLevel(m_iResumeLevel) || m_iResumeLevel == HLX_LEVEL_GAME_COMPLETED))) {
         return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
     }
-    if (!bSave) {
+    if (!options.bSave) {
         return HLX_SUCCESS();
     }
     CHLXPlayer* player = GetCurrentPlayer();
     if (bSaveProgress && player != nullptr) {
-        if (bMarkScene && uiSceneKey != 0) {
+        if (options.bMarkScene && uiSceneKey != 0) {
             HLXSceneEntry* entry = FindSceneEntry(player, uiSceneKey);
             if (entry == nullptr) {
                 for (HLXSceneEntry& free : player->m_CurrentGame.m_aSceneEntries) {
@@ -207,7 +219,10 @@ CHLXResult CHLXGame::OnClosingCurrentGameLevel(bool bSave, bool bRememberedFlag,
         player->m_CurrentGame.m_uiGameClassValue =
             static_cast<std::uint32_t>(static_cast<float>(CountHeldHintTokens()) * m_fHintTokenCost);
     }
-    return WriteIniFileAndScores(bSaveProgress, bRememberedFlag, bUpdateBest, true, false);
+    return WriteIniFileAndScores({.bSaveProgress = bSaveProgress,
+                                  .bRememberedFlag = options.bRememberedFlag,
+                                  .bUpdateBest = options.bUpdateBest,
+                                  .bWriteScores = true});
 }
 
 CHLXResult CHLXGame::CreateUniqueSpriteID(std::uint32_t& ref_uiID)

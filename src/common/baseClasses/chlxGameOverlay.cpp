@@ -31,14 +31,7 @@ void KeepError(CHLXResult& ref_result, const CHLXResult& later)
     }
 }
 
-bool IsLabel(const char* label)
-{
-    if (label == nullptr) {
-        return false;
-    }
-    const std::size_t length = std::char_traits<char>::length(label);
-    return length >= 1 && length <= HLX_OVERLAY_MAX_LABEL;
-}
+bool IsLabel(const std::string& label) { return !label.empty() && label.size() <= HLX_OVERLAY_MAX_LABEL; }
 
 // A picture from a game path, blended with its alpha unless it is a JPEG or blending is off.
 std::unique_ptr<kit::Picture> LoadOverlayPicture(const std::string& gamePath)
@@ -111,7 +104,8 @@ bool CHLXGame::EnterOverlayBusy()
 }
 
 CHLXResult CHLXGame::PlaceOverlayButtonCopy(CHLXSprite2D* pPrototype, std::uint32_t uiButtonID, float fX, float fY,
-                                            std::uint32_t uiTimeInMsec, const char* label, CHLXSprite2D*& ref_pCopy)
+                                            std::uint32_t uiTimeInMsec, const std::string& label,
+                                            CHLXSprite2D*& ref_pCopy)
 {
     ref_pCopy = nullptr;
     CHLXResult result = pPrototype->SetPosition(fX, fY, pPrototype->m_currentLocation.m_fZ, uiTimeInMsec);
@@ -337,7 +331,67 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiS
                                              float fAlpha, bool bFirstButtonOutside, const char* firstLabel,
                                              const char* secondLabel, bool bHidePointerFirst)
 {
-    // 1-4.
+    const auto text_ = [](const char* value) { return std::string(value != nullptr ? value : ""); };
+    HLXOverlayMessageOptions options{
+        .text = text_(text),
+        .uiStartTimeInMsec = uiStartTimeInMsec,
+        .panel = HLXOverlayPanel::Picture,
+        .picture = text_(picture),
+        .iWidth = iWidth,
+        .iHeight = iHeight,
+        .iOffsetX = iOffsetX,
+        .iOffsetY = iOffsetY,
+        .bCentred = bCentred,
+        .iFontSize = iFontSize,
+        .uiFirstButtonID = uiFirstButtonID,
+        .uiSecondButtonID = uiSecondButtonID,
+        .firstLabel = text_(firstLabel),
+        .secondLabel = text_(secondLabel),
+        .bFirstButtonOutside = bFirstButtonOutside,
+        .iCloseDelayInMsec = iCloseDelayInMsec,
+        .pIllustration = pIllustration,
+        .bIllustrationAtSide = bIllustrationAtSide,
+        .bQuoteDescription = bQuoteDescription,
+        .bWrap = bWrap,
+        .arrow = pArrow != nullptr ? std::optional<HLXTutorialArrow>(*pArrow) : std::nullopt,
+        .bPauseTheMusic = uiPauseOption != 0,
+        .bClearOverlaySprites = bClearOverlaySprites,
+        .bHidePointerFirst = bHidePointerFirst,
+        .fRed = fRed,
+        .fGreen = fGreen,
+        .fBlue = fBlue,
+        .fAlpha = fAlpha,
+    };
+    return HLXScreenOverlayMessage(options);
+}
+
+CHLXResult CHLXGame::HLXScreenOverlayMessage(const HLXOverlayMessageOptions& options)
+{
+    // The panel picture and box: a standard panel brings both, a box size given wins.
+    std::string picturePath = options.picture;
+    std::int32_t iWidth = options.iWidth;
+    std::int32_t iHeight = options.iHeight;
+    const bool extraLarge = options.panel == HLXOverlayPanel::ExtraLarge;
+    if (options.panel == HLXOverlayPanel::Large || extraLarge) {
+        picturePath = m_astrOverlayBackgroundPaths[extraLarge ? 1 : 0];
+    } else if (options.panel == HLXOverlayPanel::DrawnFrame) {
+        picturePath.clear();
+    }
+    if (options.panel != HLXOverlayPanel::Picture) {
+        iWidth = iWidth != 0 ? iWidth : m_aiOverlayLayout[extraLarge ? 2 : 0];
+        iHeight = iHeight != 0 ? iHeight : m_aiOverlayLayout[extraLarge ? 3 : 1];
+    }
+    const std::int32_t iOffsetX = options.iOffsetX;
+    const std::int32_t iOffsetY = options.iOffsetY;
+    const std::uint32_t uiStartTimeInMsec = options.uiStartTimeInMsec;
+    const std::uint32_t uiFirstButtonID = options.uiFirstButtonID;
+    const std::uint32_t uiSecondButtonID = options.uiSecondButtonID;
+    const std::int32_t iCloseDelayInMsec = options.iCloseDelayInMsec;
+    CHLXSprite2D* pIllustration = options.pIllustration;
+    const bool bWrap = options.bWrap;
+    const HLXTutorialArrow* pArrow = options.arrow.has_value() ? &*options.arrow : nullptr;
+
+    // Restore the pointer; one message at a time, composed by one caller at a time.
     RestoreGameCursor();
     if (m_bOverlayMessageOpen || !EnterOverlayBusy()) {
         return HLX_SUCCESS();
@@ -345,7 +399,7 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiS
     m_bOverlayMessageOpen = true;
     std::unique_ptr<kit::Picture> pPicture;
     const auto finish = [this, &pPicture](const CHLXResult& result) {
-        // 21-22.
+        // The font colour, the picture-blend request and the busy guard back to rest.
         if (m_pFont20 != nullptr) {
             m_pFont20->setColor(kit::Color{});
         }
@@ -355,15 +409,16 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiS
         return result;
     };
 
-    // 5-6.
-    kit::TextFace* pFace = SelectFontForSize(iFontSize);
+    // The refusals: not ready, a prototype missing, no text, two equal buttons, a button that may not
+    // come second, a close delay below -1, no font.
+    kit::TextFace* pFace = SelectFontForSize(options.iFontSize);
     if (!IsReady() || m_pSpriteManager == nullptr) {
         return finish(HLX_RESULT(HLX_ERR_NOT_INITIALIZED));
     }
     if (!m_overlayButtons.HasRequired(true)) {
         return finish(MissingPrototypes(m_overlayButtons, HLX_RESULT(HLX_ERR_NOT_INITIALIZED)));
     }
-    if (text == nullptr || text[0] == '\0' || (uiSecondButtonID != 0 && uiSecondButtonID == uiFirstButtonID)) {
+    if (options.text.empty() || (uiSecondButtonID != 0 && uiSecondButtonID == uiFirstButtonID)) {
         return finish(HLX_RESULT(HLX_ERR_OUT_OF_RANGE));
     }
     if (uiSecondButtonID == HLX_BUTTON_CONTINUE || uiSecondButtonID == HLX_BUTTON_5555_010C ||
@@ -374,29 +429,27 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiS
         return finish(HLX_RESULT(HLX_ERR_FONT));
     }
 
-    // 7-8.
-    if (bHidePointerFirst) {
+    if (options.bHidePointerFirst) {
         HidePointerForOverlay();
     }
-    CHLXResult result = Pause(uiPauseOption != 0, false);
-    if (result.IsSuccess() && bClearOverlaySprites) {
+    CHLXResult result = Pause(options.bPauseTheMusic, false);
+    if (result.IsSuccess() && options.bClearOverlaySprites) {
         result = m_pSpriteManager->ClearSpriteList(m_pSpriteManager->HLXScreenOverlayMessageSpritesList());
     }
     if (result.IsError()) {
         return finish(result);
     }
 
-    // 9.
-    const std::string picturePath = picture != nullptr ? picture : "";
+    // The panel picture: a JPEG, or a picture after a request to, is drawn opaque.
     const bool blend = picturePath.find(".jpg") == std::string::npos && m_bOverlayPictureBlend;
     m_bOverlayPictureBlend = true;
     pPicture = LoadOverlayPicture(picturePath);
 
-    // 10-17: the geometry.
+    // The geometry.
     CHLXSprite2D* pFirst = m_overlayButtons.ForPosition(uiFirstButtonID, HLX_OVERLAY_POSITION_FIRST);
     CHLXSprite2D* pSecond = m_overlayButtons.ForPosition(uiSecondButtonID, HLX_OVERLAY_POSITION_SECOND);
-    std::string messageText = text;
-    if (bQuoteDescription && pIllustration != nullptr) {
+    std::string messageText = options.text;
+    if (options.bQuoteDescription && pIllustration != nullptr) {
         const std::string description = pIllustration->m_description.substr(0, HLX_SPRITE_NAME_LENGTH);
         if (!description.empty()) {
             messageText += (bWrap ? "  \"" : "\r\n\r\n\"") + description + "\"";
@@ -414,7 +467,7 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiS
     if (pIllustration != nullptr) {
         in.bIllustration = true;
         in.bIllustrationIsTextInputBox = pIllustration == m_overlayButtons.Get(HLX_TEXT_INPUT_BOX);
-        in.bIllustrationAtSide = bIllustrationAtSide;
+        in.bIllustrationAtSide = options.bIllustrationAtSide;
         in.iIllustrationCurrentWidth = static_cast<int>(static_cast<float>(pIllustration->m_uiFrameWidth) *
                                                         pIllustration->m_currentLocation.m_fScaleFactor);
         in.iIllustrationWidth = static_cast<int>(pIllustration->m_uiFrameWidth);
@@ -424,7 +477,7 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiS
         in.bFirstButton = true;
         in.iFirstWidth = static_cast<int>(pFirst->m_uiFrameWidth);
         in.iFirstHeight = static_cast<int>(pFirst->m_uiFrameHeight);
-        in.bFirstButtonOutside = bFirstButtonOutside;
+        in.bFirstButtonOutside = options.bFirstButtonOutside;
     }
     if (pSecond != nullptr) {
         in.bSecondButton = true;
@@ -435,7 +488,7 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiS
     in.text = messageText;
     const HLXOverlayMessageLayout layout = HLXComputeOverlayMessageLayout(in, *pFace);
 
-    // 11. The arrow.
+    // The arrow.
     if (pArrow != nullptr) {
         m_tutorialArrow = *pArrow;
         m_iTutorialArrowTargetID = pArrow->iTargetSpriteID;
@@ -447,30 +500,32 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiS
         }
     }
 
-    // 12-13. The buttons (the second prototype only for this placement at the first one's height).
+    // The buttons (the second prototype only for this placement at the first one's height).
     std::vector<CHLXSprite2D*> copies;
     CHLXSprite2D* pCopy = nullptr;
     if (layout.first.bPlaced) {
         result = PlaceOverlayButtonCopy(pFirst, uiFirstButtonID, static_cast<float>(layout.first.iX),
-                                        static_cast<float>(layout.first.iY), uiStartTimeInMsec, firstLabel, pCopy);
+                                        static_cast<float>(layout.first.iY), uiStartTimeInMsec, options.firstLabel,
+                                        pCopy);
         copies.push_back(pCopy);
     }
     if (result.IsSuccess() && layout.second.bPlaced) {
         const float keptScale = pSecond->m_fBaseScaleFactor;
         pSecond->ResetBaseScaleFactor(layout.second.fScale, false);
         result = PlaceOverlayButtonCopy(pSecond, uiSecondButtonID, static_cast<float>(layout.second.iX),
-                                        static_cast<float>(layout.second.iY), uiStartTimeInMsec, secondLabel, pCopy);
+                                        static_cast<float>(layout.second.iY), uiStartTimeInMsec, options.secondLabel,
+                                        pCopy);
         pSecond->ResetBaseScaleFactor(keptScale, false);
         copies.push_back(pCopy);
     }
     if (result.IsError()) {
         return finish(result);
     }
-    // 14. Without a button, a click on the arrow's target may answer the message.
+    // Without a button, a click on the arrow's target may answer the message.
     const bool hasButton = layout.first.bPlaced || layout.second.bPlaced ||
                            (pArrow != nullptr && pArrow->bTargetClickCounts && pArrow->iTargetSpriteID != 0);
 
-    // 17. The illustration.
+    // The illustration.
     CHLXSprite2D* pIllustrationCopy = nullptr;
     if (pIllustration != nullptr) {
         result = PlaceOverlayIllustrationCopy(pIllustration, pIllustration->m_uiSpriteID,
@@ -482,7 +537,7 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiS
         }
     }
 
-    // 18. The backdrop, painted once.
+    // The backdrop, painted once.
     if (pPicture != nullptr) {
         pPicture->setBlitColor(kit::Color{});
         const float px = static_cast<float>(iOffsetX + (m_iScreenWidth - pPicture->width()) / 2);
@@ -526,12 +581,12 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiS
     KeepError(result, BlitBackgroundNoSprites(false, false));
     KeepError(result, GrabBackgroundNoSprites(false, false));
 
-    // 19. The text, then the overlay's sprites once.
+    // The text, then the overlay's sprites once.
     const std::string shownText = messageText.substr(0, HLX_OVERLAY_MAX_TEXT);
     const std::vector<HLXOverlayTextRow> rows =
         HLXPlanOverlayTextRows(layout.lines, shownText, *pFace, layout.iDisplayLines, bWrap, layout.iLeft,
-                               layout.iTextWidth, layout.iTextTop, bCentred ? kit::Align::Centre : kit::Align::Left);
-    DrawOverlayTextRows(*pFace, rows, fRed, fGreen, fBlue, fAlpha);
+                               layout.iTextWidth, layout.iTextTop, options.bCentred ? kit::Align::Centre : kit::Align::Left);
+    DrawOverlayTextRows(*pFace, rows, options.fRed, options.fGreen, options.fBlue, options.fAlpha);
     pFace->setColor(kit::Color{});
     copies.push_back(pIllustrationCopy);
     for (CHLXSprite2D* pSprite : copies) {
@@ -540,7 +595,7 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiS
         }
     }
 
-    // 20.
+    // Shown; a message without buttons lets play go on (after its close delay) and stays up.
     KeepError(result, GrabBackgroundNoSprites(false, false));
     m_pWindow->present();
     if (!hasButton) {
@@ -563,7 +618,19 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
                                                                bool bNewOverlay, std::uint32_t uiPauseOption,
                                                                bool bClearOverlaySprites)
 {
-    // 1.
+    return HLXScreenOverlayMessagesWithLayoutControl(element, {.uiStartTimeInMsec = uiStartTimeInMsec,
+                                                               .bNewOverlay = bNewOverlay,
+                                                               .bPresentNow = bPresentNow,
+                                                               .bPauseTheMusic = uiPauseOption != 0,
+                                                               .bClearOverlaySprites = bClearOverlaySprites});
+}
+
+CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayLayoutElement& element,
+                                                               const HLXOverlayLayoutOptions& options)
+{
+    const std::uint32_t uiStartTimeInMsec = options.uiStartTimeInMsec;
+    const bool bNewOverlay = options.bNewOverlay;
+    // Restore the pointer; a new overlay waits for none to be open; one composition at a time.
     RestoreGameCursor();
     if ((m_bOverlayMessageOpen && bNewOverlay) || !EnterOverlayBusy()) {
         return HLX_SUCCESS();
@@ -576,7 +643,6 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
         return result;
     };
 
-    // 2.
     kit::TextFace* pFace = SelectFontForSize(element.iFontSize);
     if (!IsReady() || m_pSpriteManager == nullptr || pFace == nullptr) {
         return finish(HLX_RESULT(HLX_ERR_NOT_INITIALIZED));
@@ -588,12 +654,11 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
         return finish(HLX_RESULT(HLX_ERR_FONT));
     }
 
-    // 3.
     CHLXResult result = HLX_SUCCESS();
     if (bNewOverlay) {
         m_bOverlayMessageOpen = true;
-        result = Pause(uiPauseOption != 0, false);
-        if (result.IsSuccess() && bClearOverlaySprites) {
+        result = Pause(options.bPauseTheMusic, false);
+        if (result.IsSuccess() && options.bClearOverlaySprites) {
             result = m_pSpriteManager->ClearSpriteList(m_pSpriteManager->HLXScreenOverlayMessageSpritesList());
         }
         if (result.IsError()) {
@@ -601,7 +666,7 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
         }
     }
 
-    // 4. The button.
+    // The button.
     std::vector<CHLXSprite2D*> copies;
     const std::uint32_t buttonID = static_cast<std::uint32_t>(element.iButtonID);
     CHLXSprite2D* pButton = m_overlayButtons.ForPosition(buttonID, HLX_OVERLAY_POSITION_LAYOUT);
@@ -609,14 +674,14 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
         CHLXSprite2D* pCopy = nullptr;
         result = PlaceOverlayButtonCopy(pButton, buttonID, static_cast<float>(element.iButtonX),
                                         static_cast<float>(element.iButtonY), uiStartTimeInMsec,
-                                        element.buttonLabel.c_str(), pCopy);
+                                        element.buttonLabel, pCopy);
         copies.push_back(pCopy);
         if (result.IsError()) {
             return finish(result);
         }
     }
 
-    // 5. Lines.
+    // Lines.
     const std::vector<std::string> lines = HLXSplitOverlayLines(element.text);
     int widest = 0;
     const int displayLines = element.text.empty() ? 0
@@ -624,7 +689,7 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
                                                                                 element.bWrap, widest);
     const int textHeight = displayLines * pFace->lineHeight();
 
-    // 6. The illustration.
+    // The illustration.
     if (element.pIllustration != nullptr) {
         CHLXSprite2D* pCopy = nullptr;
         const std::uint32_t copyID =
@@ -638,7 +703,7 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
         }
     }
 
-    // 7. The picture, cut to its maximum size.
+    // The picture, cut to its maximum size.
     if (!element.picture.empty()) {
         pPicture = LoadOverlayPicture(element.picture);
         if (pPicture != nullptr) {
@@ -653,7 +718,7 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
         }
     }
 
-    // 8. The text.
+    // The text.
     if (!element.text.empty()) {
         const std::string shownText = element.text.substr(0, HLX_OVERLAY_MAX_TEXT);
         const int offset = element.bVerticalCentre ? (element.iAreaHeight - textHeight) / 2 : 0;
@@ -677,7 +742,7 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
         DrawOverlayTextRows(*pFace, rows, element.fRed, element.fGreen, element.fBlue, element.fAlpha);
     }
 
-    // 9.
+    // The button and illustration copies once, over the text.
     for (CHLXSprite2D* pSprite : copies) {
         if (pSprite != nullptr) {
             KeepError(result, pSprite->Blit(false, false, false, -1, -1, false, false));
@@ -685,14 +750,13 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
     }
     pFace->setColor(kit::Color{});
 
-    // 10.
-    if (bPresentNow) {
+    if (options.bPresentNow) {
         KeepError(result, GrabBackgroundNoSprites(false, false));
         kit::Clock::sleep(HLX_OVERLAY_PRESENT_WAIT_IN_MSEC);
         m_pWindow->present();
     }
 
-    // 11.
+    // A new overlay without a button lets play go on; it stays up.
     if (bNewOverlay && pButton == nullptr) {
         m_bOverlayPictureBlend = true;
         KeepError(result, Resume());

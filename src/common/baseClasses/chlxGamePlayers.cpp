@@ -66,24 +66,33 @@ CHLXResult CHLXGame::ReadIniFileAndScores(std::int32_t& ref_iLevel, bool& ref_bG
 CHLXResult CHLXGame::WriteIniFileAndScores(bool bSaveProgress, bool bRememberedFlag, bool bUpdateBest,
                                            bool bWriteScores, bool bOnlyActivePlayer)
 {
+    return WriteIniFileAndScores(HLXSaveOptions{.bSaveProgress = bSaveProgress,
+                                                .bRememberedFlag = bRememberedFlag,
+                                                .bUpdateBest = bUpdateBest,
+                                                .bWriteScores = bWriteScores,
+                                                .bOnlyActivePlayer = bOnlyActivePlayer});
+}
+
+CHLXResult CHLXGame::WriteIniFileAndScores(const HLXSaveOptions& save)
+{
     if (!IsReadyLoose(true)) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
     m_bWriteOptionsRemembered = true;
-    m_bRememberedSaveProgress = bSaveProgress;
-    m_bRememberedFlag = bRememberedFlag;
-    m_bRememberedUpdateBest = bUpdateBest;
+    m_bRememberedSaveProgress = save.bSaveProgress;
+    m_bRememberedFlag = save.bRememberedFlag;
+    m_bRememberedUpdateBest = save.bUpdateBest;
 
     HLXRosterSaveOptions options;
-    options.writeScores = bWriteScores;
-    options.onlyActive = bOnlyActivePlayer;
+    options.writeScores = save.bWriteScores;
+    options.onlyActive = save.bOnlyActivePlayer;
     options.higherScoreIsBetter = HLX_HIGHER_SCORE_IS_BETTER;
     options.fullScreen = m_bFullScreen;
-    options.updateBest = bUpdateBest;
+    options.updateBest = save.bUpdateBest;
     options.bestLevel = m_iCurrentGameLevel;
     options.activeLevel = m_iCurrentGameLevel;
     options.activeInProgress = m_bGameInProgress;
-    if (bSaveProgress && !m_bGameInProgress) {
+    if (save.bSaveProgress && !m_bGameInProgress) {
         // Between levels the player resumes at the next one (or where a finished block continues).
         bool resumeSet = false;
         const std::int32_t next = GetNextGameLevel(resumeSet);
@@ -102,7 +111,10 @@ CHLXResult CHLXGame::SaveSettingsAndScores(bool bSaveProgress)
         m_bRememberedFlag = player != nullptr && player->m_CurrentGame.IsGameInProgress();
         m_bRememberedUpdateBest = false;
     }
-    return WriteIniFileAndScores(m_bRememberedSaveProgress, m_bRememberedFlag, m_bRememberedUpdateBest, true, false);
+    return WriteIniFileAndScores({.bSaveProgress = m_bRememberedSaveProgress,
+                                  .bRememberedFlag = m_bRememberedFlag,
+                                  .bUpdateBest = m_bRememberedUpdateBest,
+                                  .bWriteScores = true});
 }
 
 // At close: no progress save unless an earlier write asked for one.
@@ -160,12 +172,17 @@ CHLXResult CHLXGame::SwitchPlayer(std::uint32_t uiSlot)
         m_players.m_uiActivePlayer = uiSlot;
         ClearResumeForNewPlayer(true);
     }
-    CHLXResult result = WriteIniFileAndScores(false, false, false, false, false);
+    CHLXResult result = WriteIniFileAndScores(HLXSaveOptions{});
     ApplyCurrentPlayerPreferences();
     return result;
 }
 
 CHLXResult CHLXGame::SwitchPlayer(const std::string& name, bool bTimedPlay, bool bOriginalScenes, bool bSetModes)
+{
+    return SwitchPlayer(name, {.bSetModes = bSetModes, .bTimedPlay = bTimedPlay, .bOriginalScenes = bOriginalScenes});
+}
+
+CHLXResult CHLXGame::SwitchPlayer(const std::string& name, const HLXPlayerModes& modes)
 {
     if (!IsReadyLoose(true)) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
@@ -178,18 +195,18 @@ CHLXResult CHLXGame::SwitchPlayer(const std::string& name, bool bTimedPlay, bool
         if (!wasActive) {
             ClearResumeForNewPlayer(true);
         }
-        if (bSetModes) {
-            m_players.m_aPlayers[found].SetModeFlags(bTimedPlay, bOriginalScenes);
+        if (modes.bSetModes) {
+            m_players.m_aPlayers[found].SetModeFlags(modes.bTimedPlay, modes.bOriginalScenes);
         }
     } else {
         ClearResumeForNewPlayer(false);
         const CHLXResult added =
-            m_players.AddPlayer(name, bTimedPlay, bOriginalScenes, static_cast<std::uint32_t>(m_iLevelsCount));
+            m_players.AddPlayer(name, modes.bTimedPlay, modes.bOriginalScenes, static_cast<std::uint32_t>(m_iLevelsCount));
         if (added.IsError()) {
             return added;
         }
     }
-    CHLXResult result = WriteIniFileAndScores(false, false, false, created, false);
+    CHLXResult result = WriteIniFileAndScores({.bWriteScores = created});
     ApplyCurrentPlayerPreferences();
     return result;
 }
@@ -203,5 +220,5 @@ CHLXResult CHLXGame::DeleteCurrentPlayerProfile(bool bDeleteFile, bool bWhileLoa
     if (result.IsError() || bWhileLoading) {
         return result;
     }
-    return WriteIniFileAndScores(false, false, false, false, false);
+    return WriteIniFileAndScores(HLXSaveOptions{});
 }

@@ -47,12 +47,10 @@ CHLXSprite2D* LoadCursor(CHLXGame* game, const std::string& path, const CHLXSpri
 
 } // namespace
 
-CHLXResult CHLXGame::CreateSpriteManager(int iSpriteManagerParameter)
+CHLXResult CHLXGame::CreateSpriteManager(std::uint32_t uiSettleThresholdInSlices)
 {
     delete m_pSpriteManager;
-    // The game passes -1: no sprite ever settles by count.
-    m_pSpriteManager =
-        new (std::nothrow) CHLXSpriteManager(this, static_cast<std::uint32_t>(iSpriteManagerParameter));
+    m_pSpriteManager = new (std::nothrow) CHLXSpriteManager(this, uiSettleThresholdInSlices);
     if (m_pSpriteManager == nullptr) {
         return HLX_RESULT(HLX_ERR_ALLOCATION);
     }
@@ -115,8 +113,8 @@ CHLXResult CHLXGame::RunSpriteManagerTimeSlice(std::uint32_t uiNow, bool bForced
     const std::uint32_t sparkleCount = std::min<std::uint32_t>(m_uiHintTokenSlotsCount, HLX_MAX_SPARKLE_SLOTS);
     return m_pSpriteManager->OnTimeSlice(uiNow, m_backgroundPlay.pGraphic.get(), bForced,
                                          bUseTarget ? m_uiTargetSpriteID : 0, m_auiToBeBlingHighlightedIDs,
-                                         sparkleCount, m_uiCurrentOverlayButtonID, m_bSpriteManagerFlagA,
-                                         m_uiDraggedSpriteID, m_bSpriteManagerFlagB, m_iDragOffsetX, m_iDragOffsetY,
+                                         sparkleCount, m_uiCurrentOverlayButtonID, m_bDrawHoveredSpriteLast,
+                                         m_uiDraggedSpriteID, m_bDrawDraggedSpriteLast, m_iDragOffsetX, m_iDragOffsetY,
                                          m_iDropPointX, m_iDropPointY);
 }
 

@@ -10,9 +10,9 @@
 class CHLXSprite2D;
 
 struct HLXOverlayLayoutElement {
-    std::string text;          // lines separated by CR LF
-    std::string buttonLabel;   // used when 1 to 27 characters long
-    std::string picture;       // drawn at (iPictureX, iPictureY); empty: none
+    std::string text{};          // lines separated by CR LF
+    std::string buttonLabel{};   // used when 1 to 27 characters long
+    std::string picture{};       // drawn at (iPictureX, iPictureY); empty: none
     std::int32_t iPictureX = 0;   // used as 16-bit
     std::int32_t iPictureY = 0;
     std::int32_t iColumnWidth = 400;
@@ -25,7 +25,7 @@ struct HLXOverlayLayoutElement {
     std::int32_t iButtonY = 0;
     CHLXSprite2D* pIllustration = nullptr;
     std::uint32_t uiIllustrationID = 0;   // 0: the sprite's own
-    std::string illustrationLabel;        // the copy's description when not empty
+    std::string illustrationLabel{};        // the copy's description when not empty
     std::int32_t iIllustrationX = 0;
     std::int32_t iIllustrationY = 0;
     std::int32_t iAlignment = 0;   // 0 left, 1 right, 2 centred, 3 justified

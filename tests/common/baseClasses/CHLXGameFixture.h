@@ -2,6 +2,7 @@
 // A framework game object, initialised headless with the game's own parameters, on a clock the
 // test moves by hand.
 #include "HLXGameEnvironment.h"
+#include "HLXGameInitForTests.h"
 #include "chlxGame.h"
 
 #include "kit/Window.h"
@@ -32,12 +33,7 @@ protected:
     // The framework's Initialize with the parameters the game passes.
     static CHLXResult InitializeWithGameParameters(CHLXGame& ref_game)
     {
-        return ref_game.Initialize(800, 600, 32, false, "Quendara: Silverpane", "Qd-Sp", true, 50, 0, 0, 800, 600, 1,
-                                   73, 64, 5, 0xC000234, 0xC000238, 95.0f, -1, true, false,
-                                   "images\\backgrounds\\screenOverlayBg\\lg.png",
-                                   "images\\backgrounds\\screenOverlayBg\\xl.png", 266, 180, 256, 264, 0,
-                                   "images\\sprites\\cursors\\pointer.hli",
-                                   "images\\sprites\\cursors\\mirror.hli", true, nullptr, nullptr);
+        return ref_game.Initialize(HLXGameOptionsForTests());
     }
 
     std::uint32_t GameTime()

@@ -2,7 +2,8 @@
 // A framework game object whose buttons folder holds the 30 overlay button files, written in code
 // with plain colours and sizes a test may choose, on a clock the test moves by hand.
 #include "HLXGameEnvironment.h"
-#include "HliFixtures.h"
+#include "HLXGameInitForTests.h"
+#include "HLXOverlayButtonFiles.h"
 #include "chlxGame.h"
 #include "chlxSpriteManager.h"
 #include "hlxOverlayDefines.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,11 +26,7 @@ public:
 
 class CHLXGameOverlayFixture : public ::testing::Test {
 protected:
-    struct Size {
-        std::uint16_t width;
-        std::uint16_t height;
-        std::uint16_t frames = 1;
-    };
+    using Size = fixtures::SpriteSize;
 
     void SetUp() override
     {
@@ -50,12 +46,12 @@ protected:
         game.reset();
         WriteButtonFiles();
         game = std::make_unique<CHLXGameUnderTest>("Quendara: Silverpane", nullptr, "images\\");
-        const CHLXResult result = game->Initialize(
-            800, 600, 32, false, "Quendara: Silverpane", "Qd-Sp", true, 50, 0, 0, 800, 600, 1, 73, 64, 5, 0xC000234,
-            0xC000238, 95.0f, -1, true, false, "images\\backgrounds\\screenOverlayBg\\none-lg.png",
-            "images\\backgrounds\\screenOverlayBg\\none-xl.png", 266, 180, 256, 264, 0,
-            "images\\sprites\\cursors\\pointer.hli", "images\\sprites\\cursors\\mirror.hli", true, isBlockEnd,
-            levelValue);
+        HLXGameInitOptions options = HLXGameOptionsForTests();
+        options.overlayLargePicture = "images\\backgrounds\\screenOverlayBg\\none-lg.png";
+        options.overlayExtraLargePicture = "images\\backgrounds\\screenOverlayBg\\none-xl.png";
+        options.pfnIsBlockEndLevel = isBlockEnd;
+        options.pfnLevelValue = levelValue;
+        const CHLXResult result = game->Initialize(options);
         ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
         // The game starts on the splash screen; the panels here belong to the menu.
         ASSERT_TRUE(game->SetCurrentGameLevel(HLX_LEVEL_MENU, false, false).IsSuccess());
@@ -64,22 +60,7 @@ protected:
     // A sprite file in the application folder, one plain colour per frame.
     std::string WriteSprite(const std::string& gamePath, Size size, std::uint32_t colour = 0xFF203060u)
     {
-        std::vector<std::uint32_t> colours(size.frames, colour);
-        for (std::size_t i = 1; i < colours.size(); ++i) {
-            colours[i] = 0xFF000000u | ((colour + 0x404040u * i) & 0xFFFFFFu);
-        }
-        const hli::HliImage image =
-            fixtures::SolidStrip(size.width, size.height, colours, hli::Encoding::Png32, hli::flags::blackKey);
-        std::string native = gamePath;
-        for (char& c : native) {
-            c = c == '\\' ? '/' : c;
-        }
-        const std::filesystem::path file = std::filesystem::path(environment.applicationFolder()) / native;
-        std::filesystem::create_directories(file.parent_path());
-        const std::vector<std::uint8_t> bytes = fixtures::HliBytes(image);
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return gamePath;
+        return fixtures::WriteSpriteFile(environment.applicationFolder(), gamePath, size, colour);
     }
 
     // Loads a sprite written with WriteSprite, standing at (x, y, z) from now on.
@@ -107,9 +88,19 @@ protected:
                        CHLXSprite2D* illustration = nullptr, float r = 1.0f, float g = 1.0f, float b = 1.0f,
                        bool centred = false, int width = 266, int height = 180)
     {
-        return game->HLXScreenOverlayMessage(text, Now(), HLX_OVERLAY_NO_PICTURE, centred, width, height, 0, 0, 20,
-                                             first, second, -1, illustration, false, wrap, nullptr, 0, true, false, r,
-                                             g, b, 1.0f, false, nullptr, nullptr, false);
+        return game->HLXScreenOverlayMessage({.text = text,
+                                              .uiStartTimeInMsec = Now(),
+                                              .panel = HLXOverlayPanel::DrawnFrame,
+                                              .iWidth = width,
+                                              .iHeight = height,
+                                              .bCentred = centred,
+                                              .uiFirstButtonID = first,
+                                              .uiSecondButtonID = second,
+                                              .pIllustration = illustration,
+                                              .bWrap = wrap,
+                                              .fRed = r,
+                                              .fGreen = g,
+                                              .fBlue = b});
     }
 
     kit::EventRecord Key(kit::Key key, std::uint16_t flags = 0)
@@ -126,24 +117,7 @@ protected:
     std::unique_ptr<CHLXGameUnderTest> game;
 
 private:
-    void WriteButtonFiles()
-    {
-        for (const HLXOverlayButtonFile& file : HLX_OVERLAY_BUTTON_FILES) {
-            Size size{108, 34};
-            const std::string name = file.file;
-            if (name == "20080919_TextInputBox.hli") {
-                size = {230, 52};
-            } else if (name == "0000_057.hli") {
-                size = {223, 18};
-            } else if (name == "0000_056.hli") {
-                size = {24, 24, 2};
-            }
-            if (const auto chosen = sizes.find(name); chosen != sizes.end()) {
-                size = chosen->second;
-            }
-            WriteSprite(std::string(HLX_OVERLAY_BUTTONS_FOLDER) + name, size);
-        }
-    }
+    void WriteButtonFiles() { fixtures::WriteOverlayButtonFiles(environment.applicationFolder(), sizes); }
 
     std::map<std::string, Size> sizes;
 };

@@ -59,10 +59,10 @@ TEST_F(GameOverlayTest, AMissingButtonFileMakesEveryPanelFailNamingTheFile)
     std::filesystem::remove(std::filesystem::path(environment.applicationFolder()) / "images/sprites/buttons/5555_013c.hli");
     game->Close(false);
     game = std::make_unique<CHLXGameUnderTest>("Quendara: Silverpane", nullptr, "images\\");
-    const CHLXResult started = game->Initialize(
-        800, 600, 32, false, "Quendara: Silverpane", "Qd-Sp", true, 50, 0, 0, 800, 600, 1, 73, 64, 5, 0xC000234,
-        0xC000238, 95.0f, -1, true, false, "", "", 266, 180, 256, 264, 0, "images\\sprites\\cursors\\pointer.hli",
-        "images\\sprites\\cursors\\mirror.hli", true, nullptr, nullptr);
+    HLXGameInitOptions options = HLXGameOptionsForTests();
+    options.overlayLargePicture.clear();
+    options.overlayExtraLargePicture.clear();
+    const CHLXResult started = game->Initialize(options);
     ASSERT_TRUE(started.IsSuccess());   // the game starts; its panels cannot
     const CHLXResult r = Message("Pick", HLX_BUTTON_YES, HLX_BUTTON_NO);
     EXPECT_TRUE(r.Equals(HLX_ERR_NOT_INITIALIZED));
@@ -230,9 +230,11 @@ TEST_F(GameOverlayTest, TheQuitQuestionAnswersYesAndNoAndASecondCloseRequestClos
 TEST_F(GameOverlayTest, AMessageWithoutButtonsLetsTheClockRunAndStaysOpen)
 {
     const std::uint32_t before = environment.now();
-    ASSERT_TRUE(game->HLXScreenOverlayMessage("Saving...", Now(), HLX_OVERLAY_NO_PICTURE, true, 266, 180, 0, 0, 20,
-                                              0, 0, 500, nullptr, false, false, nullptr, 0, true, false, 1, 1, 1, 1,
-                                              false, nullptr, nullptr, false)
+    ASSERT_TRUE(game->HLXScreenOverlayMessage({.text = "Saving...",
+                                               .uiStartTimeInMsec = Now(),
+                                               .panel = HLXOverlayPanel::DrawnFrame,
+                                               .iCloseDelayInMsec = 500,
+                                               .bWrap = false})
                     .IsSuccess());
     EXPECT_TRUE(game->IsOverlayMessageOpen());
     EXPECT_FALSE(game->IsPaused());
@@ -249,7 +251,9 @@ TEST_F(GameOverlayTest, LayoutElementsPaintButtonsAndIllustrationsWhereTheyAreTo
     first.iButtonID = static_cast<std::int32_t>(HLX_BUTTON_CONTINUE_TO_MENU);
     first.iButtonX = 504;
     first.iButtonY = 463;
-    ASSERT_TRUE(game->HLXScreenOverlayMessagesWithLayoutControl(first, Now(), false, true, 0, true).IsSuccess());
+    ASSERT_TRUE(game->HLXScreenOverlayMessagesWithLayoutControl(
+                        first, {.uiStartTimeInMsec = Now(), .bNewOverlay = true, .bClearOverlaySprites = true})
+                    .IsSuccess());
     HLXOverlayLayoutElement plate;
     plate.iButtonID = 0;
     plate.pIllustration = game->GetOverlayButtonPrototypes().Get(HLX_BUTTON_0000_059);
@@ -257,7 +261,8 @@ TEST_F(GameOverlayTest, LayoutElementsPaintButtonsAndIllustrationsWhereTheyAreTo
     plate.illustrationLabel = "Ann";
     plate.iIllustrationX = 198;
     plate.iIllustrationY = 95;
-    ASSERT_TRUE(game->HLXScreenOverlayMessagesWithLayoutControl(plate, Now(), true, false, 0, false).IsSuccess());
+    ASSERT_TRUE(game->HLXScreenOverlayMessagesWithLayoutControl(plate, {.uiStartTimeInMsec = Now(), .bPresentNow = true})
+                    .IsSuccess());
     ASSERT_NE(Overlay(HLX_BUTTON_CONTINUE_TO_MENU), nullptr);
     EXPECT_EQ(Overlay(HLX_BUTTON_CONTINUE_TO_MENU)->m_currentLocation.m_fX, 504.0f);
     CHLXSprite2D* player = Overlay(HLX_BUTTON_PLAYER_1);
@@ -268,8 +273,7 @@ TEST_F(GameOverlayTest, LayoutElementsPaintButtonsAndIllustrationsWhereTheyAreTo
 
     HLXOverlayLayoutElement noFont;
     noFont.iFontSize = 0;
-    EXPECT_TRUE(game->HLXScreenOverlayMessagesWithLayoutControl(noFont, Now(), false, false, 0, false)
-                    .Equals(HLX_ERR_FONT));
+    EXPECT_TRUE(game->HLXScreenOverlayMessagesWithLayoutControl(noFont, {.uiStartTimeInMsec = Now()}).Equals(HLX_ERR_FONT));
 }
 
 } // namespace
@@ -285,9 +289,12 @@ TEST_F(GameOverlayTest, AnArrowIsPlacedByItsAngleAndNeedsItsPrototype)
     arrow.fAngleInDegrees = 90.0f;
     arrow.iTargetSpriteID = 55;
     const auto open = [this, &arrow] {
-        return game->HLXScreenOverlayMessage("Look here", Now(), HLX_OVERLAY_NO_PICTURE, true, 266, 180, 0, 0, 20,
-                                             HLX_BUTTON_OK, 0, -1, nullptr, false, false, &arrow, 0, true, false, 1, 1,
-                                             1, 1, false, nullptr, nullptr, false);
+        return game->HLXScreenOverlayMessage({.text = "Look here",
+                                              .uiStartTimeInMsec = Now(),
+                                              .panel = HLXOverlayPanel::DrawnFrame,
+                                              .uiFirstButtonID = HLX_BUTTON_OK,
+                                              .bWrap = false,
+                                              .arrow = arrow});
     };
     EXPECT_TRUE(open().Equals(HLX_ERR_NULL));
     EXPECT_EQ(game->GetTutorialArrowTargetID(), 55);

@@ -2,6 +2,7 @@
 // A real game object, initialised headless, with its sprite manager and window; templates are
 // loaded from sprite files written in code. The clock is the test's: game time = kit time - 1000.
 #include "HLXGameEnvironment.h"
+#include "HLXGameInitForTests.h"
 #include "HliFixtures.h"
 #include "chlxGame.h"
 #include "chlxSpriteManager.h"
@@ -77,11 +78,7 @@ protected:
         templates.clear();
         game.reset();
         game = std::make_unique<StageGame>();
-        const CHLXResult result = game->Initialize(
-            800, 600, 32, false, "Quendara: Silverpane", "Qd-Sp", true, 50, 0, 0, 800, 600, 1, 73, 64, 5, 0xC000234,
-            0xC000238, 95.0f, -1, true, false, "images\\backgrounds\\screenOverlayBg\\lg.png",
-            "images\\backgrounds\\screenOverlayBg\\xl.png", 266, 180, 256, 264, 0,
-            "images\\sprites\\cursors\\pointer.hli", "images\\sprites\\cursors\\mirror.hli", true, nullptr, nullptr);
+        const CHLXResult result = game->Initialize(HLXGameOptionsForTests());
         ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
         ASSERT_NE(manager(), nullptr);
     }

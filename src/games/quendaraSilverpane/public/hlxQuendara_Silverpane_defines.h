@@ -10,39 +10,28 @@ constexpr const char* HLX_GAME_DATA_FOLDER_NAME = "Qd-Sp";
 constexpr const char* HLX_GAME_CONTACT_TEXT = "support@quendara-silverpane.example";
 constexpr const char* HLX_GAME_IMAGE_ROOT = "images\\";
 
-// The framework's Initialize parameters, in order.
+// What the game hands the framework's Initialize.
 constexpr int HLX_GAME_SCREEN_WIDTH = 800;
 constexpr int HLX_GAME_SCREEN_HEIGHT = 600;
 constexpr int HLX_GAME_COLOR_DEPTH = 32;
-constexpr bool HLX_GAME_USE_USER_DATA_FOLDER = true;
-constexpr int HLX_GAME_NONZERO_SETTING = 50;
-constexpr int HLX_GAME_UNUSED_SETTING_A = 0;
-constexpr int HLX_GAME_UNUSED_SETTING_B = 0;
 constexpr int HLX_GAME_SHAKE_AREA_WIDTH = 800;
 constexpr int HLX_GAME_SHAKE_AREA_HEIGHT = 600;
 constexpr std::int32_t HLX_GAME_FIRST_LEVEL = 1;
 constexpr std::int32_t HLX_GAME_LEVELS_COUNT = 73;
-constexpr std::uint32_t HLX_GAME_SCORE_DISPLAY_PARAMETER = 64;
 constexpr std::uint32_t HLX_GAME_HINT_TOKEN_SLOTS = 5;
 constexpr std::uint32_t HLX_GAME_HINT_TOKEN_BASE_ID = 0xC000234;
-constexpr std::uint32_t HLX_GAME_HINT_TOKEN_SECOND_ID = 0xC000238;
 constexpr float HLX_GAME_HINT_TOKEN_COST = 95.0f;
-constexpr int HLX_GAME_SPRITE_MANAGER_PARAMETER = -1;
-constexpr bool HLX_GAME_SPRITE_MANAGER_FLAG_A = true;
-constexpr bool HLX_GAME_SPRITE_MANAGER_FLAG_B = false;
 constexpr const char* HLX_GAME_OVERLAY_BACKGROUND_LARGE =
     "images\\backgrounds\\screenOverlayBg\\4444_024c_ScreenOverlayMessageLgBkgdV3.png";
 constexpr const char* HLX_GAME_OVERLAY_BACKGROUND_EXTRA_LARGE =
     "images\\backgrounds\\screenOverlayBg\\4444_024f_ScreenOverlayMessageXLBkgdV3.png";
-constexpr int HLX_GAME_OVERLAY_LAYOUT_A = 266;
-constexpr int HLX_GAME_OVERLAY_LAYOUT_B = 180;
-constexpr int HLX_GAME_OVERLAY_LAYOUT_C = 256;
-constexpr int HLX_GAME_OVERLAY_LAYOUT_D = 264;
-constexpr std::uint8_t HLX_GAME_UNUSED_BYTE = 0;
+constexpr int HLX_GAME_OVERLAY_LARGE_WIDTH = 266;
+constexpr int HLX_GAME_OVERLAY_LARGE_HEIGHT = 180;
+constexpr int HLX_GAME_OVERLAY_EXTRA_LARGE_WIDTH = 256;
+constexpr int HLX_GAME_OVERLAY_EXTRA_LARGE_HEIGHT = 264;
 constexpr const char* HLX_GAME_CURSOR_SPRITE = "images\\sprites\\cursors\\0000_064a_PurpleCursor.hli";
 constexpr const char* HLX_GAME_MIRROR_CURSOR_SPRITE =
     "images\\sprites\\cursors\\0000_039c_MagnifyingGlassMouseCursorGuide.hli";
-constexpr bool HLX_GAME_MIRROR_CURSOR_HORIZONTALLY = true;
 
 // Music of the splash, title, menu and intro screens.
 constexpr const char* HLX_GAME_MENU_MUSIC = "sounds\\soundEffects\\..\\music\\PT_44186_UneasyMoments.ogg";

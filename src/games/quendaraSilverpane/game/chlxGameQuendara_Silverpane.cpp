@@ -29,16 +29,31 @@ CHLXGame_Quendara_Silverpane::~CHLXGame_Quendara_Silverpane()
 
 CHLXResult CHLXGame_Quendara_Silverpane::Initialize(bool bFullScreen, EventCallback callback)
 {
-    const CHLXResult result = CHLXGame::Initialize(
-        HLX_GAME_SCREEN_WIDTH, HLX_GAME_SCREEN_HEIGHT, HLX_GAME_COLOR_DEPTH, bFullScreen, HLX_GAME_TITLE,
-        HLX_GAME_DATA_FOLDER_NAME, HLX_GAME_USE_USER_DATA_FOLDER, HLX_GAME_NONZERO_SETTING, HLX_GAME_UNUSED_SETTING_A,
-        HLX_GAME_UNUSED_SETTING_B, HLX_GAME_SHAKE_AREA_WIDTH, HLX_GAME_SHAKE_AREA_HEIGHT, HLX_GAME_FIRST_LEVEL,
-        HLX_GAME_LEVELS_COUNT, HLX_GAME_SCORE_DISPLAY_PARAMETER, HLX_GAME_HINT_TOKEN_SLOTS, HLX_GAME_HINT_TOKEN_BASE_ID,
-        HLX_GAME_HINT_TOKEN_SECOND_ID, HLX_GAME_HINT_TOKEN_COST, HLX_GAME_SPRITE_MANAGER_PARAMETER,
-        HLX_GAME_SPRITE_MANAGER_FLAG_A, HLX_GAME_SPRITE_MANAGER_FLAG_B, HLX_GAME_OVERLAY_BACKGROUND_LARGE,
-        HLX_GAME_OVERLAY_BACKGROUND_EXTRA_LARGE, HLX_GAME_OVERLAY_LAYOUT_A, HLX_GAME_OVERLAY_LAYOUT_B,
-        HLX_GAME_OVERLAY_LAYOUT_C, HLX_GAME_OVERLAY_LAYOUT_D, HLX_GAME_UNUSED_BYTE, HLX_GAME_CURSOR_SPRITE,
-        HLX_GAME_MIRROR_CURSOR_SPRITE, HLX_GAME_MIRROR_CURSOR_HORIZONTALLY, &IsDifferencesLevel, &GetSceneUIDOfLevel);
+    const CHLXResult result = CHLXGame::Initialize({
+        .iScreenWidth = HLX_GAME_SCREEN_WIDTH,
+        .iScreenHeight = HLX_GAME_SCREEN_HEIGHT,
+        .iColorDepth = HLX_GAME_COLOR_DEPTH,
+        .bFullScreen = bFullScreen,
+        .title = HLX_GAME_TITLE,
+        .dataFolderName = HLX_GAME_DATA_FOLDER_NAME,
+        .iShakeAreaWidth = HLX_GAME_SHAKE_AREA_WIDTH,
+        .iShakeAreaHeight = HLX_GAME_SHAKE_AREA_HEIGHT,
+        .iFirstLevel = HLX_GAME_FIRST_LEVEL,
+        .iLevelsCount = HLX_GAME_LEVELS_COUNT,
+        .uiHintTokenSlots = HLX_GAME_HINT_TOKEN_SLOTS,
+        .uiHintTokenBaseID = HLX_GAME_HINT_TOKEN_BASE_ID,
+        .fHintTokenCost = HLX_GAME_HINT_TOKEN_COST,
+        .overlayLargePicture = HLX_GAME_OVERLAY_BACKGROUND_LARGE,
+        .overlayExtraLargePicture = HLX_GAME_OVERLAY_BACKGROUND_EXTRA_LARGE,
+        .iOverlayLargeWidth = HLX_GAME_OVERLAY_LARGE_WIDTH,
+        .iOverlayLargeHeight = HLX_GAME_OVERLAY_LARGE_HEIGHT,
+        .iOverlayExtraLargeWidth = HLX_GAME_OVERLAY_EXTRA_LARGE_WIDTH,
+        .iOverlayExtraLargeHeight = HLX_GAME_OVERLAY_EXTRA_LARGE_HEIGHT,
+        .cursorSpritePath = HLX_GAME_CURSOR_SPRITE,
+        .mirrorCursorSpritePath = HLX_GAME_MIRROR_CURSOR_SPRITE,
+        .pfnIsBlockEndLevel = &IsDifferencesLevel,
+        .pfnLevelValue = &GetSceneUIDOfLevel,
+    });
     if (!result.IsSuccess()) {
         return result;
     }
@@ -165,14 +180,45 @@ CHLXResult CHLXGame_Quendara_Silverpane::RecordPointerEvent(const kit::EventReco
     return HLX_SUCCESS();
 }
 
-CHLXResult CHLXGame_Quendara_Silverpane::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32_t iLevel)
+CHLXResult CHLXGame_Quendara_Silverpane::FindClickAnswer(const kit::EventRecord* pEvent, std::uint32_t& ref_uiAnswer)
 {
-    // Routing the click through the sprite manager to a button, a findable object or a held item
-    // comes with the play screens.
-    return RecordPointerEvent(pEvent);
+    ref_uiAnswer = 0;
+    if (m_pSpriteManager == nullptr) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    // The screens choose their own handler of the sprite manager here as they are built.
+    std::uint32_t goalID = 0;
+    CHLXLocation4D location;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::int32_t placementValue = 0;
+    return m_pSpriteManager->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
+                                                             placementValue, false);
 }
 
-CHLXResult CHLXGame_Quendara_Silverpane::OnMouseMove(kit::EventRecord* pEvent, std::int32_t iLevel)
+CHLXResult CHLXGame_Quendara_Silverpane::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32_t)
+{
+    if (m_bInsidePointerHandler) {
+        return HLX_SUCCESS();
+    }
+    CHLXResult result = RecordPointerEvent(pEvent);
+    if (result.IsError()) {
+        return result;
+    }
+    m_bInsidePointerHandler = true;
+    std::uint32_t answer = 0;
+    result = FindClickAnswer(pEvent, answer);
+    // A left click on a button of the open overlay answers it; what else a click means comes with
+    // the screens.
+    if (result.IsSuccess() && pEvent->button == HLX_MOUSE_BUTTON_LEFT && IsOverlayMessageOpen() &&
+        HLXIsControlSpriteID(answer)) {
+        result = OnHLXScreenOverlayMessageButtonActivation(answer);
+    }
+    m_bInsidePointerHandler = false;
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::OnMouseMove(kit::EventRecord* pEvent, std::int32_t)
 {
     // Hover feedback (button sound, magnifying glass, sliders) comes with the play screens.
     return RecordPointerEvent(pEvent);
@@ -187,8 +233,12 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnKeyPressed(kit::EventRecord* pEvent, 
     }
     if (action == HLX_BUTTON_QUIT && m_pWindow != nullptr) {
         m_pWindow->postCloseRequest();
+        return result;
     }
-    // Pressing an overlay's button by its key comes with overlay messages.
+    // With an overlay open a key is one of its buttons (Y, N, O, Return, ...), pressed as if clicked.
+    if (action != 0 && IsOverlayMessageOpen()) {
+        return OnHLXScreenOverlayMessageButtonActivation(action);
+    }
     return result;
 }
 

@@ -3,11 +3,13 @@
 // class loads and unloads them, runs the game's time slice and turns pointer and key events into
 // game actions.
 //
-// Split by concern:
-//   chlxGameQuendara_Silverpane.cpp   construction, Initialize, Close, the framework overrides,
-//                                      level flow (next level, unload, end screens), time slice,
-//                                      pointer and key handlers
-// Screens and mechanisms add their own files and member groups below.
+// Split by concern (game/):
+//   chlxGameQuendara_Silverpane.cpp         construction, Initialize, Close, the framework overrides,
+//                                            level flow (next level, unload, end screens), time slice,
+//                                            pointer and key handlers
+//   chlxGameQuendara_SilverpaneButtons.cpp  the game's overlay button activation
+// The screens are classes of their own under screens/<screen>/, owned here; this class keeps thin
+// entry points that hand over to them. Add their members as a group of their own below.
 #include "chlxGame.h"
 #include "hlxQuendara_Silverpane_defines.h"
 #include "rules/hlxBlockRules.h"
@@ -43,6 +45,9 @@ public:
     CHLXResult OnKeyPressed(kit::EventRecord* pEvent, std::int32_t iLevel);
     // The close operation of the main loop: asks the framework, and loads the quit screen when it closes.
     CHLXResult CloseOnRequest(bool& ref_bClosed);
+    // The game's answer to an overlay button (clicked or typed); it hides the framework's version,
+    // which it runs for the buttons it takes. The game's own handlers call this one.
+    CHLXResult OnHLXScreenOverlayMessageButtonActivation(std::uint32_t uiButtonID);
 
     // Level flow.
     CHLXResult LoadSplashScreen();
@@ -71,6 +76,8 @@ private:
     CHLXResult ReloadResourcesIfAsked(std::uint32_t uiGameTime);
     // Keeps the pointer position of an event, unless a pointer handler is already running.
     CHLXResult RecordPointerEvent(const kit::EventRecord* pEvent);
+    // The sprite manager's answer to a click: the identifier of the sprite that took it (0: none).
+    CHLXResult FindClickAnswer(const kit::EventRecord* pEvent, std::uint32_t& ref_uiAnswer);
 
     // ---- Play state and pointer handling ------------------------------------------------------
     std::int32_t m_iPlayState = HLX_PLAY_STATE_LEVEL_LOADED;
