@@ -6,6 +6,8 @@
 #include "chlxSprite.h"
 #include "hlxOverlayDefines.h"
 
+#include <ostream>
+
 namespace {
 
 class OverlayAnswerTest : public HLXGameFixture {
@@ -50,6 +52,7 @@ struct AnswerCase {
     kit::Key key;
     Outcome outcome;
 };
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.what; }
 
 class QuitPromptAnswerTest : public OverlayAnswerTest, public ::testing::WithParamInterface<AnswerCase> {};
 
@@ -98,6 +101,7 @@ struct PanelKeyCase {
     std::uint32_t uiButtonID;
     kit::Key key;
 };
+void PrintTo(const PanelKeyCase& c, std::ostream* os) { *os << "button " << std::hex << c.uiButtonID << " key " << static_cast<int>(c.key); }
 
 class PanelKeyTest : public OverlayAnswerTest, public ::testing::WithParamInterface<PanelKeyCase> {};
 

@@ -36,7 +36,13 @@ TEST(Clock, RealClockIsMonotonicAndSleepWaits)
     Clock::sleep(15);
     const std::uint32_t b = Clock::milliseconds();
     EXPECT_GE(b - a, 15u);
-    EXPECT_GE(Clock::milliseconds() - b, 0u);
+    // Never backwards: a step back would show as a difference near 2^32.
+    std::uint32_t last = b;
+    for (int reading = 0; reading < 10000; ++reading) {
+        const std::uint32_t now = Clock::milliseconds();
+        ASSERT_LT(now - last, 1000u) << "reading " << reading << " went from " << last << " to " << now;
+        last = now;
+    }
 }
 
 } // namespace

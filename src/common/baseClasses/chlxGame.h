@@ -229,7 +229,9 @@ public:
     // Opens the name entry when there is room for a new player.
     CHLXResult GetUsernameFromUser(bool& ref_bRoomForNewPlayer);
     // A click on HLX_BUTTON_UNTIMED or HLX_BUTTON_TIMED during name entry: refused names play
-    // sound 25 and leave the panel open (ref_bAccepted false).
+    // sound 25 and leave the panel open (ref_bAccepted false). A name whose profile in the data
+    // folder cannot be taken up (changed outside the game, unreadable) reopens the panel saying
+    // why; a changed one confirmed again is set aside and the name starts afresh.
     CHLXResult ConfirmUsernameFromUser(std::uint32_t uiButtonID, bool& ref_bAccepted);
     CHLXResult LoadConfirmDeleteUserScreenOverlayMessage(std::uint32_t uiStartTimeInMsec);
     // The change-player dialog: a name plate per player, New Player while there is room, Delete
@@ -534,6 +536,8 @@ private:
     void HidePointerForOverlay();
     // Dialogs (chlxGameDialogs.cpp).
     CHLXResult ShowOptionsControls(std::uint32_t uiTimeInMsec);
+    CHLXResult OpenNameEntry(const std::string& text, const std::string& typedName);
+    CHLXResult AnswerProfileThatCannotBeTakenUp(const CHLXResult& profile);
     void UpdatePointerCheckBox(CHLXSprite2D* pCheckBox);
 
 protected:
@@ -691,6 +695,7 @@ protected:
     bool m_bNameEntryActive = false;
     std::uint32_t m_uiNameEntryBoxCopyID = 0;
     std::string m_strEnteredName;   // at most HLX_NAME_ENTRY_MAX_KEPT characters
+    std::string m_strAfreshOfferedName;   // a name whose changed profile the player was told of
     bool m_bTimedPlayChosen = false;
     bool m_bModeChoicePending = false;
     bool m_bMirroredScenesUnlocked = false;

@@ -249,17 +249,26 @@ CHLXResult CHLXGame::ToggleOptionsCheckBox(std::uint32_t uiCheckBoxID)
 CHLXResult CHLXGame::GetUsernameFromUser(bool& ref_bRoomForNewPlayer)
 {
     ref_bRoomForNewPlayer = m_players.m_uiPlayerCount + 1 < HLX_MAX_PLAYER_SLOTS;
-    CHLXSprite2D* pBox = m_overlayButtons.Get(HLX_TEXT_INPUT_BOX);
-    if (!IsReady() || pBox == nullptr) {
+    if (!IsReady() || m_overlayButtons.Get(HLX_TEXT_INPUT_BOX) == nullptr) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
     if (m_bNameEntryActive || !ref_bRoomForNewPlayer) {
         return HLX_SUCCESS();
     }
+    m_strAfreshOfferedName.clear();
+    return OpenNameEntry(HLX_NAME_ENTRY_TEXT, "");
+}
+
+CHLXResult CHLXGame::OpenNameEntry(const std::string& text, const std::string& typedName)
+{
+    CHLXSprite2D* pBox = m_overlayButtons.Get(HLX_TEXT_INPUT_BOX);
+    if (pBox == nullptr) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
     m_bNameEntryActive = true;
     m_strEnteredName.clear();
-    pBox->m_description.clear();
-    pBox->m_uiNameShownLength = 0;   // the caption is the typed text alone
+    pBox->m_description = typedName;   // the box's copy starts with it
+    pBox->m_uiNameShownLength = 0;     // the caption is the typed text alone
     CHLXResult result = pBox->SetUpForBlitOfDescriptionString(HLX_NAME_ENTRY_TEXT_OFFSET_X, HLX_NAME_ENTRY_TEXT_OFFSET_Y,
                                                               true, 0, kNameEntryFontSize, -1, false, false, false);
     std::uint32_t now = 0;
@@ -267,7 +276,7 @@ CHLXResult CHLXGame::GetUsernameFromUser(bool& ref_bRoomForNewPlayer)
         result = GetGameTimeInMsec(now);
     }
     if (result.IsSuccess()) {
-        result = HLXScreenOverlayMessage({.text = HLX_NAME_ENTRY_TEXT,
+        result = HLXScreenOverlayMessage({.text = text,
                                           .uiStartTimeInMsec = now,
                                           .panel = HLXOverlayPanel::ExtraLarge,
                                           .bCentred = false,
@@ -276,9 +285,30 @@ CHLXResult CHLXGame::GetUsernameFromUser(bool& ref_bRoomForNewPlayer)
                                           .uiSecondButtonID = HLX_BUTTON_TIMED,
                                           .pIllustration = pBox});
     }
+    pBox->m_description.clear();
     if (result.IsError()) {
         m_bNameEntryActive = false;
     }
+    return result;
+}
+
+CHLXResult CHLXGame::AnswerProfileThatCannotBeTakenUp(const CHLXResult& profile)
+{
+    // The panel is opened again with the reason above the name, which stays in the box.
+    const std::string name = m_strEnteredName;
+    std::string why;
+    if (profile.Equals(HLX_ERR_FILE_OPEN)) {
+        m_strAfreshOfferedName = name;
+        why = name + HLX_PROFILE_ALTERED_TEXT;
+    } else if (profile.Equals(HLX_ERR_READ)) {
+        why = name + HLX_PROFILE_UNREADABLE_TEXT + name + HLX_PLAYER_FILE_EXTENSION + ".";
+    } else {
+        why = HLX_PROFILE_NAME_REFUSED_TEXT;
+    }
+    CHLXResult result = PlaySoundEffect(HLX_SOUND_REFUSED, kRefusedSoundVolume);
+    m_bNameEntryActive = false;
+    result.KeepFirstError(OnHLXScreenOverlayMessageButtonActivation(0));
+    result.KeepFirstError(OpenNameEntry(why + "\r\n\r\n" + HLX_NAME_ENTRY_TEXT, name));
     return result;
 }
 
@@ -296,6 +326,22 @@ CHLXResult CHLXGame::ConfirmUsernameFromUser(std::uint32_t uiButtonID, bool& ref
     if (m_strEnteredName.empty() || IsExistingPlayerName(m_strEnteredName)) {
         return PlaySoundEffect(HLX_SOUND_REFUSED, kRefusedSoundVolume);
     }
+    // A profile of this name may lie in the data folder outside the list (kept when it failed its
+    // checks at loading, or left by a lost list). The player is told here, in the dialog, when it
+    // cannot be taken up; one changed outside the game starts afresh when the name is confirmed
+    // once more, its file kept beside the new one.
+    const CHLXResult profile = m_players.CheckProfileOfNewPlayer(m_strEnteredName);
+    if (profile.IsError()) {
+        if (!profile.Equals(HLX_ERR_FILE_OPEN) || m_strAfreshOfferedName != m_strEnteredName) {
+            return AnswerProfileThatCannotBeTakenUp(profile);
+        }
+        std::string keptAs;
+        const CHLXResult setAside = m_players.SetProfileAside(m_strEnteredName, keptAs);
+        if (setAside.IsError()) {
+            return AnswerProfileThatCannotBeTakenUp(setAside);
+        }
+    }
+    m_strAfreshOfferedName.clear();
     m_bNameEntryActive = false;
     m_bTimedPlayChosen = uiButtonID != HLX_BUTTON_UNTIMED;
     if (m_pInput != nullptr) {

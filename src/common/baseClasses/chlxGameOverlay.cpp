@@ -217,6 +217,9 @@ void CHLXGame::DrawOverlayFrame(int iLeft, int iTop, int iRight, int iBottom)
     const bool verticalLoaded = static_cast<bool>(border.load(kit::Files::resolve(HLX_OVERLAY_BORDER_VERTICAL)));
     const int bw = verticalLoaded ? border.width() : 0;
 
+    // The shadow goes into the overlay background, which still holds the previous message's
+    // picture: take this frame into it first.
+    GrabBackgroundNoSprites(false, false);
     for (int i = kFrameShadowSteps; i >= 0; --i) {
         const float alpha = static_cast<float>(kFrameShadowSteps + 1 - i) / static_cast<float>(kFrameShadowSteps + 1);
         DrawRectangle(iLeft + kFrameShadowReach - i - bw, iTop + kFrameShadowReach - i - bw, iRight + i + bw - 2,

@@ -233,6 +233,49 @@ CHLXResult CHLXPlayerRoster::AddPlayer(const std::string& name, bool timedPlay, 
     return HLX_SUCCESS();
 }
 
+CHLXResult CHLXPlayerRoster::CheckProfileOfNewPlayer(const std::string& name) const
+{
+    if (!CHLXPlayer::IsSafeName(name)) {
+        return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
+    }
+    CHLXPlayer probe;
+    probe.InitializeNewPlayer(name, false, true, 1);
+    bool opened = false;
+    return probe.ReadScoresFromFile(ScoreFilePath(name), opened);
+}
+
+CHLXResult CHLXPlayerRoster::SetProfileAside(const std::string& name, std::string& ref_keptAs) const
+{
+    ref_keptAs.clear();
+    if (!CHLXPlayer::IsSafeName(name)) {
+        return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
+    }
+    const std::string path = ScoreFilePath(name);
+    std::vector<std::uint8_t> bytes;
+    if (const kit::Status read = kit::Files::readAll(path, bytes); !read) {
+        CHLXResult failed = HLX_RESULT(HLX_ERR_READ);
+        failed.SetFile(read.message);
+        return failed;
+    }
+    // Never over an earlier one: each altered file is kept.
+    std::string kept = path + HLX_ALTERED_FILE_SUFFIX;
+    for (int n = 2; kit::Files::exists(kept); ++n) {
+        kept = path + HLX_ALTERED_FILE_SUFFIX + std::to_string(n);
+    }
+    if (const kit::Status copied = kit::Files::replaceAtomically(kept, bytes.data(), bytes.size()); !copied) {
+        CHLXResult failed = HLX_RESULT(HLX_ERR_WRITE);
+        failed.SetFile(copied.message);
+        return failed;
+    }
+    if (const kit::Status removed = kit::Files::remove(path); !removed) {
+        CHLXResult failed = HLX_RESULT(HLX_ERR_WRITE);
+        failed.SetFile(removed.message);
+        return failed;
+    }
+    ref_keptAs = kept;
+    return HLX_SUCCESS();
+}
+
 CHLXResult CHLXPlayerRoster::RemoveActivePlayer(bool deleteFile, bool loading)
 {
     if (m_uiActivePlayer < 1 || m_uiActivePlayer > m_uiPlayerCount || m_uiActivePlayer > HLX_MAX_PLAYERS) {

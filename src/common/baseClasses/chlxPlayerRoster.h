@@ -49,6 +49,14 @@ public:
     // already in the data folder is taken up; one that cannot be loaded gives its error (naming
     // the file) and no player is added, so it is never overwritten.
     CHLXResult AddPlayer(const std::string& name, bool timedPlay, bool originalScenes, std::uint32_t lastLevel);
+    // Whether a new player of this name could take up what the data folder holds for it: success
+    // when there is no profile or a sound one; HLX_ERR_OUT_OF_RANGE for a name the name box could
+    // not have produced, HLX_ERR_FILE_OPEN for a profile changed outside the game, HLX_ERR_READ
+    // for one that cannot be read (both naming the file).
+    CHLXResult CheckProfileOfNewPlayer(const std::string& name) const;
+    // Moves the profile of that name aside (to "<file>.altered", or ".altered2" ... when taken),
+    // so the name can start afresh while the old file is kept; out: where it went.
+    CHLXResult SetProfileAside(const std::string& name, std::string& ref_keptAs) const;
     // Removes the active player (and, when asked, its score file) and closes the gap.
     CHLXResult RemoveActivePlayer(bool deleteFile, bool loading);
 

@@ -62,7 +62,8 @@ CHLXResult CHLXSprite2D::InitializeFromHliFile(std::uint32_t spriteID, CHLXGame*
     m_pGame = game;
     m_uiCurrentFrame = options.initialFrame;
     m_description.clear();
-    m_bCaptionIsClickable = true;
+    // The caption stays as Close left it, not clickable: captions on the clue list must not catch
+    // clicks meant for what lies beneath them. A sprite whose caption should answer says so.
 
     const CHLXVector3D& origin = options.path.m_origin;
     m_currentLocation.SetLocation(origin.m_fX, origin.m_fY, origin.m_fZ, options.birthTimeInMsec, 0.0f, 1.0f, 1.0f,

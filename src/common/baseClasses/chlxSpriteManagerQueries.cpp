@@ -330,11 +330,9 @@ CHLXResult CHLXSpriteManager::FindHighestZSpriteAtXYPoint(CHLXSprite2D*& ref_pSp
         if (!bPrune || usable) {
             bool hit = false;
             bool hotSpot = false;
-            result = pSprite->HasOpaquePixelAtScreenXY(hit, x, y, hotSpot);
-            if (result.IsError()) {
-                return result;
-            }
-            if (hit) {
+            // A sprite that cannot be tested (closed, or without its picture) does not answer;
+            // the walk goes on, so one bad sprite never turns a click into an error.
+            if (pSprite->HasOpaquePixelAtScreenXY(hit, x, y, hotSpot).IsSuccess() && hit) {
                 ref_pSprite = pSprite;
                 ref_bSpecialFlag = hotSpot;
                 return HLX_SUCCESS();

@@ -50,4 +50,6 @@ constexpr bool HLX_HIGHER_SCORE_IS_BETTER = false;
 
 // A damaged list of players is kept beside it under this suffix before a new list is written.
 constexpr const char* HLX_DAMAGED_FILE_SUFFIX = ".damaged";
+// A profile changed outside the game, set aside when its name is started afresh.
+constexpr const char* HLX_ALTERED_FILE_SUFFIX = ".altered";
 constexpr const char* HLX_DAMAGED_SETTINGS_CAPTION = "Damaged list of players";

@@ -175,6 +175,13 @@ constexpr const char* HLX_QUIT_PROMPT_TEXT = "Are you sure you want to quit?";
 constexpr const char* HLX_PAUSE_PANEL_TEXT = "Game is paused";
 constexpr const char* HLX_NAME_ENTRY_TEXT = "Please enter your player name:";
 constexpr const char* HLX_NAME_EXISTS_LABEL = "(That username exists)";
+// Why a name entry opens again: after the player's name, or alone.
+constexpr const char* HLX_PROFILE_ALTERED_TEXT =
+    "'s profile was changed outside the game and cannot be loaded.  Choose a play mode again to start afresh; "
+    "the changed file is kept beside the new one.";
+constexpr const char* HLX_PROFILE_UNREADABLE_TEXT = "'s profile cannot be read: ";
+constexpr const char* HLX_PROFILE_NAME_REFUSED_TEXT = "A player name holds letters and digits only.";
+
 constexpr const char* HLX_CHOOSE_PLAY_MODE_LABEL = "Choose Play Mode:";
 constexpr std::uint32_t HLX_NAME_EXISTS_COLOR = 0xFFFAAA00u;
 constexpr const char* HLX_DELETE_PLAYER_TEXT = "Are you sure you want to delete this player?: ";

@@ -69,6 +69,17 @@ TEST_F(GameOverlayTest, AMissingButtonFileMakesEveryPanelFailNamingTheFile)
     EXPECT_NE(r.File().find("5555_013c.hli"), std::string::npos) << r.File();
 }
 
+TEST_F(GameOverlayTest, ADrawnFrameMessageShowsTheSceneItOpensOverNotThePreviousOne)
+{
+    kit::Window& window = *game->GetWindow();
+    for (const std::uint32_t scene : {0x334455u, 0x667788u}) {
+        window.clear(scene);
+        ASSERT_TRUE(Message("Look", HLX_BUTTON_OK, 0).IsSuccess());
+        EXPECT_EQ(window.readPixel(10, 10) & 0xFFFFFFu, scene) << std::hex << "over scene " << scene;
+        ASSERT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_OK).IsSuccess());
+    }
+}
+
 TEST_F(GameOverlayTest, TwoWordsAcrossTwoLineBreakPairsAreDrawnOnTheFirstAndThirdRows)
 {
     ASSERT_TRUE(Message("Alpha\r\n\r\nOmega", HLX_BUTTON_OK, 0).IsSuccess());

@@ -42,10 +42,12 @@ TEST_F(SpriteStage, PixelHitTests)
     };
     const auto tolerant = [](CHLXSprite2D& s) { s.m_uiSpecialFlags |= 1u; };
     const auto strict = [](CHLXSprite2D& s) { s.m_ucFlagsA |= HLX_FLAG_A_PLACEMENT_BIT; };
+    // A loaded sprite's caption takes no clicks (a clue line must not catch the clicks meant for
+    // what lies beneath it) until the game makes it clickable.
     const auto caption = [](CHLXSprite2D& s) { s.SetUpForBlitOfDescriptionString(25, 0, false, 0, 14, 60, false, false, false); };
-    const auto mute = [](CHLXSprite2D& s) {
-        s.SetUpForBlitOfDescriptionString(25, 0, false, 0, 14, 60, false, false, false);
-        s.m_bCaptionIsClickable = false;
+    const auto clickableCaption = [&caption](CHLXSprite2D& s) {
+        caption(s);
+        s.m_bCaptionIsClickable = true;
     };
     const auto stretched = [](CHLXSprite2D& s) { s.ResetBaseWidthStretchFactor(2.0f, true); };
     const auto none = [](CHLXSprite2D&) {};
@@ -72,8 +74,8 @@ TEST_F(SpriteStage, PixelHitTests)
         {"alpha 200 counts", faint, 0, 0, none, 10, 10, true},
         {"strict: alpha 200 does not", faint, 0, 0, strict, 10, 10, false},
         {"pixel flags 0: transparent counts", open, 0, 0, none, 5, 5, true},
-        {"clickable caption to the right", small, 100, 100, caption, 130, 105, true},
-        {"caption that is not clickable", small, 100, 100, mute, 130, 105, false},
+        {"clickable caption to the right", small, 100, 100, clickableCaption, 130, 105, true},
+        {"caption of a loaded sprite", small, 100, 100, caption, 130, 105, false},
         {"stretched twice as wide, left part", small, 100, 100, stretched, 91, 110, true},
         {"stretched, beyond", small, 100, 100, stretched, 131, 110, false},
     };

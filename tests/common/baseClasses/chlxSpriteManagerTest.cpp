@@ -330,6 +330,19 @@ TEST_F(SpriteStage, TheNearestSpriteUnderThePointIsFoundAndOverlayButtonsWinOver
     game->SetOverlayMessageOpen(false);
 }
 
+TEST_F(SpriteStage, ASpriteThatCannotBeHitTestedDoesNotAnswerAndTheWalkGoesOn)
+{
+    CHLXSprite2D* below = Insert(Solid(40, 40, kRed, Standing(100, 100, 5)), 1);
+    CHLXSprite2D* broken = Insert(Solid(40, 40, kRed, Standing(100, 100, 20)), 2);
+    ASSERT_TRUE(below && broken);
+    ASSERT_TRUE(broken->Close().IsSuccess());   // still listed, no longer valid
+
+    CHLXSprite2D* found = nullptr;
+    bool special = false;
+    ASSERT_TRUE(manager()->FindHighestZSpriteAtXYPoint(found, 110, 110, special, false).IsSuccess());
+    EXPECT_EQ(found, below);
+}
+
 TEST_F(SpriteStage, ClicksReachTheSpriteUnderThePointerAndARightClickOnNothingEndsTheDrag)
 {
     CHLXSprite2D* pTemplate = Solid(40, 30, kRed, Standing(100, 100, 5));
@@ -378,9 +391,22 @@ TEST_F(SpriteStage, ClicksReachTheSpriteUnderThePointerAndARightClickOnNothingEn
 
 TEST_F(SpriteStage, ScreensWithoutClickableSpritesAnswerAsTheyShould)
 {
+    // A sprite under the pointer that reacts to a left click: these screens let it be.
+    CHLXSprite2D* pTemplate = Solid(40, 30, kRed, Standing(100, 100, 5));
+    pTemplate->m_uiDeathRattleTriggers = HLX_DEATH_RATTLE_ON_LEFT_CLICK;
+    pTemplate->m_uiDeathRattleDurationInMsec = 500;
+    CHLXSprite2D* sprite = Insert(pTemplate, 3);
+    ASSERT_NE(sprite, nullptr);
     kit::EventRecord click;
+    click.kind = kit::EventButtonPressed;
+    click.button = kit::ButtonLeft;
+    click.x = 120;
+    click.y = 110;
     EXPECT_TRUE(manager()->HandleSplashScreenClick(&click).IsSuccess());
     EXPECT_TRUE(manager()->HandleGameOverScreenClick(&click).IsSuccess());
+    EXPECT_TRUE(manager()->HandleUserQuitScreenClick(&click).IsSuccess());
+    EXPECT_TRUE(manager()->HandleGameCompletedScreenClick(&click).IsSuccess());
+    EXPECT_FALSE(sprite->m_bDeathRattleStarted) << "no click reached the sprite";
     EXPECT_EQ(manager()->HandleCreditsScreenClick(&click).Code(), HLX_ERR_NOT_IMPLEMENTED);
 
     CHLXSpriteManager orphan(nullptr, 0xFFFFFFFFu);
