@@ -3,6 +3,8 @@
 #include "chlxGameQuendara_Silverpane.h"
 
 #include "chlxSpriteManager.h"
+#include "screens/map/chlxProgressMap.h"
+#include "screens/play/chlxPlayScene.h"
 #include "hlxToDo.h"
 #include "story/hlxSceneTable.h"
 
@@ -15,7 +17,9 @@
 #include <memory>
 
 CHLXGame_Quendara_Silverpane::CHLXGame_Quendara_Silverpane()
-    : CHLXGame(HLX_GAME_TITLE, HLX_GAME_CONTACT_TEXT, HLX_GAME_IMAGE_ROOT)
+    : CHLXGame(HLX_GAME_TITLE, HLX_GAME_CONTACT_TEXT, HLX_GAME_IMAGE_ROOT),
+      m_pPlayScene(std::make_unique<CHLXPlayScene>(*this)),
+      m_pProgressMap(std::make_unique<CHLXProgressMap>(*this))
 {
 }
 
@@ -72,7 +76,12 @@ CHLXResult CHLXGame_Quendara_Silverpane::Close(bool bWriteSettings)
     m_bInsidePointerHandler = false;
     m_bLevelEnded = false;
     m_pFarewellSound.reset();
-    return CHLXGame::Close(bWriteSettings);
+    m_iLevelBasedOnSceneVisits = HLX_NO_VALUE;
+    // The framework's Close empties the sprite manager's lists first; the screens' sprites go after.
+    const CHLXResult result = CHLXGame::Close(bWriteSettings);
+    m_pPlayScene->ReleaseSprites();
+    m_pProgressMap->ReleaseSprites();
+    return result;
 }
 
 std::uint32_t CHLXGame_Quendara_Silverpane::GetSceneUIDOfLevel(std::int32_t iLevel)

@@ -8,6 +8,9 @@
 //                                            level flow (next level, unload, end screens), time slice,
 //                                            pointer and key handlers
 //   chlxGameQuendara_SilverpaneButtons.cpp  the game's overlay button activation
+//   chlxGameQuendara_SilverpanePlay.cpp     thin entry points of the play scene and the progress map
+//   chlxGameQuendara_SilverpaneVisits.cpp   the level by scene visits
+//   chlxGameQuendara_SilverpaneScenes.cpp   the current player's record of each scene
 // The screens are classes of their own under screens/<screen>/, owned here; this class keeps thin
 // entry points that hand over to them. Add their members as a group of their own below.
 #include "chlxGame.h"
@@ -16,6 +19,9 @@
 
 #include <functional>
 #include <memory>
+
+class CHLXPlayScene;
+class CHLXProgressMap;
 
 class CHLXGame_Quendara_Silverpane : public CHLXGame {
 public:
@@ -60,6 +66,32 @@ public:
     static bool IsDifferencesLevel(std::int32_t iLevel) { return HLXIsDifferencesLevel(iLevel); }
     static std::uint32_t GetSceneUIDOfLevel(std::int32_t iLevel);
 
+    // ---- Play levels (screens/play) and the progress map (screens/map) -------------------------
+    CHLXResult LoadMainPlayScreenLevelN(std::int32_t iLevel, bool bMirrored, bool bShowLoading);
+    CHLXResult UnloadMainPlayScreenLevelN(std::int32_t iLevel, bool bSave, bool bFlag);
+    using CHLXGame::DisplayTheScore;
+    // Score, differences left or the final room's stage on the play level's text sprites.
+    CHLXResult DisplayTheScore(bool bLastOfBlock, std::int32_t iLevel);
+    CHLXResult HandleGoingToProgressMapRoom(std::uint32_t uiGameTime, std::int32_t iDepth, bool bRestartMusic,
+                                            bool bClearScreen, bool bAlreadyUnloaded);
+    CHLXResult LoadProgressMapRoom(bool bRestartMusic, std::int32_t& ref_iMapOffset, bool bClearScreen);
+    // The level the player's scene visits stand for (HLX_NO_VALUE when not ready), and the next.
+    std::int32_t GetCurrentGameLevelBasedOnSceneVisits(std::int32_t& ref_iNextLevel);
+    std::int32_t GetNextGameLevelBasedOnSceneVisits(bool& ref_bBlockFinished, bool bIncludeDifferencesLevel);
+    std::int32_t GetLevelBasedOnSceneVisits() const { return m_iLevelBasedOnSceneVisits; }
+    void SetLevelBasedOnSceneVisits(std::int32_t iLevel) { m_iLevelBasedOnSceneVisits = iLevel; }
+    // The current player's record of a scene (0 without a player or record): the visit number
+    // (0 never, 1 after the first visit, 2 after the second) and the collected mask (bit 0 the
+    // 0x20 kind, bit 1 the box kind, bit 2 the portrait kind).
+    std::uint32_t GetSceneVisitNumber(std::uint32_t uiSceneUID) const;
+    std::uint32_t GetSceneCollectedMask(std::uint32_t uiSceneUID) const;
+    // Both make the record when the scene has none (false: no player or no free record).
+    bool SetSceneVisitNumber(std::uint32_t uiSceneUID, std::uint32_t uiVisitNumber);
+    bool AddToSceneCollectedMask(std::uint32_t uiSceneUID, std::uint32_t uiBits);
+    bool RegisterScene(std::uint32_t uiSceneUID);
+    CHLXPlayScene& GetPlayScene() { return *m_pPlayScene; }
+    CHLXProgressMap& GetProgressMap() { return *m_pProgressMap; }
+
     std::int32_t GetPlayState() const { return m_iPlayState; }
     void SetPlayState(std::int32_t iPlayState) { m_iPlayState = iPlayState; }
     bool IsJournalBookOpen() const { return m_bJournalBookOpen; }
@@ -85,6 +117,11 @@ private:
     bool m_bInsidePointerHandler = false;   // shared by the button, move and wheel handlers
     int m_iLastPointerX = 0;
     int m_iLastPointerY = 0;
+
+    // ---- Screens ------------------------------------------------------------------------------
+    std::unique_ptr<CHLXPlayScene> m_pPlayScene;
+    std::unique_ptr<CHLXProgressMap> m_pProgressMap;
+    std::int32_t m_iLevelBasedOnSceneVisits = HLX_NO_VALUE;
 
     // ---- Resources ----------------------------------------------------------------------------
     bool m_bResourcesLoaded = true;

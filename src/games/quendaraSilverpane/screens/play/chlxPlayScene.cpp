@@ -1,0 +1,75 @@
+// CHLXPlayScene: construction, the reset at every level load, small queries.
+#include "chlxPlayScene.h"
+
+#include "chlxSprite.h"
+#include "chlxGameQuendara_Silverpane.h"
+
+CHLXPlayScene::CHLXPlayScene(CHLXGame_Quendara_Silverpane& ref_game)
+    : m_game(ref_game)
+{
+    m_aiClueTextSpriteIDs.fill(HLX_CLUE_ID_NONE);
+}
+
+CHLXPlayScene::~CHLXPlayScene() = default;
+
+void CHLXPlayScene::ResetLevelState()
+{
+    m_uiClueItemsCount = 0;
+    m_uiClueItemsFound = 0;
+    m_uiSpecialItemsCount = 0;
+    m_uiSpecialItemsFound = 0;
+    m_uiFindableCount = 0;
+    m_uiConsecutiveMissclicks = 0;
+    m_bMissclickWarningShown = false;
+    m_iPendingTimeAdjustSeconds = 0;
+    m_uiThrowBusyUntil = HLX_TIME_NOT_SET;
+    m_uiEndDelayCounter = 0;
+    m_uiLastMoveTime = HLX_TIME_NOT_SET;
+    m_stateTimer3 = {};
+    m_stateTimer4 = {};
+    m_stateTimerTutorial = {};
+    m_uiSearchTimeInMsec = 0;
+    m_uiSearchStart = HLX_TIME_NOT_SET;
+    m_bClueListReplaced = false;
+    m_lstSpritesToBeThrown.clear();
+    m_tray = {};
+    m_uiMiniGameFirstID = 0;
+    m_uiMiniGameLastID = 0;
+    m_flags.bSkip = false;
+    m_flags.uiHeldItemID = 0;
+    m_flags.uiTrayTargetID = 0;
+    ResetFinalRoomStages();
+}
+
+void CHLXPlayScene::ReleaseSprites()
+{
+    for (auto& sprite : m_apMachinerySprites) {
+        sprite.reset();
+    }
+    for (auto& sprite : m_apSceneSprites) {
+        sprite.reset();
+    }
+    for (auto& sprite : m_apTextSprites) {
+        sprite.reset();
+    }
+    m_pOptionsButton.reset();
+    m_pJournalButton.reset();
+    m_pSkipButton.reset();
+    m_aiClueTextSpriteIDs.fill(HLX_CLUE_ID_NONE);
+    ResetLevelState();
+}
+
+CHLXSprite2D* CHLXPlayScene::GetSceneSprite(std::uint32_t uiSlot) const
+{
+    return uiSlot < HLX_SCENE_SPRITE_SLOTS ? m_apSceneSprites[uiSlot].get() : nullptr;
+}
+
+std::uint32_t CHLXPlayScene::GetClueTextSpriteID(std::uint32_t uiSlot) const
+{
+    return uiSlot < HLX_SCENE_SPRITE_SLOTS ? m_aiClueTextSpriteIDs[uiSlot] : HLX_CLUE_ID_NONE;
+}
+
+CHLXSprite2D* CHLXPlayScene::GetMachinerySprite(std::uint32_t uiSlot) const
+{
+    return uiSlot < HLX_MACHINERY_SPRITES ? m_apMachinerySprites[uiSlot].get() : nullptr;
+}
