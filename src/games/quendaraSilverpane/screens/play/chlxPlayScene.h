@@ -18,6 +18,7 @@
 #include "hlxPlaySceneDefines.h"
 #include "hlxThrowRecord.h"
 
+#include "hlxDefines.h"
 #include "hlxError.h"
 
 #include <array>
