@@ -1,7 +1,8 @@
 #pragma once
 // What a game object needs to start in a test: an application folder with the game's two font
-// files (copies of a Debian font under the names the game opens), a per-user data root of its
-// own ($XDG_DATA_HOME), and a clock the test moves by hand. Everything is undone at the end.
+// files (copies of a Debian font under the names the game opens) and its story files, a per-user
+// data root of its own ($XDG_DATA_HOME), and a clock the test moves by hand. Everything is undone
+// at the end.
 #include "kit/Clock.h"
 #include "kit/Files.h"
 
@@ -27,6 +28,14 @@ public:
         fs::copy_file(font, fonts / "itceras-demi-normal.ttf", ec);
         fs::copy_file(font, fonts / "blackletter-display.ttf", ec);
         m_fontsReady = !ec;
+#ifdef QD_SOURCE_DIR
+        // The game reads its story files at start.
+        const fs::path story = fs::path(m_root) / "app" / "story";
+        fs::create_directories(story);
+        for (const char* name : {"journal.txt", "journal-extra.txt", "blocks.txt"}) {
+            fs::copy_file(fs::path(QD_SOURCE_DIR) / "tools" / "contentgen" / "story" / name, story / name, ec);
+        }
+#endif
 
         if (const char* old = std::getenv("XDG_DATA_HOME")) {
             m_oldDataHome = old;
