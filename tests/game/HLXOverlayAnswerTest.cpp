@@ -12,10 +12,11 @@ namespace {
 
 class OverlayAnswerTest : public HLXGameFixture {
 protected:
-    // The quit prompt over the menu, opened by a close request as the window's close button does.
+    // The quit prompt, opened by a close request as the window's close button does, over a screen
+    // that shows nothing of its own (after No the menu would be built again, from the data set).
     void OpenQuitPrompt()
     {
-        ASSERT_TRUE(game().SetCurrentGameLevel(HLX_LEVEL_MENU, false, false).IsSuccess());
+        ASSERT_TRUE(game().SetCurrentGameLevel(HLX_LEVEL_CREDITS, false, false).IsSuccess());
         window().postCloseRequest();
         ASSERT_TRUE(Pass());
         ASSERT_TRUE(game().IsQuitPromptOpen());

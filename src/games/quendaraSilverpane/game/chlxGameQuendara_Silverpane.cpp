@@ -6,6 +6,7 @@
 #include "screens/map/chlxProgressMap.h"
 #include "screens/play/chlxPlayScene.h"
 #include "hlxToDo.h"
+#include "screens/start/chlxStartScreens.h"
 #include "story/hlxSceneTable.h"
 
 #include "kit/Clock.h"
@@ -19,7 +20,8 @@
 CHLXGame_Quendara_Silverpane::CHLXGame_Quendara_Silverpane()
     : CHLXGame(HLX_GAME_TITLE, HLX_GAME_CONTACT_TEXT, HLX_GAME_IMAGE_ROOT),
       m_pPlayScene(std::make_unique<CHLXPlayScene>(*this)),
-      m_pProgressMap(std::make_unique<CHLXProgressMap>(*this))
+      m_pProgressMap(std::make_unique<CHLXProgressMap>(*this)),
+      m_pStartScreens(std::make_unique<CHLXStartScreens>(*this))
 {
 }
 
@@ -65,7 +67,9 @@ CHLXResult CHLXGame_Quendara_Silverpane::Initialize(bool bFullScreen, EventCallb
         return HLX_RESULT(HLX_ERR_CLOCK_NOT_INITIALIZED);
     }
     m_pWindow->setEventCallback(std::move(callback));
-    return result;
+    // The story's prose is read and checked once, at start: a damaged file stops the game here,
+    // naming the file, the line and the fault.
+    return HLXLoadStoryData(m_story);
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::Close(bool bWriteSettings)
@@ -77,10 +81,12 @@ CHLXResult CHLXGame_Quendara_Silverpane::Close(bool bWriteSettings)
     m_bLevelEnded = false;
     m_pFarewellSound.reset();
     m_iLevelBasedOnSceneVisits = HLX_NO_VALUE;
+    m_flow = SHLXFlowState{};
     // The framework's Close empties the sprite manager's lists first; the screens' sprites go after.
     const CHLXResult result = CHLXGame::Close(bWriteSettings);
     m_pPlayScene->ReleaseSprites();
     m_pProgressMap->ReleaseSprites();
+    m_pStartScreens->Release();
     return result;
 }
 
@@ -159,9 +165,13 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnTimeSlice(std::uint32_t uiGameTime)
     if (!IsReady()) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
+    // A level ended (Play, the framework's level end, the map): on to the next one.
     if (m_bLevelEnded) {
         m_bLevelEnded = false;
-        return LoadNextGameLevel(true, true);
+        if (m_iCurrentGameLevel == HLX_LEVEL_GAME_COMPLETED && m_flow.bNewGameAfterCompletion) {
+            return LoadGameCompletedAndStartingNewGame(uiGameTime);
+        }
+        return LoadNextGameLevel(m_flow.bStopMusicOnLevelEnd, true);
     }
     const CHLXResult reloaded = ReloadResourcesIfAsked(uiGameTime);
     if (reloaded.IsError()) {
@@ -187,44 +197,6 @@ CHLXResult CHLXGame_Quendara_Silverpane::RecordPointerEvent(const kit::EventReco
     m_iLastPointerX = pEvent->x;
     m_iLastPointerY = pEvent->y;
     return HLX_SUCCESS();
-}
-
-CHLXResult CHLXGame_Quendara_Silverpane::FindClickAnswer(const kit::EventRecord* pEvent, std::uint32_t& ref_uiAnswer)
-{
-    ref_uiAnswer = 0;
-    if (m_pSpriteManager == nullptr) {
-        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
-    }
-    // The screens choose their own handler of the sprite manager here as they are built.
-    std::uint32_t goalID = 0;
-    CHLXLocation4D location;
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-    std::int32_t placementValue = 0;
-    return m_pSpriteManager->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
-                                                             placementValue, false);
-}
-
-CHLXResult CHLXGame_Quendara_Silverpane::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32_t)
-{
-    if (m_bInsidePointerHandler) {
-        return HLX_SUCCESS();
-    }
-    CHLXResult result = RecordPointerEvent(pEvent);
-    if (result.IsError()) {
-        return result;
-    }
-    m_bInsidePointerHandler = true;
-    std::uint32_t answer = 0;
-    result = FindClickAnswer(pEvent, answer);
-    // A left click on a button of the open overlay answers it; what else a click means comes with
-    // the screens.
-    if (result.IsSuccess() && pEvent->button == HLX_MOUSE_BUTTON_LEFT && IsOverlayMessageOpen() &&
-        HLXIsControlSpriteID(answer)) {
-        result = OnHLXScreenOverlayMessageButtonActivation(answer);
-    }
-    m_bInsidePointerHandler = false;
-    return result;
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::OnMouseMove(kit::EventRecord* pEvent, std::int32_t)
@@ -259,127 +231,5 @@ CHLXResult CHLXGame_Quendara_Silverpane::CloseOnRequest(bool& ref_bClosed)
     if (ref_bClosed && !result.IsError()) {
         result = LoadGameQuitByUserScreen();
     }
-    return result;
-}
-
-// ---- Level flow ---------------------------------------------------------------------------------
-
-CHLXResult CHLXGame_Quendara_Silverpane::PlayMenuMusic()
-{
-    if (m_pMusic == nullptr) {
-        m_pMusic = std::make_unique<kit::MusicStream>();
-    }
-    if (m_pMusic->isPlaying()) {
-        return HLX_SUCCESS();
-    }
-    m_strMusicFilePath = HLX_GAME_MENU_MUSIC;
-    const kit::Status opened = m_pMusic->open(kit::Files::resolve(m_strMusicFilePath));
-    if (!opened) {
-        CHLXResult failed = HLX_RESULT(HLX_ERR_LOAD_IMAGE);
-        failed.SetFile(opened.message);
-        return failed;
-    }
-    m_pMusic->setVolume(CurrentPlayerMusicVolumePercent());
-    m_pMusic->play(true);
-    return HLX_SUCCESS();
-}
-
-CHLXResult CHLXGame_Quendara_Silverpane::CleanupCommonScreenObjects()
-{
-    if (m_pSpriteManager == nullptr) {
-        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
-    }
-    // The screens' own common objects join this with the screens.
-    return m_pSpriteManager->ClearAllSpriteLists();
-}
-
-CHLXResult CHLXGame_Quendara_Silverpane::LoadSplashScreen()
-{
-    CHLXResult result = SetCurrentGameLevel(HLX_LEVEL_SPLASH, false, false);
-    if (result.IsSuccess()) {
-        result = PlayMenuMusic();
-    }
-    if (result.IsSuccess()) {
-        // The two logo pictures fading in and out come with the menu screens; the splash is black.
-        result = ClearScreen(0x000000, true);
-    }
-    return result;
-}
-
-CHLXResult CHLXGame_Quendara_Silverpane::LoadNextGameLevel(bool bStopMusic, bool bUnloadArgument)
-{
-    if (!IsReady()) {
-        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
-    }
-    m_pWindow->processMessages();
-    if (m_pWindow->isQuitRequested()) {
-        return HLX_RESULT(HLX_ALERT_SHUTDOWN_PENDING);
-    }
-    bool resume = false;
-    const std::int32_t next = GetNextGameLevel(resume);
-    if (next == HLX_LEVEL_SPLASH) {
-        return HLX_RESULT(HLX_ERR_UNDOCUMENTED);
-    }
-    // The title, menu, intro and play screens are built by later work; until they exist the game
-    // stays on the screen it shows.
-    HLX_TO_DO("Screens after the splash are not built yet: staying on the current screen", 4, HLX_NOTE_NO_LIMIT,
-              nullptr);
-    return HLX_SUCCESS();
-}
-
-CHLXResult CHLXGame_Quendara_Silverpane::UnloadCurrentGameLevel(bool bSave, bool bFlag, bool bStopMusic)
-{
-    HLX_TO_DO("Move this into CHLXGame::UnloadCurrentGameLevel and call that here, too", 3, HLX_NOTE_NO_LIMIT,
-              nullptr);
-    if (bStopMusic && m_pMusic != nullptr && m_pMusic->isPlaying()) {
-        m_pMusic->stop();
-    }
-    switch (m_iCurrentGameLevel) {
-    case HLX_LEVEL_SPLASH:
-    case HLX_LEVEL_TITLE:
-    case HLX_LEVEL_MENU:
-        return CleanupCommonScreenObjects();
-    default:
-        // Unloaders of the other screens come with them.
-        return HLX_SUCCESS();
-    }
-}
-
-CHLXResult CHLXGame_Quendara_Silverpane::LoadGameQuitByUserScreen()
-{
-    CHLXResult result = SetCurrentGameLevel(HLX_LEVEL_QUIT_BY_USER, false, true);
-    if (result.IsSuccess()) {
-        result = SaveSettingsAndScores(false);
-    }
-    if (!IsReady()) {
-        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
-    }
-    if (result.IsSuccess()) {
-        result = LoadGameOverScreen();
-    }
-    return result;
-}
-
-CHLXResult CHLXGame_Quendara_Silverpane::LoadGameOverScreen()
-{
-    CHLXResult result = SetCurrentGameLevel(HLX_LEVEL_GAME_OVER, false, true);
-    if (!result.IsSuccess()) {
-        return result;
-    }
-    if (m_pMusic != nullptr && m_pMusic->isPlaying()) {
-        m_pMusic->stop();
-        kit::Clock::sleep(HLX_GAME_OVER_MUSIC_STOP_WAIT_IN_MSEC);
-    }
-    // Made once; a missing sound leaves the farewell silent.
-    if (m_pFarewellSound == nullptr) {
-        m_pFarewellSound = std::make_unique<kit::Sample>();
-        if (m_pFarewellSound->load(kit::Files::resolve(HLX_GAME_OVER_SOUND))) {
-            m_pFarewellSound->setVolume(100);
-        }
-    }
-    if (m_pFarewellSound->isLoaded()) {
-        m_pFarewellSound->play();
-    }
-    // Grabbing the last frame and fading it out comes with the screen effects.
     return result;
 }

@@ -5,9 +5,13 @@
 //
 // Split by concern (game/):
 //   chlxGameQuendara_Silverpane.cpp         construction, Initialize, Close, the framework overrides,
-//                                            level flow (next level, unload, end screens), time slice,
-//                                            pointer and key handlers
-//   chlxGameQuendara_SilverpaneButtons.cpp  the game's overlay button activation
+//                                            time slice, pointer and key handlers
+//   chlxGameQuendara_SilverpaneFlow.cpp     level flow: make a level current and load it, unload it,
+//                                            move on to the next; hand-overs to the later screens
+//   chlxGameQuendara_SilverpaneScreens.cpp  entry points of the start screens, the end screens
+//   chlxGameQuendara_SilverpaneButtons.cpp  the game's overlay button activation: play states, the
+//                                            play-mode question, level statistics, informational messages
+//   chlxGameQuendara_SilverpaneClicks.cpp   what a click means on each screen (menu and overlay buttons)
 //   chlxGameQuendara_SilverpanePlay.cpp     thin entry points of the play scene and the progress map
 //   chlxGameQuendara_SilverpaneVisits.cpp   the level by scene visits
 //   chlxGameQuendara_SilverpaneScenes.cpp   the current player's record of each scene
@@ -16,12 +20,19 @@
 #include "chlxGame.h"
 #include "hlxQuendara_Silverpane_defines.h"
 #include "rules/hlxBlockRules.h"
+#include "story/hlxStoryData.h"
 
+#include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 
 class CHLXPlayScene;
 class CHLXProgressMap;
+class CHLXStartScreens;
+
+// The two next-level override fields hold this when no override is set.
+constexpr std::int32_t HLX_NO_NEXT_LEVEL_OVERRIDE = std::numeric_limits<std::int32_t>::max();
 
 class CHLXGame_Quendara_Silverpane : public CHLXGame {
 public:
@@ -51,16 +62,50 @@ public:
     CHLXResult OnKeyPressed(kit::EventRecord* pEvent, std::int32_t iLevel);
     // The close operation of the main loop: asks the framework, and loads the quit screen when it closes.
     CHLXResult CloseOnRequest(bool& ref_bClosed);
+
+    // ---- Level flow (chlxGameQuendara_SilverpaneFlow.cpp) ----------------------------------------
+    // Makes a level current and builds its screen; every jump to a screen goes through here.
+    CHLXResult SetCurrentLevelAndLoad(std::int32_t iLevel, bool bShowLoading, bool bMenuArgument);
+    CHLXResult LoadNextGameLevel(bool bStopMusic, bool bUnloadArgument);
+    CHLXResult UnloadCurrentGameLevel(bool bSave, bool bFlag, bool bStopMusic);
+    // Hand-overs to the screens that follow this flow and are not built yet: the riddle screens,
+    // the journal's page before a level, the journal book. Each says in its definition what it
+    // does until its screen is built.
+    CHLXResult LoadRiddleScreenLevelN(std::int32_t iLevel);
+    CHLXResult ShowJournalPageBeforeLevelIfDue(std::int32_t iLevel, std::uint32_t uiGameTime, bool& ref_bShown);
+    CHLXResult OpenJournalBook();
+
+    // ---- Start and end screens (chlxGameQuendara_SilverpaneScreens.cpp) --------------------------
+    CHLXResult LoadSplashScreen();
+    CHLXResult LoadTitleScreen(bool bUnused);
+    CHLXResult LoadMenuScreen(bool bMenuArgument);
+    CHLXResult UnloadMenuScreen();
+    CHLXResult LoadHighScoresScreen();
+    CHLXResult LoadStatisticsScreen();
+    CHLXResult LoadCreditsScreen();
+    // Only HLX_LEVEL_INTRO is a valid intro level (0xEE00002B for the others, 0xEE000014 outside).
+    CHLXResult LoadIntroScreenLevelN(std::int32_t iLevel, bool bForceMusic);
+    CHLXResult UnloadIntroScreenLevelN(std::int32_t iLevel);
+    CHLXResult LoadGameQuitByUserScreen();
+    CHLXResult LoadGameOverScreen();
+    CHLXResult LoadGameCompletedScreen();
+    CHLXResult LoadGameCompletedAndStartingNewGame(std::uint32_t uiGameTime);
+    // Empties the sprite lists and releases the start screens' common objects (the menu buttons).
+    CHLXResult CleanupCommonScreenObjects();
+    // Starts the menu music unless it plays (or always, with bForce), at the player's volume.
+    CHLXResult PlayMenuMusic(bool bForce);
+    const CHLXStartScreens& GetStartScreens() const { return *m_pStartScreens; }
+
+    // ---- Buttons, modes and ranks (chlxGameQuendara_SilverpaneButtons.cpp) -----------------------
     // The game's answer to an overlay button (clicked or typed); it hides the framework's version,
     // which it runs for the buttons it takes. The game's own handlers call this one.
     CHLXResult OnHLXScreenOverlayMessageButtonActivation(std::uint32_t uiButtonID);
-
-    // Level flow.
-    CHLXResult LoadSplashScreen();
-    CHLXResult LoadNextGameLevel(bool bStopMusic, bool bUnloadArgument);
-    CHLXResult UnloadCurrentGameLevel(bool bSave, bool bFlag, bool bStopMusic);
-    CHLXResult LoadGameQuitByUserScreen();
-    CHLXResult LoadGameOverScreen();
+    // A click on Original Scenes or Mirrored Scenes while the version question waits.
+    CHLXResult ChooseVersionToPlay(std::uint32_t uiButtonID);
+    CHLXResult ShowInformationalMessage(std::uint32_t uiGameTime, bool bShardBoxHint, bool bTooManyTokens);
+    // The current scene is shown mirrored left to right (chosen by SetCurrentLevelAndLoad).
+    bool AreScenesMirrored() const { return m_flow.bMirroredScenes; }
+    std::int32_t GetJournalPage() const { return m_flow.iJournalPage; }
 
     // Level rules handed to the framework.
     static bool IsDifferencesLevel(std::int32_t iLevel) { return HLXIsDifferencesLevel(iLevel); }
@@ -102,13 +147,38 @@ public:
     }
     bool AreResourcesLoaded() const { return m_bResourcesLoaded; }
 
+    const HLXStoryData& GetStoryData() const { return m_story; }
+
 private:
-    CHLXResult PlayMenuMusic();
-    CHLXResult CleanupCommonScreenObjects();
+    // Flow (chlxGameQuendara_SilverpaneFlow.cpp).
+    CHLXResult LoadPlayLevelWithAScene(std::int32_t iLevel, bool bShowLoading);
+    // Screens (chlxGameQuendara_SilverpaneScreens.cpp).
+    CHLXResult LoadStartScreen(std::int32_t iLevel, CHLXResult (CHLXStartScreens::*load)());
+    CHLXResult LoadPlaceholderScreen(std::int32_t iLevel);
+    // Buttons (chlxGameQuendara_SilverpaneButtons.cpp).
+    CHLXResult ReopenChangePlayer();
+    CHLXResult AskPlayModeAfterCompletion(std::uint32_t uiButtonID, std::uint32_t uiGameTime);
+    bool IsMirroredVersionLocked(bool bAfterCompletion) const;
+    CHLXResult AskForTheVersionToPlay(std::uint32_t uiGameTime, bool bAfterCompletion);
+    CHLXResult ShowLevelStatistics(std::uint32_t uiGameTime);
+    CHLXResult StepPlayState(std::uint32_t uiButtonID, std::uint32_t uiGameTime);
+    CHLXResult StepTutorial(bool bSkip);
+    CHLXResult TopUpHintTokens(std::uint32_t uiTokens);
+    CHLXResult LeaveForTheMap(bool bSkip, std::uint32_t uiGameTime);
+    CHLXResult GoOnFromTheMap(bool bSkip, std::uint32_t uiGameTime);
+    // The level by scene visits of the current level.
+    std::int32_t LevelByVisits();
+    // Clicks (chlxGameQuendara_SilverpaneClicks.cpp).
+    CHLXResult OnButtonClicked(std::uint32_t uiButtonID);
+    CHLXResult StartPlaying();
+    CHLXResult GoToTheMenuFromOptions(std::uint32_t uiButtonID);
+    CHLXResult SelectPlayerFromChangePlayer(std::uint32_t uiButtonID);
+
     CHLXResult ReloadResourcesIfAsked(std::uint32_t uiGameTime);
     // Keeps the pointer position of an event, unless a pointer handler is already running.
     CHLXResult RecordPointerEvent(const kit::EventRecord* pEvent);
-    // The sprite manager's answer to a click: the identifier of the sprite that took it (0: none).
+    // The sprite manager's answer to a click on the current screen: the identifier of the sprite
+    // that took it (0: none; a click on the intro letter's empty page is Play).
     CHLXResult FindClickAnswer(const kit::EventRecord* pEvent, std::uint32_t& ref_uiAnswer);
 
     // ---- Play state and pointer handling ------------------------------------------------------
@@ -127,4 +197,23 @@ private:
     bool m_bResourcesLoaded = true;
     bool m_bLevelEnded = false;
     std::unique_ptr<kit::Sample> m_pFarewellSound;   // the game-over screen's sound
+
+    // ---- Flow state ----------------------------------------------------------------------------
+    struct SHLXFlowState {
+        bool bMirroredScenes = false;
+        std::int32_t iJournalPage = 0;
+        bool bJournalOpenedByGame = false;
+        std::array<std::int32_t, 2> aiNextLevelOverride = {HLX_NO_NEXT_LEVEL_OVERRIDE, HLX_NO_NEXT_LEVEL_OVERRIDE};
+        bool bReturnToMenu = false;
+        bool bChoosePlayModePending = false;  // a new game after completion waits for its play mode
+        bool bNewGameAfterCompletion = false;
+        bool bTitleClicked = false;
+        bool bPlayStarting = false;           // the intro's Play was clicked; the first level is starting
+        bool bStopMusicOnLevelEnd = true;
+        std::int32_t iChosenLevel = HLX_NO_VALUE;   // the level a map location leads to
+        std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> aHintTokenPositions{};
+    };
+    SHLXFlowState m_flow;
+    std::unique_ptr<CHLXStartScreens> m_pStartScreens;
+    HLXStoryData m_story;
 };

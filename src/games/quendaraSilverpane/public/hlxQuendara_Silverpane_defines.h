@@ -39,13 +39,55 @@ constexpr const char* HLX_GAME_OVER_SOUND = "sounds\\soundEffects\\kr570_magicWa
 constexpr std::uint32_t HLX_GAME_OVER_MUSIC_STOP_WAIT_IN_MSEC = 500;
 
 // Play states (m_iPlayState).
-constexpr std::int32_t HLX_PLAY_STATE_NONE = 0;
-constexpr std::int32_t HLX_PLAY_STATE_LEVEL_LOADED = 3;
+constexpr std::int32_t HLX_PLAY_STATE_TIME_RAN_OUT = -1;
+constexpr std::int32_t HLX_PLAY_STATE_NONE = 0;                 // no play level; the map leads on
+constexpr std::int32_t HLX_PLAY_STATE_MAP_LOCATION_CHOSEN = 1;
+constexpr std::int32_t HLX_PLAY_STATE_LEVEL_LOADED = 3;         // a journal page is about to show
+constexpr std::int32_t HLX_PLAY_STATE_START_OVERLAY = 4;
+constexpr std::int32_t HLX_PLAY_STATE_START_MESSAGE = 5;
+constexpr std::int32_t HLX_PLAY_STATE_FIRST_TUTORIAL_STEP = 6;  // steps 1-10 are states 6-15
+constexpr std::int32_t HLX_PLAY_STATE_TUTORIAL_CLOCK_STEP = 8;  // skipped for an untimed player
+constexpr std::int32_t HLX_PLAY_STATE_LAST_TUTORIAL_STEP = 15;
 constexpr std::int32_t HLX_PLAY_STATE_SEARCHING = 16;
+constexpr std::int32_t HLX_PLAY_STATE_REWARD_SHOWN = 19;
+constexpr std::int32_t HLX_PLAY_STATE_PORTRAIT_THROWN = 21;
 constexpr std::int32_t HLX_PLAY_STATE_ALL_FOUND = 22;
+constexpr std::int32_t HLX_PLAY_STATE_RIDDLE_TO_LOAD = 23;
+constexpr std::int32_t HLX_PLAY_STATE_RIDDLE_START_MESSAGE = 24;
+constexpr std::int32_t HLX_PLAY_STATE_RIDDLE_SECOND_MESSAGE = 25;
+constexpr std::int32_t HLX_PLAY_STATE_MINI_GAME_RUNNING = 30;
 constexpr std::int32_t HLX_PLAY_STATE_MINI_GAME_SOLVED = 31;
 constexpr std::int32_t HLX_PLAY_STATE_MINI_GAME_REWARD = 32;
+constexpr std::int32_t HLX_PLAY_STATE_LEAVE_FOR_MAP = 33;
+constexpr std::int32_t HLX_PLAY_STATE_LEAVE_FOR_MAP_FROM_MENU = 34;
 constexpr std::int32_t HLX_PLAY_STATE_LEAVE_FOR_MAP_AFTER_MINI_GAME = 35;
+
+// Texts and sounds of the screens around the play.
+constexpr const char* HLX_GAME_WON_FIRST_TEXT =
+    "You Won!\r\n\r\nYou have unlocked the \"Mirrored Scenes\" gameplay mode!  Would you like to play again?";
+constexpr const char* HLX_GAME_WON_AGAIN_TEXT = "You Won!\r\n\r\nBrilliant!  Would you like to play again?";
+constexpr const char* HLX_CHOOSE_VERSION_TEXT =
+    "Choose a version of Silverpane to play: Original Scenes or Mirrored Scenes:";
+constexpr const char* HLX_CHOOSE_VERSION_LOCKED_TEXT = "\r\n(Finish Original to unlock Mirrored):";
+constexpr int HLX_VERSION_QUESTION_WIDER_BY = 20;   // than the extra-large panel's box
+constexpr int HLX_VERSION_QUESTION_LOWER_BY = 5;
+constexpr int HLX_PLAY_MODE_QUESTION_OFFSET_X = 20;
+constexpr int HLX_PLAY_MODE_QUESTION_OFFSET_Y = -5;
+constexpr int HLX_QUESTION_FONT_SIZE = 24;
+constexpr const char* HLX_LEAVE_SCENE_QUESTION =
+    "You will lose your progress in the current scene.  Continue to Main Menu?";
+constexpr const char* HLX_SHARD_BOX_VERSE =
+    "\r\n            When finished here,\r\nclue list all done,\r\n    Seek out my Key\r\nback two or one.";
+constexpr const char* HLX_SHARD_BOX_VERSE_PICTURE = "images\\backgrounds\\screenOverlayBg\\4444_070d_ShardBox(closed).png";
+constexpr const char* HLX_TOO_MANY_TOKENS_TEXT = "You already are holding the maximum number of hint tokens.";
+constexpr std::uint32_t HLX_INFORMATIONAL_MESSAGE_SOUND = 27;
+constexpr std::uint32_t HLX_LEVEL_START_SOUND = 21;
+constexpr std::uint32_t HLX_LEVEL_START_SOUND_ALTERNATE = 22;   // on every third level
+constexpr int HLX_LEVEL_START_SOUND_VOLUME = 75;
+// Skipping the tutorial fills the token holder up to this many hint tokens.
+constexpr std::uint32_t HLX_TUTORIAL_SKIP_HINT_TOKENS = 4;
+// The player's statistics setting (score record flag bits 2-3): 1 once the first statistics offered Skip.
+constexpr std::uint8_t HLX_SCORE_FLAG_TWO_BIT_SETTING_FIRST = 0x04u;
 
 // Blocks of play levels: nine blocks of eight levels, then the final room (level 73). The rules
 // over them are in rules/hlxBlockRules.h.

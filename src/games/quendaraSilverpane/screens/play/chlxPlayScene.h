@@ -94,6 +94,14 @@ public:
     // Skip was pressed in a differences level or a mini-game (the next slices act on it).
     bool IsSkipRequested() const { return m_flags.bSkip; }
     void RequestSkip() { m_flags.bSkip = true; }
+    // The statistics of a won level take the skip (and show nothing) once.
+    void ClearSkipRequest() { m_flags.bSkip = false; }
+    // What the statistics after a won level show: the search keeps these; tests set them.
+    void SetSearchResults(std::uint32_t uiSearchTimeInMsec, std::uint32_t uiClueItemsCount)
+    {
+        m_uiSearchTimeInMsec = uiSearchTimeInMsec;
+        m_uiClueItemsCount = uiClueItemsCount;
+    }
 
 private:
     // Flags of a play level the framework leaves to the game.

@@ -1,0 +1,199 @@
+// CHLXGame_Quendara_Silverpane: the entry points of the screens around the play (splash, title,
+// menu, intro letter, placeholders) and the end screens. The screens themselves are built by
+// screens/start/.
+#include "chlxGameQuendara_Silverpane.h"
+
+#include "chlxSpriteManager.h"
+#include "hlxOverlayDefines.h"
+#include "hlxToDo.h"
+#include "screens/start/chlxStartScreens.h"
+
+#include "kit/Clock.h"
+#include "kit/Files.h"
+#include "kit/MusicStream.h"
+#include "kit/Sample.h"
+#include "kit/Window.h"
+
+CHLXResult CHLXGame_Quendara_Silverpane::PlayMenuMusic(bool bForce)
+{
+    if (m_pMusic == nullptr) {
+        m_pMusic = std::make_unique<kit::MusicStream>();
+    }
+    if (m_pMusic->isPlaying() && !bForce) {
+        return HLX_SUCCESS();
+    }
+    m_pMusic->setVolume(CurrentPlayerMusicVolumePercent());
+    m_strMusicFilePath = HLX_GAME_MENU_MUSIC;
+    const kit::Status opened = m_pMusic->open(kit::Files::resolve(m_strMusicFilePath));
+    if (!opened) {
+        CHLXResult failed = HLX_RESULT(HLX_ERR_LOAD_IMAGE);
+        failed.SetFile(std::string(HLX_GAME_MENU_MUSIC) + ": " + opened.message);
+        return failed;
+    }
+    m_pMusic->setVolume(CurrentPlayerMusicVolumePercent());
+    m_pMusic->play(true);
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadStartScreen(std::int32_t iLevel,
+                                                         CHLXResult (CHLXStartScreens::*load)())
+{
+    if (!IsReady()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    CHLXResult result = SetCurrentGameLevel(iLevel, false, false);
+    if (result.IsSuccess()) {
+        result = PlayMenuMusic(false);
+    }
+    if (result.IsSuccess()) {
+        result = (m_pStartScreens.get()->*load)();
+    }
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadSplashScreen()
+{
+    return LoadStartScreen(HLX_LEVEL_SPLASH, &CHLXStartScreens::LoadSplash);
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadTitleScreen(bool /*bUnused*/)
+{
+    return LoadStartScreen(HLX_LEVEL_TITLE, &CHLXStartScreens::LoadTitle);
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadMenuScreen(bool /*bMenuArgument*/)
+{
+    CHLXResult result = CleanupCommonScreenObjects();
+    if (result.IsSuccess()) {
+        result = LoadStartScreen(HLX_LEVEL_MENU, &CHLXStartScreens::LoadMenu);
+    }
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadHighScoresScreen()
+{
+    return LoadPlaceholderScreen(HLX_LEVEL_HIGH_SCORES);
+}
+CHLXResult CHLXGame_Quendara_Silverpane::LoadStatisticsScreen()
+{
+    return LoadPlaceholderScreen(HLX_LEVEL_STATISTICS);
+}
+CHLXResult CHLXGame_Quendara_Silverpane::LoadCreditsScreen() { return LoadPlaceholderScreen(HLX_LEVEL_CREDITS); }
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadPlaceholderScreen(std::int32_t iLevel)
+{
+    if (!IsReady()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    CHLXResult result = SetCurrentGameLevel(iLevel, false, true);
+    if (result.IsSuccess()) {
+        result = m_pStartScreens->LoadPlaceholder();
+    }
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::CleanupCommonScreenObjects()
+{
+    if (m_pSpriteManager == nullptr) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    CHLXResult result = m_pSpriteManager->ClearAllSpriteLists();
+    // The menu's buttons are the common objects of the start screens.
+    m_pStartScreens->Release();
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadIntroScreenLevelN(std::int32_t iLevel, bool bForceMusic)
+{
+    if (!HLXIsIntroLevel(iLevel)) {
+        return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
+    }
+    if (iLevel != HLX_LEVEL_INTRO) {
+        return HLX_RESULT(HLX_ERR_BEYOND_BOUNDS);
+    }
+    CHLXResult result = SetCurrentGameLevel(iLevel, true, true);
+    if (result.IsSuccess()) {
+        result = PlayMenuMusic(bForceMusic);
+    }
+    if (result.IsSuccess()) {
+        result = m_pStartScreens->LoadIntroLetter();
+    }
+    m_flow.bPlayStarting = false;
+    return result;
+}
+
+// ---- End screens ----------------------------------------------------------------------------------
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadGameQuitByUserScreen()
+{
+    CHLXResult result = SetCurrentGameLevel(HLX_LEVEL_QUIT_BY_USER, false, true);
+    if (result.IsSuccess()) {
+        result = SaveSettingsAndScores(false);
+    }
+    if (!IsReady()) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
+    }
+    if (result.IsSuccess()) {
+        result = LoadGameOverScreen();
+    }
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadGameOverScreen()
+{
+    CHLXResult result = SetCurrentGameLevel(HLX_LEVEL_GAME_OVER, false, true);
+    if (!result.IsSuccess()) {
+        return result;
+    }
+    if (m_pMusic != nullptr && m_pMusic->isPlaying()) {
+        m_pMusic->stop();
+        kit::Clock::sleep(HLX_GAME_OVER_MUSIC_STOP_WAIT_IN_MSEC);
+    }
+    // Made once; a missing sound leaves the farewell silent.
+    if (m_pFarewellSound == nullptr) {
+        m_pFarewellSound = std::make_unique<kit::Sample>();
+        if (m_pFarewellSound->load(kit::Files::resolve(HLX_GAME_OVER_SOUND))) {
+            m_pFarewellSound->setVolume(100);
+        }
+    }
+    if (m_pFarewellSound->isLoaded()) {
+        m_pFarewellSound->play();
+    }
+    // Grabbing the last frame and fading it out comes with the screen effects.
+    return result;
+}
+
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadGameCompletedScreen()
+{
+    CHLXResult result = SetCurrentGameLevel(HLX_LEVEL_GAME_COMPLETED, false, true);
+    std::uint32_t now = 0;
+    if (result.IsSuccess()) {
+        result = GetGameTimeInMsec(now);
+    }
+    if (result.IsSuccess()) {
+        const CHLXPlayer* player = GetCurrentPlayer();
+        const bool completedBefore = player != nullptr && player->m_uiScoresCount > 1;
+        result = HLXScreenOverlayMessage({.text = completedBefore ? HLX_GAME_WON_AGAIN_TEXT : HLX_GAME_WON_FIRST_TEXT,
+                                          .uiStartTimeInMsec = now,
+                                          .iFontSize = HLX_FONT_20_PIXEL_HEIGHT,
+                                          .uiFirstButtonID = HLX_BUTTON_YES,
+                                          .uiSecondButtonID = HLX_BUTTON_NO});
+    }
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::LoadGameCompletedAndStartingNewGame(std::uint32_t uiGameTime)
+{
+    m_flow.bChoosePlayModePending = true;
+    m_uiBlockTimeLimitInSeconds = HLX_DEFAULT_BLOCK_TIME_LIMIT_IN_SECONDS;
+    m_flow.bNewGameAfterCompletion = true;
+    SetMirroredScenesUnlocked(true);
+    return HLXScreenOverlayMessage({.text = HLX_CHOOSE_PLAY_MODE_LABEL,
+                                    .uiStartTimeInMsec = uiGameTime,
+                                    .iOffsetX = HLX_PLAY_MODE_QUESTION_OFFSET_X,
+                                    .iOffsetY = HLX_PLAY_MODE_QUESTION_OFFSET_Y,
+                                    .iFontSize = HLX_QUESTION_FONT_SIZE,
+                                    .uiFirstButtonID = HLX_BUTTON_UNTIMED,
+                                    .uiSecondButtonID = HLX_BUTTON_TIMED});
+}

@@ -1,0 +1,182 @@
+// The flow around the play levels through the real loop and event path: splash, title, menu, the
+// first start's name and play mode, Play through the intro letter to level 1, and quitting.
+#include "HLXStartFlowFixture.h"
+
+#include "chlxSpriteManager.h"
+
+#include "rules/hlxBlockRules.h"
+#include "screens/play/chlxPlayScene.h"
+#include "screens/start/chlxStartScreens.h"
+#include "story/hlxSceneTable.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using StartFlowTest = HLXStartFlowFixture;
+
+TEST_F(StartFlowTest, FirstStartAsksForANameAndTheChosenModesMakeThePlayer)
+{
+    // Start-up goes through the splash and the title to the menu, which asks a first start for a name.
+    StartLikeTheApplication();
+    EXPECT_EQ(game().GetCurrentGameLevel(), HLX_LEVEL_MENU);
+    ASSERT_TRUE(game().IsNameEntryActive());
+    EXPECT_TRUE(game().GetStartScreens().MenuLines().empty()) << "no welcome before there is a player";
+
+    Type("Ada");
+    ClickOverlayButton(HLX_BUTTON_UNTIMED);
+    // The version question: a new player has not finished the game, so Mirrored is locked.
+    ASSERT_TRUE(game().IsOverlayMessageOpen());
+    EXPECT_EQ(game().GetCurrentOverlayText(),
+              "Choose a version of Silverpane to play: Original Scenes or Mirrored Scenes:\r\n(Finish Original to "
+              "unlock Mirrored):");
+    EXPECT_NE(game().FindOverlaySprite(HLX_BUTTON_MIRRORED_LOCKED), nullptr);
+    EXPECT_EQ(game().FindOverlaySprite(HLX_BUTTON_MIRRORED_SCENES), nullptr);
+
+    // The locked button does nothing; the question stays.
+    ClickOverlayButton(HLX_BUTTON_MIRRORED_LOCKED);
+    EXPECT_TRUE(game().IsOverlayMessageOpen());
+    EXPECT_TRUE(game().IsModeChoicePending());
+    EXPECT_EQ(game().GetPlayersCount(), 0u);
+
+    ClickOverlayButton(HLX_BUTTON_ORIGINAL_SCENES);
+    ASSERT_EQ(game().GetPlayersCount(), 1u);
+    const CHLXPlayer* player = game().GetCurrentPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->Name(), "Ada");
+    EXPECT_FALSE(player->TimedPlay());
+    EXPECT_TRUE(player->OriginalScenes());
+    EXPECT_FALSE(game().IsOverlayMessageOpen());
+    EXPECT_EQ(game().GetCurrentGameLevel(), HLX_LEVEL_MENU);
+    EXPECT_EQ(game().GetStartScreens().MenuLines(),
+              (std::vector<std::string>{"Welcome: ", "Ada!", "Not you? Click here  ^"}));
+    // The menu's five buttons stand at their places.
+    for (const HLXMenuButton& button : HLX_MENU_BUTTONS) {
+        CHLXSprite2D* sprite = nullptr;
+        ASSERT_TRUE(game().GetSpriteManager()->GetSpriteFromID(sprite, button.uiID, nullptr).IsSuccess());
+        ASSERT_NE(sprite, nullptr) << std::hex << button.uiID;
+        EXPECT_FLOAT_EQ(sprite->m_currentLocation.m_fX, button.fX);
+        EXPECT_FLOAT_EQ(sprite->m_currentLocation.m_fY, button.fY);
+    }
+}
+
+TEST_F(StartFlowTest, PlayGoesThroughTheIntroLetterToLevelOne)
+{
+    CreatePlayer("Ada");
+    CHLXSprite2D* play = nullptr;
+    ASSERT_TRUE(game().GetSpriteManager()->GetSpriteFromID(play, HLX_BUTTON_PLAY, nullptr).IsSuccess());
+    ASSERT_NE(play, nullptr);
+    Click(282 + static_cast<int>(play->m_uiFrameWidth) / 2, 400 + static_cast<int>(play->m_uiFrameHeight) / 2);
+    Pass(2);
+    EXPECT_EQ(game().GetCurrentGameLevel(), HLX_LEVEL_INTRO);
+    // A click anywhere on the letter goes on.
+    Click(400, 300);
+    Pass(2);
+    EXPECT_EQ(game().GetCurrentGameLevel(), 1);
+    EXPECT_EQ(HLXSceneUIDOfLevel(game().GetCurrentGameLevel()), 933330130u);
+    EXPECT_FALSE(game().AreScenesMirrored()) << "Ada chose the original scenes";
+}
+
+TEST_F(StartFlowTest, EscapeOnTheMenuAsksToQuitAndYesQuitsWithTheSettingsWritten)
+{
+    CreatePlayer("Ada");
+    const std::string settings = game().GetSettingsFilePath();
+    std::filesystem::remove(settings);
+    window().injectKey(kit::KeyEscape, true);
+    Pass(3);
+    ASSERT_TRUE(game().IsQuitPromptOpen());
+    window().injectKey(static_cast<kit::Key>('Y'), true);
+    bool running = true;
+    for (int i = 0; i < 5 && running; ++i) {
+        running = Pass();
+    }
+    EXPECT_FALSE(running) << "Yes ends the main loop";
+    HLXShutDown();
+    EXPECT_TRUE(std::filesystem::exists(settings)) << settings;
+}
+
+TEST_F(StartFlowTest, OOnAnOverlayWithoutOkDoesNothingWhileReturnAlwaysAnswers)
+{
+    CreatePlayer("Ada");
+    std::uint32_t now = 0;
+    ASSERT_TRUE(game().GetGameTimeInMsec(now).IsSuccess());
+    ASSERT_TRUE(game().HLXScreenOverlayMessage({.text = "A message", .uiStartTimeInMsec = now,
+                                                .uiFirstButtonID = HLX_BUTTON_CONTINUE}).IsSuccess());
+    Key(static_cast<kit::Key>('O'));
+    EXPECT_TRUE(game().IsOverlayMessageOpen());
+    Key(kit::KeyReturn);
+    EXPECT_FALSE(game().IsOverlayMessageOpen());
+}
+
+TEST_F(StartFlowTest, Level73IsNeverMirroredWhileOtherLevelsFollowThePlayersChoice)
+{
+    CreatePlayer("Ada");
+    // Ada plays the original scenes: nothing is mirrored.
+    ASSERT_TRUE(game().SetCurrentLevelAndLoad(3, false, false).IsSuccess());
+    EXPECT_FALSE(game().AreScenesMirrored());
+    ASSERT_TRUE(game().SwitchPlayer("Ada", {.bSetModes = true, .bTimedPlay = false, .bOriginalScenes = false})
+                    .IsSuccess());
+    ASSERT_TRUE(game().SetCurrentLevelAndLoad(3, false, false).IsSuccess());
+    EXPECT_TRUE(game().AreScenesMirrored());
+    EXPECT_EQ(game().GetCurrentGameLevel(), 3);
+    ASSERT_TRUE(game().SetCurrentLevelAndLoad(HLX_FINAL_LEVEL, false, false).IsSuccess());
+    EXPECT_FALSE(game().AreScenesMirrored());
+    EXPECT_EQ(game().GetCurrentGameLevel(), HLX_FINAL_LEVEL);
+}
+
+TEST_F(StartFlowTest, IntroAcceptsOnlyItsOwnLevel)
+{
+    StartOnTheMenu();
+    EXPECT_EQ(game().LoadIntroScreenLevelN(-5, false).Code(), HLX_ERR_BEYOND_BOUNDS);
+    EXPECT_EQ(game().LoadIntroScreenLevelN(3, false).Code(), HLX_ERR_OUT_OF_RANGE);
+    EXPECT_TRUE(game().LoadIntroScreenLevelN(HLX_LEVEL_INTRO, false).IsSuccess());
+}
+
+// A won level's Continue (play state 22) leads to the statistics; the play scene reports the search.
+class LevelStatisticsTest : public HLXStartFlowFixture {
+protected:
+    void WinLevel(std::int32_t iLevel, std::uint32_t uiSearchTimeInMsec, std::uint32_t uiItems,
+                  std::uint32_t uiSecondButton = 0)
+    {
+        ASSERT_TRUE(game().SetCurrentLevelAndLoad(iLevel, false, false).IsSuccess());
+        game().GetPlayScene().SetSearchResults(uiSearchTimeInMsec, uiItems);
+        game().SetPlayState(HLX_PLAY_STATE_ALL_FOUND);
+        std::uint32_t now = 0;
+        ASSERT_TRUE(game().GetGameTimeInMsec(now).IsSuccess());
+        ASSERT_TRUE(game().HLXScreenOverlayMessage({.text = "Wonderful!  You found all the items.",
+                                                    .uiStartTimeInMsec = now,
+                                                    .uiFirstButtonID = HLX_BUTTON_CONTINUE,
+                                                    .uiSecondButtonID = uiSecondButton}).IsSuccess());
+    }
+};
+
+TEST_F(LevelStatisticsTest, ShowTotalAndPerObjectTimesAndAskOnceOnLevelOneForSkip)
+{
+    CreatePlayer("Ada");
+    WinLevel(1, 3725000, 12);
+    Key(kit::KeyReturn);
+    ASSERT_TRUE(game().IsOverlayMessageOpen());
+    EXPECT_EQ(game().GetCurrentOverlayText(),
+              "Location Search Times:\r\nTotal: 1:02:05\r\nPer object: 310.4 seconds\r\n\r\nGood show!\r\n\r\n"
+              "(Click Skip to avoid future statistics)");
+    EXPECT_EQ(game().GetPlayState(), 33);
+    EXPECT_NE(game().FindOverlaySprite(HLX_BUTTON_SKIP), nullptr);
+    // Skip switches the statistics off for Ada.
+    ClickOverlayButton(HLX_BUTTON_SKIP);
+    EXPECT_FALSE(game().GetCurrentPlayer()->m_CurrentGame.IsFlagSet(HLX_SCORE_FLAG_DEFAULT_ON));
+}
+
+TEST_F(LevelStatisticsTest, ASkippedLevelShowsNone)
+{
+    CreatePlayer("Ada");
+    // Skip on a differences level asks the scene to finish at once.
+    WinLevel(5, 30000, 8, HLX_BUTTON_SKIP);
+    ClickOverlayButton(HLX_BUTTON_SKIP);
+    EXPECT_TRUE(game().GetPlayScene().IsSkipRequested());
+    Key(kit::KeyReturn);
+    EXPECT_FALSE(game().IsOverlayMessageOpen()) << game().GetCurrentOverlayText();
+    EXPECT_FALSE(game().GetPlayScene().IsSkipRequested());
+}
+
+} // namespace
