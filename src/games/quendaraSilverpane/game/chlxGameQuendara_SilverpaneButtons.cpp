@@ -2,6 +2,7 @@
 // overlay answer of every screen comes through here and moves the screens and the play states on.
 #include "chlxGameQuendara_Silverpane.h"
 
+#include "hlxPlaySceneDefines.h"
 #include "hlxOverlayDefines.h"
 #include "rules/hlxBlockRules.h"
 #include "rules/hlxRanksAndStatistics.h"
@@ -324,11 +325,11 @@ CHLXResult CHLXGame_Quendara_Silverpane::StepPlayState(std::uint32_t uiButtonID,
         m_iPlayState = HLX_PLAY_STATE_START_MESSAGE;
         break;
     case HLX_PLAY_STATE_START_MESSAGE:
-        m_iPlayState = (!skip && level == 1) ? HLX_PLAY_STATE_FIRST_TUTORIAL_STEP : HLX_PLAY_STATE_SEARCHING;
+        m_iPlayState = (!skip && level == 1) ? HLX_PLAY_STATE_TUTORIAL_FIRST : HLX_PLAY_STATE_SEARCHING;
         break;
-    case HLX_PLAY_STATE_LAST_TUTORIAL_STEP:
+    case HLX_PLAY_STATE_TUTORIAL_LAST:
     case HLX_PLAY_STATE_REWARD_SHOWN:
-    case HLX_PLAY_STATE_PORTRAIT_THROWN:
+    case HLX_PLAY_STATE_PORTRAIT_LANDED:
         m_iPlayState = HLX_PLAY_STATE_SEARCHING;
         break;
     case HLX_PLAY_STATE_SEARCHING:
@@ -371,7 +372,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::StepPlayState(std::uint32_t uiButtonID,
         SetGameInProgress(true);
         break;
     case HLX_PLAY_STATE_LEAVE_FOR_MAP:
-    case HLX_PLAY_STATE_LEAVE_FOR_MAP_FROM_MENU:
+    case HLX_PLAY_STATE_LEAVE_FOR_MAP_FROM_NEXT_LEVEL:
     case HLX_PLAY_STATE_LEAVE_FOR_MAP_AFTER_MINI_GAME:
         result = LeaveForTheMap(skip, uiGameTime);
         break;
@@ -380,7 +381,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::StepPlayState(std::uint32_t uiButtonID,
         result = GoOnFromTheMap(skip, uiGameTime);
         break;
     default:
-        if (m_iPlayState >= HLX_PLAY_STATE_FIRST_TUTORIAL_STEP && m_iPlayState < HLX_PLAY_STATE_LAST_TUTORIAL_STEP) {
+        if (m_iPlayState >= HLX_PLAY_STATE_TUTORIAL_FIRST && m_iPlayState < HLX_PLAY_STATE_TUTORIAL_LAST) {
             result = StepTutorial(skip);
         }
         break;

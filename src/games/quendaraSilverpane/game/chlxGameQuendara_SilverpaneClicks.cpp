@@ -3,6 +3,7 @@
 // scene object means comes with the play scene (screens/play/).
 #include "chlxGameQuendara_Silverpane.h"
 
+#include "hlxPlaySceneDefines.h"
 #include "chlxSpriteManager.h"
 #include "hlxOverlayDefines.h"
 #include "hlxToDo.h"
@@ -162,7 +163,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnButtonClicked(std::uint32_t uiButtonI
         return OnHLXScreenOverlayMessageButtonActivation(uiButtonID);
     case HLX_BUTTON_TUTORIAL_NEXT: {
         CHLXResult result = OnHLXScreenOverlayMessageButtonActivation(uiButtonID);
-        m_iPlayState = HLX_PLAY_STATE_FIRST_TUTORIAL_STEP;
+        m_iPlayState = HLX_PLAY_STATE_TUTORIAL_FIRST;
         return result;
     }
     case HLX_BUTTON_JOURNAL:

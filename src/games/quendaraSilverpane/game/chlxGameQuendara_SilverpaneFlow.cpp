@@ -5,6 +5,7 @@
 #include "chlxSprite.h"
 #include "chlxSpriteManager.h"
 #include "hlxOverlayDefines.h"
+#include "hlxPlaySceneDefines.h"
 #include "hlxToDo.h"
 #include "rules/hlxBlockRules.h"
 #include "screens/start/chlxStartScreens.h"

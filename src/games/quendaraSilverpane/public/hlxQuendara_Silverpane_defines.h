@@ -38,28 +38,13 @@ constexpr const char* HLX_GAME_MENU_MUSIC = "sounds\\soundEffects\\..\\music\\PT
 constexpr const char* HLX_GAME_OVER_SOUND = "sounds\\soundEffects\\kr570_magicWand(1270msec).ogg";
 constexpr std::uint32_t HLX_GAME_OVER_MUSIC_STOP_WAIT_IN_MSEC = 500;
 
-// Play states (m_iPlayState).
-constexpr std::int32_t HLX_PLAY_STATE_TIME_RAN_OUT = -1;
-constexpr std::int32_t HLX_PLAY_STATE_NONE = 0;                 // no play level; the map leads on
-constexpr std::int32_t HLX_PLAY_STATE_MAP_LOCATION_CHOSEN = 1;
-constexpr std::int32_t HLX_PLAY_STATE_LEVEL_LOADED = 3;         // a journal page is about to show
-constexpr std::int32_t HLX_PLAY_STATE_START_OVERLAY = 4;
-constexpr std::int32_t HLX_PLAY_STATE_START_MESSAGE = 5;
-constexpr std::int32_t HLX_PLAY_STATE_FIRST_TUTORIAL_STEP = 6;  // steps 1-10 are states 6-15
-constexpr std::int32_t HLX_PLAY_STATE_TUTORIAL_CLOCK_STEP = 8;  // skipped for an untimed player
-constexpr std::int32_t HLX_PLAY_STATE_LAST_TUTORIAL_STEP = 15;
+// Play states (m_iPlayState); the play level's own are in hlxPlaySceneDefines.h.
+constexpr std::int32_t HLX_PLAY_STATE_NONE = 0;
+constexpr std::int32_t HLX_PLAY_STATE_LEVEL_LOADED = 3;
 constexpr std::int32_t HLX_PLAY_STATE_SEARCHING = 16;
-constexpr std::int32_t HLX_PLAY_STATE_REWARD_SHOWN = 19;
-constexpr std::int32_t HLX_PLAY_STATE_PORTRAIT_THROWN = 21;
 constexpr std::int32_t HLX_PLAY_STATE_ALL_FOUND = 22;
-constexpr std::int32_t HLX_PLAY_STATE_RIDDLE_TO_LOAD = 23;
-constexpr std::int32_t HLX_PLAY_STATE_RIDDLE_START_MESSAGE = 24;
-constexpr std::int32_t HLX_PLAY_STATE_RIDDLE_SECOND_MESSAGE = 25;
-constexpr std::int32_t HLX_PLAY_STATE_MINI_GAME_RUNNING = 30;
 constexpr std::int32_t HLX_PLAY_STATE_MINI_GAME_SOLVED = 31;
 constexpr std::int32_t HLX_PLAY_STATE_MINI_GAME_REWARD = 32;
-constexpr std::int32_t HLX_PLAY_STATE_LEAVE_FOR_MAP = 33;
-constexpr std::int32_t HLX_PLAY_STATE_LEAVE_FOR_MAP_FROM_MENU = 34;
 constexpr std::int32_t HLX_PLAY_STATE_LEAVE_FOR_MAP_AFTER_MINI_GAME = 35;
 
 // Texts and sounds of the screens around the play.
