@@ -3,6 +3,7 @@
 #include "Generator.h"
 #include "audio/AudioJobs.h"
 #include "fonts/FontJobs.h"
+#include "objects/ObjectJobs.h"
 #include "pictures/PictureJobs.h"
 
 #include <chrono>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     registerFontJobs(jobs);
     registerAudioJobs(jobs);
     registerPictureJobs(jobs);
+    obj::addObjectJobs(jobs);
 
     if (options.list) {
         for (const ContentJob& job : jobs)
@@ -35,6 +37,12 @@ int main(int argc, char** argv)
     Generator generator(options);
     int failed = generator.run(jobs);
     if (!options.sheetPath.empty() && !writePictureSheet(options.sheetPath, error)) {
+        std::fprintf(stderr, "qd_contentgen: %s\n", error.c_str());
+        ++failed;
+    }
+    // Beside the sheet: every scene object with its display name.
+    if (!options.sheetPath.empty() &&
+        !obj::writeObjectSheet(std::filesystem::path(options.sheetPath).replace_extension(".objects.png"), error)) {
         std::fprintf(stderr, "qd_contentgen: %s\n", error.c_str());
         ++failed;
     }

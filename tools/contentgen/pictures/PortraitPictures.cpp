@@ -5,6 +5,7 @@
 #include "pictures/PictureJob.h"
 #include "pictures/StoryText.h"
 #include "pictures/Text.h"
+#include "objects/HiddenObjects.h"
 
 #include <cmath>
 
@@ -491,6 +492,11 @@ void paintPortrait(Canvas& c, const Sitter& s, std::uint32_t seed)
 }
 
 } // namespace
+
+void paintPortraitOfBlock(Canvas& c, int block)
+{
+    paintPortrait(c, kSitters[block], static_cast<std::uint32_t>(1040 + block));
+}
 
 void addPortraitJobs(std::vector<ContentJob>& jobs)
 {
