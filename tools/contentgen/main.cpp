@@ -4,6 +4,7 @@
 #include "audio/AudioJobs.h"
 #include "fonts/FontJobs.h"
 #include "objects/ObjectJobs.h"
+#include "placement/Placement.h"
 #include "pictures/PictureJobs.h"
 
 #include <chrono>
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     registerAudioJobs(jobs);
     registerPictureJobs(jobs);
     obj::addObjectJobs(jobs);
+    place::addPlacementJobs(jobs);
 
     if (options.list) {
         for (const ContentJob& job : jobs)

@@ -1,5 +1,7 @@
 #include "HliTool.h"
 
+#include "SceneCheck.h"
+
 #include "hli/HliWriter.h"
 #include "hlxError.h"
 #include "hlxHiddenObjectUID.h"
@@ -41,6 +43,9 @@ constexpr const char* kUsage =
     "      --points N                points value\n"
     "  unpack FILE.hli -o OUT.png    the processed frames as one PNG strip, alpha included\n"
     "  uid VALUE                     a UID number to its text form, or a name/text form to its number\n"
+    "  check GAMEDIR [--scene UID]... [--png DIR]\n"
+    "                                checks the scenes' placement files against the pictures and the rules\n"
+    "                                of play; --png writes each scene composed as the game draws it\n"
     "  --help                        this text\n";
 
 std::string Hex(std::uint32_t value)
@@ -433,6 +438,31 @@ int Uid(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return kExitOk;
 }
 
+int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::string gameDir, pngDir;
+    std::vector<std::uint32_t> scenes;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        std::uint32_t uid = 0;
+        if (args[i] == "--scene" && i + 1 < args.size() && ParseNumber(args[i + 1], uid)) {
+            scenes.push_back(uid);
+            ++i;
+        } else if (args[i] == "--png" && i + 1 < args.size()) {
+            pngDir = args[++i];
+        } else if (gameDir.empty() && args[i].rfind("--", 0) != 0) {
+            gameDir = args[i];
+        } else {
+            err << "hlitool check: unexpected argument " << args[i] << "\n" << kUsage;
+            return kExitUsage;
+        }
+    }
+    if (gameDir.empty()) {
+        err << "hlitool check: no game folder given\n" << kUsage;
+        return kExitUsage;
+    }
+    return CheckScenes(gameDir, scenes, pngDir, out, err) == 0 ? kExitOk : kExitFailed;
+}
+
 } // namespace
 
 int RunHliTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -457,6 +487,9 @@ int RunHliTool(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (command == "uid") {
         return Uid(args, out, err);
+    }
+    if (command == "check") {
+        return Check(args, out, err);
     }
     err << "hlitool: unknown command " << command << "\n" << kUsage;
     return kExitUsage;

@@ -318,7 +318,7 @@ void silverpane(cairo_t* cr, double w, double h)
     cornerOrnament(cr, 8, h - 8, 30, 3);
 }
 
-// Cabinet 170 x 250: 0 closed, 1 doors ajar, 2 doors wide open (the inside is empty so the
+// Cabinet 240 x 280: 0 closed, 1 doors ajar, 2 doors wide open (the inside is empty so the
 // clock behind shows through).
 void cabinet(cairo_t* cr, int frame, double w, double h)
 {
@@ -411,11 +411,11 @@ std::vector<FixedSprite> build()
         add(uid::firstShard + static_cast<std::uint32_t>(i), "Mirror Shard", 46, 46, 1,
             [i](cairo_t* cr, int) { drawShard(cr, 23, 23, 44, i, 0.5); });
     add(uid::silverpane, "Silverpane", kMirrorW, kMirrorH, 1, [](cairo_t* cr, int) { silverpane(cr, kMirrorW, kMirrorH); });
-    add(uid::cabinet, "Cabinet", 170, 250, 3, [](cairo_t* cr, int f) { cabinet(cr, f, 170, 250); });
+    add(uid::cabinet, "Cabinet", 240, 280, 3, [](cairo_t* cr, int f) { cabinet(cr, f, 240, 280); });
     add(uid::keyPlate, "Keyholes", 96, 44, 1, [](cairo_t* cr, int) { keyPlate(cr, 96, 44); });
     add(uid::scrollShelf, "Scroll Shelf", 250, 40, 1, [](cairo_t* cr, int) { scrollShelf(cr, 250, 40); });
-    FixedSprite& c = add(uid::mirrorBacking, "Mirror Glass", kMirrorW - 36, kMirrorH - 36, 1,
-                         [](cairo_t* cr, int) { catcher(cr, kMirrorW - 36, kMirrorH - 36); });
+    FixedSprite& c = add(uid::mirrorBacking, "Mirror Glass", kMirrorW, kMirrorH, 1,
+                         [](cairo_t* cr, int) { catcher(cr, kMirrorW, kMirrorH); });
     c.raw24 = true;
     for (int i = 0; i < 5; ++i)
         add(uid::finalScrolls[i], "Scroll", 44, 56, 3, [](cairo_t* cr, int f) { scrollSheet(cr, 44, 56, f / 2.0); });
