@@ -1,6 +1,8 @@
 #include "SceneCheck.h"
 
 #include "SceneRules.h"
+#include "chlxSprite.h"
+#include "hlxHiddenObjectPlacement.h"
 #include "hlxHiddenObjectUID.h"
 #include "hlxHliReader.h"
 #include "kit/Files.h"
@@ -27,7 +29,6 @@ constexpr int kPlayHeight = 495;   // the scene above the bottom frame
 constexpr int kMinVisiblePixels = 64;
 constexpr int kCoverAlpha = 128;   // a pixel at least this opaque hides what lies under it
 constexpr int kMaxObjectLines = 249;
-constexpr int kMaxCommentRun = 248;
 
 // File bits of a placement line's flags token.
 constexpr std::uint32_t kMirrored = 0x1;
@@ -61,10 +62,8 @@ struct Entry {
     int lineNumber = 0;
     int index = 0;
     std::uint32_t uid = 0;
-    bool strict = false;
     double x = 0, y = 0, z = 0, scale = 0, rotation = 0, red = 0, green = 0, blue = 0, opacity = 0;
     std::uint32_t flags = 0;
-    int tokens = 0;
     std::array<int, 3> drop{};
     const Picture* picture = nullptr;
 
@@ -74,28 +73,6 @@ struct Entry {
     }
     int Stage() const { return static_cast<int>((flags >> kStageShift) & 0xF); }
 };
-
-// The integer reading of the game's line reader: "x" + hexadecimal digits, or a signed decimal
-// read up to the first character that is not a digit.
-std::uint32_t ReadInteger(const std::string& token)
-{
-    std::string t = token;
-    t.erase(0, t.find_first_not_of(','));
-    if (!t.empty() && t[0] == 'x') {
-        std::uint32_t v = 0;
-        for (std::size_t i = 1; i < t.size() && std::isxdigit(static_cast<unsigned char>(t[i])); ++i)
-            v = v * 16 + static_cast<std::uint32_t>(std::isdigit(static_cast<unsigned char>(t[i])) ? t[i] - '0' : t[i] - 'A' + 10);
-        return v;
-    }
-    return static_cast<std::uint32_t>(std::strtol(t.c_str(), nullptr, 10));
-}
-
-double ReadFloat(const std::string& token)
-{
-    std::string t = token;
-    t.erase(0, t.find_first_not_of(','));
-    return std::strtod(t.c_str(), nullptr);
-}
 
 const char* const kFolders[][2] = {
     {"images/sprites/misclObjects/_non-scene-specific/", "object"},
@@ -152,58 +129,61 @@ Picture FindPicture(const fs::path& gameDir, std::uint32_t uid)
     return p;
 }
 
-// Reads the placement file; faults of its form go to `faults`.
+// The file bits a sprite's special flags came from (the reader keeps only what they became).
+std::uint32_t FileBitsOf(const CHLXSprite2D& sprite)
+{
+    std::uint32_t bits = (sprite.m_ucFlagsB & HLX_FLAG_B_MIRROR_HORIZONTAL) != 0 ? kMirrored : 0;
+    for (unsigned b = 1; b < 24; ++b) {
+        const std::uint32_t special = HLXSpecialFlagsFromHlhodBits(1u << b);
+        if (special != 0 && (sprite.m_uiSpecialFlags & special) == special)
+            bits |= 1u << b;
+    }
+    return bits;
+}
+
+// Reads the placement file with the game's own reader; faults of its form go to `faults`.
 std::vector<Entry> ReadPlacementFile(const std::string& text, const std::string& file, std::vector<std::string>& faults)
 {
     std::vector<Entry> entries;
     if (!text.empty() && text.back() != '\n')
         faults.push_back(file + ": the last line does not end with a line feed");
-    std::istringstream in(text);
-    std::string line;
-    int number = 0, commentRun = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty()) {
-            faults.push_back(file + " line " + std::to_string(number) + ": empty line (the game stops reading there)");
-            continue;
-        }
-        if (line.rfind("//", 0) == 0) {
-            if (++commentRun > kMaxCommentRun)
-                faults.push_back(file + " line " + std::to_string(number) + ": more than 248 comment lines in a row");
-            continue;
-        }
-        commentRun = 0;
-        std::istringstream tokens(line);
-        std::vector<std::string> t;
-        for (std::string s; tokens >> s;)
-            t.push_back(s);
+    std::vector<HLXHlhodObjectLine> lines;
+    bool commentRunTooLong = false;
+    const CHLXResult split = HLXSplitHlhodFile(text, file, lines, commentRunTooLong);
+    if (split.IsError())
+        faults.push_back(split.File() + ": an empty line, where the game stops reading");
+    if (commentRunTooLong)
+        faults.push_back(file + ": 249 or more comment lines in a row");
+    for (const HLXHlhodObjectLine& line : lines) {
+        CHLXSprite2D sprite;
+        HLXSpecialObjectCounters counters{};
+        float z = 0;
+        bool strict = false;
+        HLXReadHiddenObjectPlacementLine(line.text, sprite, true, counters, z, strict);
         Entry e;
-        e.lineNumber = number;
+        e.lineNumber = static_cast<int>(line.uiLineNumber);
         e.index = static_cast<int>(entries.size());
-        e.tokens = static_cast<int>(t.size());
-        auto tok = [&](std::size_t i) { return i < t.size() ? t[i] : std::string(); };
-        e.uid = ReadInteger(tok(0));
-        const std::size_t mark = tok(0).find_first_not_of("0123456789.");
-        e.strict = mark != std::string::npos && tok(0)[mark] == 's';
-        e.x = ReadFloat(tok(1));
-        e.y = ReadFloat(tok(2));
-        e.z = ReadFloat(tok(3));
-        e.scale = ReadFloat(tok(4));
-        e.rotation = ReadFloat(tok(5));
-        e.red = ReadFloat(tok(6));
-        e.green = ReadFloat(tok(7));
-        e.blue = ReadFloat(tok(8));
-        e.opacity = ReadFloat(tok(9));
-        e.flags = ReadInteger(tok(10));
+        e.uid = sprite.m_hiddenObjectUID;
+        e.x = sprite.m_currentLocation.m_fX;
+        e.y = sprite.m_currentLocation.m_fY;
+        e.z = z;
+        e.scale = sprite.m_fBaseScaleFactor;
+        e.rotation = sprite.m_fBaseRotationCCWAboutZInDegrees;
+        e.red = sprite.m_fBaseTintFactorRed0to1;
+        e.green = sprite.m_fBaseTintFactorGreen0to1;
+        e.blue = sprite.m_fBaseTintFactorBlue0to1;
+        e.opacity = sprite.m_fBaseOpacityLevel0to1;
+        e.flags = FileBitsOf(sprite);
+        e.drop = {sprite.m_iPlacementValue1, sprite.m_iPlacementValue2, sprite.m_iPlacementValue3};
+        // Every token written: the reader takes missing ones as 0, which hides or empties an object.
+        std::istringstream tokens(line.text);
+        int count = 0;
+        for (std::string t; tokens >> t;)
+            ++count;
         const int expected = (e.flags & kDropCircle) != 0 ? 16 : 13;
-        if (e.tokens != expected)
-            faults.push_back(file + " line " + std::to_string(number) + ": " + std::to_string(e.tokens) + " tokens, " +
+        if (count != expected)
+            faults.push_back(file + " line " + std::to_string(e.lineNumber) + ": " + std::to_string(count) + " tokens, " +
                              std::to_string(expected) + " expected");
-        if ((e.flags & kDropCircle) != 0)
-            for (int i = 0; i < 3; ++i)
-                e.drop[static_cast<std::size_t>(i)] = static_cast<int>(ReadInteger(tok(static_cast<std::size_t>(13 + i))));
         entries.push_back(e);
     }
     if (entries.size() > static_cast<std::size_t>(kMaxObjectLines))
