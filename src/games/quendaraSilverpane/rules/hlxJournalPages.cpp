@@ -1,0 +1,207 @@
+#include "rules/hlxJournalPages.h"
+
+namespace {
+
+constexpr std::int32_t kPagesPerChapter = 8;
+constexpr std::int32_t kPrintedPagesPerChapter = 12;
+// Past this page a chapter's first page (k = 1) stays empty.
+constexpr std::int32_t kLastPageWithFirstPosition = 16;
+constexpr std::int32_t kChapterEndPage = 8;
+// Under S the first chapter moves its pages 6 and 7 on to 7 and 9 (6 shows the portrait).
+constexpr std::int32_t kPortraitPage = 6;
+constexpr std::int32_t kMovedPageSix = 7;
+constexpr std::int32_t kMovedPageSeven = 9;
+constexpr std::int32_t kMovedPageRaise = 2;
+// Printed numbers above these lose 2 each, tested from the highest down on the reduced number.
+constexpr std::int32_t kPrintedThresholds[] = {116, 104, 92, 80, 68, 56, 44, 32};
+constexpr std::int32_t kLaterChaptersFrom = 19;
+constexpr std::int32_t kLaterChaptersShift = 4;
+constexpr std::int32_t kChapterEndPictureLeft = 13;
+constexpr std::int32_t kFirstChapterShift = 6;
+constexpr std::int32_t kFirstChapterFrom = 7;
+constexpr std::int32_t kFirstChapterLeftTo = 17;
+constexpr std::int32_t kFirstChapterRightTo = 18;
+constexpr std::size_t kSignatureWindow = 8;
+
+struct Looked {
+    std::int32_t page;
+    std::int32_t raise;
+};
+
+// Under S (and not plain text) pages 7 and 9 read the first chapter's pages 6 and 7.
+Looked LookedUpPage(std::int32_t page, bool plainText, bool riddleFlag)
+{
+    if (riddleFlag && !plainText) {
+        if (page == kMovedPageSix) {
+            return {kPortraitPage, kMovedPageRaise};
+        }
+        if (page == kMovedPageSeven) {
+            return {kMovedPageSix, kMovedPageRaise};
+        }
+    }
+    return {page, 0};
+}
+
+bool IsEndingPage(std::int32_t page) { return page >= HLX_JOURNAL_FIRST_ENDING_PAGE; }
+
+bool IsEmptyFirstPosition(std::int32_t page, bool plainText)
+{
+    return page > kLastPageWithFirstPosition && page % kPagesPerChapter == 1 && !plainText;
+}
+
+// The ending and the family tree read the page table only.
+HLXJournalPage EndingPage(std::int32_t page, bool leftSide, const HLXJournalTableLookup& table)
+{
+    HLXJournalPage out;
+    out.iTablePage = page;
+    if (page <= HLX_JOURNAL_LAST_ENDING_PAGE) {
+        if (const auto number = table(page, leftSide)) {
+            out.eText = HLXJournalText::PageTable;
+            out.iPrintedNumber = *number;
+        }
+    }
+    return out;
+}
+
+}   // namespace
+
+std::int32_t HLXJournalComputedPageNumber(std::int32_t iLookedUpPage, bool bLeftSide, bool bRiddleFlag,
+                                          std::int32_t iRaise, bool bPlainText)
+{
+    const std::int32_t c = iLookedUpPage % kPagesPerChapter;
+    const bool chapterEndPicture = iLookedUpPage == kChapterEndPage && !bPlainText;
+    std::int32_t number = 0;
+    if (c != 0 && c != 1 && c != 5 && !(bLeftSide && c == 6 && !bRiddleFlag)) {
+        number = (iLookedUpPage / kPagesPerChapter) * kPrintedPagesPerChapter + 2 * c + (c < 5 ? 5 : 3) +
+                 (bLeftSide ? 0 : 1) + iRaise;
+    }
+    for (const std::int32_t threshold : kPrintedThresholds) {
+        if (number > threshold) {
+            number -= 2;
+        }
+    }
+    if (number >= kLaterChaptersFrom) {
+        number -= kLaterChaptersShift;
+    } else if (chapterEndPicture) {
+        number = bLeftSide ? kChapterEndPictureLeft : kChapterEndPictureLeft + 1;
+    } else if (number >= kFirstChapterFrom && number <= (bLeftSide ? kFirstChapterLeftTo : kFirstChapterRightTo)) {
+        number -= kFirstChapterShift;
+    }
+    return number >= 1 ? number : 0;
+}
+
+HLXJournalPage HLXLookUpLeftJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
+                                        const HLXJournalTableLookup& table)
+{
+    if (IsEndingPage(iPage)) {
+        return EndingPage(iPage, true, table);
+    }
+    const Looked looked = LookedUpPage(iPage, bPlainText, bRiddleFlag);
+    HLXJournalPage out;
+    out.iTablePage = looked.page;
+    if (IsEmptyFirstPosition(iPage, bPlainText)) {
+        return out;
+    }
+    const bool portraitReplacesTable = iPage == kPortraitPage && bRiddleFlag && !bPlainText;
+    if (!portraitReplacesTable) {
+        if (const auto number = table(looked.page, true)) {
+            out.eText = HLXJournalText::PageTable;
+            out.iPrintedNumber = *number + looked.raise;
+            return out;
+        }
+    }
+    switch (looked.page % kPagesPerChapter) {
+    case 3: out.eText = HLXJournalText::RiddleHeading; break;
+    case 4: out.eText = HLXJournalText::PositionFourText; break;
+    case 7: out.eText = HLXJournalText::PositionSevenText; break;
+    case 2:
+        if (!bPlainText) {
+            out.eText = HLXJournalText::RiddleSolvedText;
+        }
+        break;
+    case 0:
+        if (looked.page == kChapterEndPage && !bPlainText) {
+            out.eText = HLXJournalText::ChapterEndText;
+        }
+        break;
+    case 6:
+        // A page read in place of another never becomes the portrait page.
+        out.bPortraitPage = bRiddleFlag && !bPlainText && looked.page == iPage;
+        break;
+    default: break;
+    }
+    out.iPrintedNumber = HLXJournalComputedPageNumber(looked.page, true, bRiddleFlag, looked.raise, bPlainText);
+    return out;
+}
+
+HLXJournalPage HLXLookUpRightJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
+                                         const HLXJournalTableLookup& table)
+{
+    if (IsEndingPage(iPage)) {
+        return EndingPage(iPage, false, table);
+    }
+    const Looked looked = LookedUpPage(iPage, bPlainText, bRiddleFlag);
+    HLXJournalPage out;
+    out.iTablePage = looked.page;
+    if (IsEmptyFirstPosition(iPage, bPlainText)) {
+        return out;
+    }
+    const std::int32_t k = looked.page % kPagesPerChapter;
+    // A riddle page shows the verse, not the table, unless only plain text is wanted.
+    if (k != 3 || bPlainText) {
+        if (const auto number = table(looked.page, false)) {
+            out.eText = HLXJournalText::PageTable;
+            out.iPrintedNumber = *number + looked.raise;
+            return out;
+        }
+    }
+    switch (k) {
+    case 3:
+        out.eText = HLXJournalText::RiddleVerse;
+        out.iChapter = (looked.page - 2) / kPagesPerChapter;
+        break;
+    case 4:
+    case 7: out.eText = HLXJournalText::QuestionMark; break;
+    case 0:
+    case 2:
+        if (!bPlainText && (k == 2 || looked.page == kChapterEndPage)) {
+            out.eText = HLXJournalText::Picture;
+        }
+        break;
+    default: break;
+    }
+    out.iPrintedNumber = HLXJournalComputedPageNumber(looked.page, false, bRiddleFlag, looked.raise, bPlainText);
+    return out;
+}
+
+bool HLXPageBeforeLevelRiddleFlag(std::int32_t iLevel, const std::function<bool(std::int32_t)>& portraitFoundAtLevel)
+{
+    return iLevel >= kPagesPerChapter || portraitFoundAtLevel(iLevel);
+}
+
+bool HLXIsLetterSignedLove(std::string_view text)
+{
+    if (text.size() <= kSignatureWindow) {
+        return false;
+    }
+    return text.substr(text.size() - kSignatureWindow).find(HLX_JOURNAL_LETTER_SIGNATURE) != std::string_view::npos;
+}
+
+std::string HLXSignLetterWithPlayerName(std::string_view text, std::string_view playerName)
+{
+    std::string out(text);
+    if (HLXIsLetterSignedLove(text)) {
+        out += playerName;
+    }
+    return out;
+}
+
+std::string HLXJournalPortraitMessagePage(std::string_view subject, std::string_view message)
+{
+    std::string out = "The message found behind the portrait of ";
+    out += subject;
+    out += ":\r\n\r\n\"";
+    out += message;
+    out += '"';
+    return out;
+}
