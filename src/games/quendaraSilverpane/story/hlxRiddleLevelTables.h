@@ -1,0 +1,56 @@
+#pragma once
+// Which mirror puzzle each riddle position of the castle runs. Callers: the riddle screen's
+// LoadRiddleScreenLevelN (the kind and the puzzle's index for its level) and the journal (a
+// riddle page shows the grid picture of its chapter as a thumbnail).
+//
+// Every block has two riddle positions. The one after the block's second level restores a grid
+// picture whose hidden message is the block's riddle: it tells where the block's shard box is,
+// and the journal's riddle page follows it. The one after the seventh level repairs a painting
+// with the triangle mirrors. Each of the nine grid pictures is used once; layout 7 repeats
+// layout 3, so the nine paintings take the other nine layouts.
+#include "hlxQuendara_Silverpane_defines.h"
+
+#include <cstdint>
+
+// The framework's mini-game kinds.
+constexpr std::int32_t HLX_MINI_GAME_NONE = 0;
+constexpr std::int32_t HLX_MINI_GAME_TRIANGLE_MIRRORS = 3;
+constexpr std::int32_t HLX_MINI_GAME_GRID_MIRROR = 5;
+constexpr std::int32_t HLX_TRIANGLE_LAYOUTS_COUNT = 10;
+constexpr std::int32_t HLX_GRID_PICTURES_COUNT = 9;
+constexpr std::int32_t HLX_GRID_RIDDLE_POSITION = 2;       // k of the grid riddle in every block
+constexpr std::int32_t HLX_TRIANGLE_RIDDLE_POSITION = 7;   // k of the painting
+
+struct HLXRiddleLevelEntry {
+    std::int32_t iLevel;
+    std::int32_t iIndex;   // grid picture 0-8 or triangle layout 0-9
+};
+
+constexpr HLXRiddleLevelEntry HLX_GRID_RIDDLE_LEVELS[HLX_BLOCKS_COUNT] = {
+    {2, 0}, {10, 1}, {18, 2}, {26, 3}, {34, 4}, {42, 5}, {50, 6}, {58, 7}, {66, 8},
+};
+constexpr HLXRiddleLevelEntry HLX_TRIANGLE_RIDDLE_LEVELS[HLX_BLOCKS_COUNT] = {
+    {7, 0}, {15, 1}, {23, 2}, {31, 3}, {39, 4}, {47, 5}, {55, 6}, {63, 8}, {71, 9},
+};
+
+struct HLXRiddleOfLevel {
+    std::int32_t iKind = HLX_MINI_GAME_NONE;   // none: the level has no riddle
+    std::int32_t iIndex = 0;
+    bool operator==(const HLXRiddleOfLevel&) const = default;
+};
+
+// The triangle table first, then the grid table, as the riddle screen looks them up.
+inline constexpr HLXRiddleOfLevel HLXRiddleOfLevelFromTables(std::int32_t iLevel)
+{
+    for (const HLXRiddleLevelEntry& e : HLX_TRIANGLE_RIDDLE_LEVELS) {
+        if (e.iLevel == iLevel) {
+            return {HLX_MINI_GAME_TRIANGLE_MIRRORS, e.iIndex};
+        }
+    }
+    for (const HLXRiddleLevelEntry& e : HLX_GRID_RIDDLE_LEVELS) {
+        if (e.iLevel == iLevel) {
+            return {HLX_MINI_GAME_GRID_MIRROR, e.iIndex};
+        }
+    }
+    return {};
+}
