@@ -83,15 +83,14 @@ TEST(LevelByVisits, UnknownSceneOrNoSceneHasNoLevel)
     EXPECT_EQ(HLXLevelBasedOnSceneVisits(0, true, record.Lookups()), HLXLevelByVisits{});
     EXPECT_EQ(HLXLevelBasedOnSceneVisits(944440462, false, record.Lookups()).iLevel, HLX_NO_VALUE)
         << "a map row without a level";
-    EXPECT_EQ(HLXFirstLevelOfScene(0, record.Lookups()), HLX_NO_VALUE);
 }
 
-TEST(LevelByVisits, ASceneIsFoundAtItsFirstLevel)
+TEST(LevelByVisits, ASceneCountsFromItsFirstLevel)
 {
+    // The Music Room is played at levels 3, 7 and 8: never visited, it is level 3.
     const VisitRecord record;
-    EXPECT_EQ(HLXFirstLevelOfScene(HLX_SCENE_UID_BY_ROW[2], record.Lookups()), 3) << "Music Room: 3, 7 and 8";
-    EXPECT_EQ(HLXFirstLevelOfScene(HLX_DIFFERENCES_SCENE_UIDS[8], record.Lookups()), 69);
-    EXPECT_EQ(HLXFirstLevelOfScene(HLX_SCENE_UID_BY_ROW[27], record.Lookups()), 73);
+    EXPECT_EQ(HLXLevelBasedOnSceneVisits(HLX_SCENE_UID_BY_ROW[2], true, record.Lookups()),
+              (HLXLevelByVisits{3, false, 4}));
 }
 
 TEST(LevelByVisits, VisitCodeHasTheFirstSceneInTheHundredsAndNothingBeyondTheLastLevel)

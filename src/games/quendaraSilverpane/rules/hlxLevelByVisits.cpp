@@ -17,9 +17,8 @@ std::uint32_t VisitsOfLevel(std::int32_t level, const HLXSceneVisitLookups& look
     return scene == 0 ? 0 : lookups.visitsOfScene(scene);
 }
 
-}   // namespace
-
-std::int32_t HLXFirstLevelOfScene(std::uint32_t uiSceneUID, const HLXSceneVisitLookups& lookups)
+// First level (1-73, in order) whose scene is the UID; HLX_NO_VALUE for 0 or an unknown UID.
+std::int32_t FirstLevelOfScene(std::uint32_t uiSceneUID, const HLXSceneVisitLookups& lookups)
 {
     if (uiSceneUID == 0) {
         return HLX_NO_VALUE;
@@ -32,6 +31,8 @@ std::int32_t HLXFirstLevelOfScene(std::uint32_t uiSceneUID, const HLXSceneVisitL
     return HLX_NO_VALUE;
 }
 
+}   // namespace
+
 std::int32_t HLXVisitCodeOfBlock(std::int32_t iBlock, const HLXSceneVisitLookups& lookups)
 {
     const std::int32_t first = iBlock * HLX_LEVELS_PER_BLOCK + 1;
@@ -43,7 +44,7 @@ HLXLevelByVisits HLXLevelBasedOnSceneVisits(std::uint32_t uiSceneUID, bool bIncl
                                             const HLXSceneVisitLookups& lookups)
 {
     HLXLevelByVisits out;
-    const std::int32_t c = HLXFirstLevelOfScene(uiSceneUID, lookups);
+    const std::int32_t c = FirstLevelOfScene(uiSceneUID, lookups);
     if (c == HLX_NO_VALUE) {
         return out;
     }

@@ -25,9 +25,6 @@ struct HLXLevelByVisits {
     bool operator==(const HLXLevelByVisits&) const = default;
 };
 
-// First level (1-73, in order) whose scene is uiSceneUID; HLX_NO_VALUE for 0 or an unknown UID.
-std::int32_t HLXFirstLevelOfScene(std::uint32_t uiSceneUID, const HLXSceneVisitLookups& lookups);
-
 // Visit numbers of the block's first, second and third scene as a decimal number, first scene in
 // the hundreds (211: first scene twice, the others once). Scenes of levels beyond the last play
 // level count 0.
