@@ -1,5 +1,7 @@
 #include "rules/hlxJournalPages.h"
 
+#include "story/hlxStoryData.h"
+
 namespace {
 
 constexpr std::int32_t kPagesPerChapter = 8;
@@ -50,9 +52,9 @@ bool IsEmptyFirstPosition(std::int32_t page, bool plainText)
 }
 
 // The ending and the family tree read the page table only.
-HLXJournalPage EndingPage(std::int32_t page, bool leftSide, const HLXJournalTableLookup& table)
+HLXJournalPageLookup EndingPage(std::int32_t page, bool leftSide, const HLXJournalTableLookup& table)
 {
-    HLXJournalPage out;
+    HLXJournalPageLookup out;
     out.iTablePage = page;
     if (page <= HLX_JOURNAL_LAST_ENDING_PAGE) {
         if (const auto number = table(page, leftSide)) {
@@ -90,14 +92,14 @@ std::int32_t HLXJournalComputedPageNumber(std::int32_t iLookedUpPage, bool bLeft
     return number >= 1 ? number : 0;
 }
 
-HLXJournalPage HLXLookUpLeftJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
+HLXJournalPageLookup HLXLookUpLeftJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
                                         const HLXJournalTableLookup& table)
 {
     if (IsEndingPage(iPage)) {
         return EndingPage(iPage, true, table);
     }
     const Looked looked = LookedUpPage(iPage, bPlainText, bRiddleFlag);
-    HLXJournalPage out;
+    HLXJournalPageLookup out;
     out.iTablePage = looked.page;
     if (IsEmptyFirstPosition(iPage, bPlainText)) {
         return out;
@@ -134,14 +136,14 @@ HLXJournalPage HLXLookUpLeftJournalPage(std::int32_t iPage, bool bPlainText, boo
     return out;
 }
 
-HLXJournalPage HLXLookUpRightJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
+HLXJournalPageLookup HLXLookUpRightJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
                                          const HLXJournalTableLookup& table)
 {
     if (IsEndingPage(iPage)) {
         return EndingPage(iPage, false, table);
     }
     const Looked looked = LookedUpPage(iPage, bPlainText, bRiddleFlag);
-    HLXJournalPage out;
+    HLXJournalPageLookup out;
     out.iTablePage = looked.page;
     if (IsEmptyFirstPosition(iPage, bPlainText)) {
         return out;
@@ -172,6 +174,20 @@ HLXJournalPage HLXLookUpRightJournalPage(std::int32_t iPage, bool bPlainText, bo
     }
     out.iPrintedNumber = HLXJournalComputedPageNumber(looked.page, false, bRiddleFlag, looked.raise, bPlainText);
     return out;
+}
+
+HLXJournalTableLookup HLXStoryJournalTableLookup()
+{
+    return [](std::int32_t page, bool leftSide) -> std::optional<std::int32_t> {
+        // Entry 0 is the blank placeholder of no page.
+        for (std::size_t entry = 1; entry < HLX_JOURNAL_PAGE_LAYOUT.size(); ++entry) {
+            const HLXJournalPageLayout& layout = HLX_JOURNAL_PAGE_LAYOUT[entry];
+            if (layout.iUnlockLevel == page && layout.bLeftPage == leftSide) {
+                return layout.iPage;
+            }
+        }
+        return std::nullopt;
+    };
 }
 
 bool HLXPageBeforeLevelRiddleFlag(std::int32_t iLevel, const std::function<bool(std::int32_t)>& portraitFoundAtLevel)

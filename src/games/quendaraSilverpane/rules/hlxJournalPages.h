@@ -33,22 +33,26 @@ enum class HLXJournalText {
     Picture,            // the right page asks for a picture instead of a text
 };
 
-struct HLXJournalPage {
+struct HLXJournalPageLookup {
     HLXJournalText eText = HLXJournalText::None;
     std::int32_t iTablePage = 0;       // the page the lookup read (7 and 9 read 6 and 7 under S)
     std::int32_t iChapter = 0;         // RiddleVerse only
     bool bPortraitPage = false;        // left page: the spread shows a portrait and its message
     std::int32_t iPrintedNumber = 0;   // printed only when 1 or more
-    bool operator==(const HLXJournalPage&) const = default;
+    bool operator==(const HLXJournalPageLookup&) const = default;
 };
 
 using HLXJournalTableLookup = std::function<std::optional<std::int32_t>(std::int32_t iPage, bool bLeftSide)>;
 
+// The story's page table (story/hlxStoryData.h): the printed page of the entry whose unlock level
+// is the page, on that side.
+HLXJournalTableLookup HLXStoryJournalTableLookup();
+
 // Pages 1 to 239; bRiddleFlag is S of the spread (HLXJournalRiddleFlag, or
 // HLXPageBeforeLevelRiddleFlag before a level).
-HLXJournalPage HLXLookUpLeftJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
+HLXJournalPageLookup HLXLookUpLeftJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
                                         const HLXJournalTableLookup& table);
-HLXJournalPage HLXLookUpRightJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
+HLXJournalPageLookup HLXLookUpRightJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
                                          const HLXJournalTableLookup& table);
 
 // The printed number of a page without a page-table entry: iLookedUpPage is the page the lookup

@@ -1,6 +1,6 @@
 #include "rules/hlxJournalSpread.h"
 
-#include "hlxQuendara_Silverpane_defines.h"
+#include "rules/hlxBlockRules.h"
 
 #include <algorithm>
 
@@ -59,7 +59,7 @@ HLXJournalSpread HLXChooseJournalSpread(const HLXJournalSpreadRequest& request, 
         if (p >= HLX_JOURNAL_FIRST_ENDING_PAGE && !request.bEndingUnlocked) {
             return true;
         }
-        const HLXJournalPage left =
+        const HLXJournalPageLookup left =
             HLXLookUpLeftJournalPage(p, false, HLXJournalRiddleFlag(p, lookups.portraitFoundAtLevel), lookups.table);
         return left.eText == HLXJournalText::None && !left.bPortraitPage;
     };

@@ -35,7 +35,7 @@ std::int32_t FirstLevelOfScene(std::uint32_t uiSceneUID, const HLXSceneVisitLook
 
 std::int32_t HLXVisitCodeOfBlock(std::int32_t iBlock, const HLXSceneVisitLookups& lookups)
 {
-    const std::int32_t first = iBlock * HLX_LEVELS_PER_BLOCK + 1;
+    const std::int32_t first = HLXFirstLevelOfBlock(iBlock);
     return static_cast<std::int32_t>(100 * VisitsOfLevel(first, lookups) + 10 * VisitsOfLevel(first + 1, lookups) +
                                      VisitsOfLevel(first + 2, lookups));
 }
@@ -56,7 +56,7 @@ HLXLevelByVisits HLXLevelBasedOnSceneVisits(std::uint32_t uiSceneUID, bool bIncl
     }
 
     const std::int32_t block = HLXBlockOfLevel(c);
-    const std::int32_t f = block * HLX_LEVELS_PER_BLOCK + 1;
+    const std::int32_t f = HLXFirstLevelOfBlock(block);
     std::int32_t s = static_cast<std::int32_t>(VisitsOfLevel(f, lookups) + VisitsOfLevel(f + 1, lookups) +
                                                VisitsOfLevel(f + 2, lookups));
     const std::uint32_t u = lookups.visitsOfScene(uiSceneUID);
@@ -64,7 +64,7 @@ HLXLevelByVisits HLXLevelBasedOnSceneVisits(std::uint32_t uiSceneUID, bool bIncl
 
     if ((s == kVisitsBeforeDifferencesLevel && bIncludeDifferencesLevel) || s > kVisitsBeforeDifferencesLevel) {
         ++s;
-    } else if (s == kVisitsBeforeDifferencesLevel && VisitsOfLevel(f + 4, lookups) > 0) {
+    } else if (s == kVisitsBeforeDifferencesLevel && VisitsOfLevel(f + HLX_BLOCK_POSITION_DIFFERENCES - 1, lookups) > 0) {
         ++s;
     }
 

@@ -5,6 +5,7 @@
 // block restart after time ran out (block code). They pass the level -> scene table and the
 // player's visit numbers as lookups, so the rule needs neither the story data nor a player.
 #include "hlxQuendara_Silverpane_defines.h"
+#include "rules/hlxBlockRules.h"
 
 #include <cstdint>
 #include <functional>

@@ -20,6 +20,7 @@ constexpr std::uint32_t kMaxVisitNumberOfMessages = 2;
 
 // Levels 36-40 hold the block-4 scenes drawn on the left half; 35 and 39 lie on the right one.
 constexpr std::int32_t kFirstLevelOfRightHalf = 35;
+constexpr std::int32_t kLeftHalfLevelsFromRightHalf[] = {36, 37, 38, 40};
 constexpr std::int32_t kLevelShownWithItsBlock = 39;
 
 // The scene of the block's level at position k - 1.
@@ -103,12 +104,12 @@ HLXMapHalf HLXChooseMapHalf(std::int32_t iNextLevelL, std::int32_t iLevelV)
         --level;
     }
     if (HLXIsPlayLevel(level) && HLXIsPlayLevel(iLevelV) && HLXBlockOfLevel(level) < HLXBlockOfLevel(iLevelV)) {
-        level = HLXBlockOfLevel(iLevelV) * HLX_LEVELS_PER_BLOCK + 1;
+        level = HLXFirstLevelOfBlock(HLXBlockOfLevel(iLevelV));
         out.bMovedToBlockOfV = true;
     }
     out.iLevel = level;
     bool left = level < kFirstLevelOfRightHalf;
-    for (const std::int32_t leftLevel : {36, 37, 38, 40}) {
+    for (const std::int32_t leftLevel : kLeftHalfLevelsFromRightHalf) {
         left = left || level == leftLevel;
     }
     out.iMapOffset = left ? 0 : HLX_MAP_RIGHT_HALF_OFFSET;

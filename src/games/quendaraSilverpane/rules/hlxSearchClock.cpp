@@ -1,6 +1,6 @@
 #include "rules/hlxSearchClock.h"
 
-#include "hlxQuendara_Silverpane_defines.h"
+#include "rules/hlxBlockRules.h"
 
 #include <algorithm>
 
@@ -35,8 +35,7 @@ HLXSearchClockStep HLXAdvanceSearchClock(std::uint32_t uiPreviousSliceMsec, std:
 
 bool HLXSearchChargesSeconds(std::int32_t iLevel, bool bDeedFound)
 {
-    const bool lastOfBlock = HLXPositionInBlock(iLevel) == HLX_LEVELS_PER_BLOCK;
-    return !lastOfBlock && !bDeedFound && !HLXIsDifferencesLevel(iLevel);
+    return !HLXIsLastLevelOfBlock(iLevel) && !bDeedFound && !HLXIsDifferencesLevel(iLevel);
 }
 
 int HLXClockTickVolume(std::int32_t iRemainingSeconds)
@@ -55,7 +54,7 @@ bool HLXSearchTimeRanOut(bool bTimed, bool bDeedFound, std::int32_t iLimitSecond
 HLXBlockRestart HLXBlockRestartAfterTimeRanOut(std::int32_t iLevel, std::int32_t iVisitCode, bool bTimed)
 {
     HLXBlockRestart out;
-    const std::int32_t first = HLXBlockOfLevel(iLevel) * HLX_LEVELS_PER_BLOCK + 1;
+    const std::int32_t first = HLXFirstLevelOfBlock(HLXBlockOfLevel(iLevel));
     if (iVisitCode < HLX_BLOCK_RESTART_FROM_FOURTH_LEVEL_CODE) {
         out.iLevel = first;
         out.uiVisitNumberOfScenes = 0;

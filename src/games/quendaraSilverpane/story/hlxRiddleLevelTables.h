@@ -8,7 +8,7 @@
 // and the journal's riddle page follows it. The one after the seventh level repairs a painting
 // with the triangle mirrors. Each of the nine grid pictures is used once; layout 7 repeats
 // layout 3, so the nine paintings take the other nine layouts.
-#include "hlxQuendara_Silverpane_defines.h"
+#include "rules/hlxBlockRules.h"
 
 #include <cstdint>
 
@@ -18,8 +18,7 @@ constexpr std::int32_t HLX_MINI_GAME_TRIANGLE_MIRRORS = 3;
 constexpr std::int32_t HLX_MINI_GAME_GRID_MIRROR = 5;
 constexpr std::int32_t HLX_TRIANGLE_LAYOUTS_COUNT = 10;
 constexpr std::int32_t HLX_GRID_PICTURES_COUNT = 9;
-constexpr std::int32_t HLX_GRID_RIDDLE_POSITION = 2;       // k of the grid riddle in every block
-constexpr std::int32_t HLX_TRIANGLE_RIDDLE_POSITION = 7;   // k of the painting
+// The grid riddle stands at HLX_BLOCK_POSITION_FIRST_RIDDLE, the painting at the second.
 
 struct HLXRiddleLevelEntry {
     std::int32_t iLevel;

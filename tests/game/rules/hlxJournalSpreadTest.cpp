@@ -1,4 +1,3 @@
-#include "HLXJournalTableFixture.h"
 #include "rules/hlxJournalSpread.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +25,7 @@ struct SpreadCase {
 HLXJournalSpread Choose(const SpreadCase& c)
 {
     const std::set<std::int32_t> found = c.portraitsFound;
-    return HLXChooseJournalSpread(c.request, {JournalTableLookupForTests(), [found](std::int32_t level) {
+    return HLXChooseJournalSpread(c.request, {HLXStoryJournalTableLookup(), [found](std::int32_t level) {
                                                   return found.count(level) != 0;
                                               }});
 }

@@ -26,7 +26,8 @@ void PrintTo(const VisitsCase& c, std::ostream* os)
 
 std::uint32_t SceneOfBlock(std::int32_t block, std::int32_t scene)
 {
-    return scene == kDifferences ? HLX_DIFFERENCES_SCENE_UIDS[block] : HLX_SCENE_UID_BY_ROW[3 * block + scene];
+    const auto b = static_cast<std::size_t>(block);
+    return scene == kDifferences ? HLX_DIFFERENCES_SCENE_UIDS[b] : SceneOfRow(3 * b + static_cast<std::size_t>(scene));
 }
 
 class LevelByVisitsTable : public ::testing::TestWithParam<VisitsCase> {};
@@ -89,7 +90,7 @@ TEST(LevelByVisits, ASceneCountsFromItsFirstLevel)
 {
     // The Music Room is played at levels 3, 7 and 8: never visited, it is level 3.
     const VisitRecord record;
-    EXPECT_EQ(HLXLevelBasedOnSceneVisits(HLX_SCENE_UID_BY_ROW[2], true, record.Lookups()),
+    EXPECT_EQ(HLXLevelBasedOnSceneVisits(SceneOfRow(2), true, record.Lookups()),
               (HLXLevelByVisits{3, false, 4}));
 }
 
@@ -99,14 +100,14 @@ TEST(LevelByVisits, VisitCodeHasTheFirstSceneInTheHundredsAndNothingBeyondTheLas
     record.SetBlock(4, 2, 1, 0);
     EXPECT_EQ(HLXVisitCodeOfBlock(4, record.Lookups()), 210);
     EXPECT_EQ(HLXVisitCodeOfBlock(3, record.Lookups()), 0);
-    record.visits[HLX_SCENE_UID_BY_ROW[27]] = 1;
+    record.visits[SceneOfRow(27)] = 1;
     EXPECT_EQ(HLXVisitCodeOfBlock(9, record.Lookups()), 100) << "levels 74 and 75 have no scene";
 }
 
 TEST(LevelByVisits, TheFinalRoomIsABlockOfItsOwn)
 {
     VisitRecord record;
-    const std::uint32_t room = HLX_SCENE_UID_BY_ROW[27];
+    const std::uint32_t room = SceneOfRow(27);
     EXPECT_EQ(HLXLevelBasedOnSceneVisits(room, true, record.Lookups()), (HLXLevelByVisits{73, false, 74}));
     record.visits[room] = 1;
     EXPECT_EQ(HLXLevelBasedOnSceneVisits(room, false, record.Lookups()), (HLXLevelByVisits{73, false, 74}));

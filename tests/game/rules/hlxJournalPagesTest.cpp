@@ -1,4 +1,3 @@
-#include "HLXJournalTableFixture.h"
 #include "rules/hlxJournalPages.h"
 
 #include <gtest/gtest.h>
@@ -49,15 +48,15 @@ TEST(JournalPrintedNumbers, ComputedWhereThePageTableHasNoEntry)
 
 TEST(JournalPrintedNumbers, TableEntriesDirectlyRaisedByTwoWhenReadInPlaceOfAnotherPage)
 {
-    const HLXJournalTableLookup table = JournalTableLookupForTests();
+    const HLXJournalTableLookup table = HLXStoryJournalTableLookup();
     EXPECT_EQ(HLXLookUpLeftJournalPage(10, false, true, table).iPrintedNumber, 21);
     EXPECT_EQ(HLXLookUpRightJournalPage(23, false, true, table).iPrintedNumber, 42);
     // Under S page 7 reads page 6's entries and page 9 reads page 7's.
-    EXPECT_EQ(HLXLookUpLeftJournalPage(7, false, true, table), (HLXJournalPage{T::PageTable, 6, 0, false, 17}));
-    EXPECT_EQ(HLXLookUpRightJournalPage(7, false, true, table), (HLXJournalPage{T::PageTable, 6, 0, false, 18}));
-    EXPECT_EQ(HLXLookUpLeftJournalPage(9, false, true, table), (HLXJournalPage{T::PositionSevenText, 7, 0, false, 15}))
+    EXPECT_EQ(HLXLookUpLeftJournalPage(7, false, true, table), (HLXJournalPageLookup{T::PageTable, 6, 0, false, 17}));
+    EXPECT_EQ(HLXLookUpRightJournalPage(7, false, true, table), (HLXJournalPageLookup{T::PageTable, 6, 0, false, 18}));
+    EXPECT_EQ(HLXLookUpLeftJournalPage(9, false, true, table), (HLXJournalPageLookup{T::PositionSevenText, 7, 0, false, 15}))
         << "no left entry for 7: computed 17 + 2 = 19, less 4";
-    EXPECT_EQ(HLXLookUpRightJournalPage(9, false, true, table), (HLXJournalPage{T::PageTable, 7, 0, false, 20}));
+    EXPECT_EQ(HLXLookUpRightJournalPage(9, false, true, table), (HLXJournalPageLookup{T::PageTable, 7, 0, false, 20}));
     // Without S, or with plain text, pages stay where they are.
     EXPECT_EQ(HLXLookUpLeftJournalPage(9, false, false, table).iPrintedNumber, 19);
     EXPECT_EQ(HLXLookUpLeftJournalPage(7, true, true, table).eText, T::PositionSevenText);
@@ -74,7 +73,7 @@ struct SourceCase {
 
 TEST(JournalPageLookups, WhereEachPageTakesItsText)
 {
-    const HLXJournalTableLookup table = JournalTableLookupForTests();
+    const HLXJournalTableLookup table = HLXStoryJournalTableLookup();
     const std::vector<SourceCase> cases = {
         {1, false, false, T::PageTable, false, T::PageTable},
         {9, false, false, T::PageTable, false, T::PageTable},        // the first letter
@@ -103,8 +102,8 @@ TEST(JournalPageLookups, WhereEachPageTakesItsText)
         {76, false, true, T::None, false, T::None},                  // the family tree
     };
     for (const SourceCase& c : cases) {
-        const HLXJournalPage left = HLXLookUpLeftJournalPage(c.iPage, c.bPlainText, c.bRiddleFlag, table);
-        const HLXJournalPage right = HLXLookUpRightJournalPage(c.iPage, c.bPlainText, c.bRiddleFlag, table);
+        const HLXJournalPageLookup left = HLXLookUpLeftJournalPage(c.iPage, c.bPlainText, c.bRiddleFlag, table);
+        const HLXJournalPageLookup right = HLXLookUpRightJournalPage(c.iPage, c.bPlainText, c.bRiddleFlag, table);
         EXPECT_EQ(left.eText, c.eLeft) << "page " << c.iPage << " plain " << c.bPlainText << " S " << c.bRiddleFlag;
         EXPECT_EQ(left.bPortraitPage, c.bPortrait) << "page " << c.iPage;
         EXPECT_EQ(right.eText, c.eRight) << "page " << c.iPage << " plain " << c.bPlainText << " S " << c.bRiddleFlag;

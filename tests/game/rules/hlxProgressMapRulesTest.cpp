@@ -32,11 +32,11 @@ TEST_P(MapOffersTable, OffersTheBlocksScenesByCode)
         record.SetBlock(block, c.a, c.b, c.c);
         const std::int32_t f = block * HLX_LEVELS_PER_BLOCK + 1;
         const std::int32_t code = HLXVisitCodeOfBlock(block, record.Lookups());
-        const HLXMapOffers got = HLXChooseMapOffers(code, f, SceneOfLevelForTests(f), f, record.Lookups());
+        const HLXMapOffers got = HLXChooseMapOffers(code, f, HLXSceneUIDOfLevel(f), f, record.Lookups());
         ASSERT_EQ(got.uiOffersCount, c.offeredK.size()) << "block " << block;
         for (std::size_t i = 0; i < c.offeredK.size(); ++i) {
             EXPECT_EQ(got.aOffers[i],
-                      (HLXMapOffer{HLX_SCENE_UID_BY_ROW[3 * block + c.sceneIndex[i]], f + c.offeredK[i] - 1}))
+                      (HLXMapOffer{SceneOfRow(static_cast<std::size_t>(3 * block + c.sceneIndex[i])), f + c.offeredK[i] - 1}))
                 << "block " << block << " slot " << i;
         }
         for (std::size_t i = c.offeredK.size(); i < HLX_MAP_MAX_OFFERS; ++i) {
@@ -65,7 +65,7 @@ TEST(MapOffers, AnyOtherCodeOffersTheNextLevelsSceneAtTheLevelByVisits)
 {
     VisitRecord record;
     record.SetBlock(2, 2, 0, 1);
-    const std::uint32_t sceneA = HLX_SCENE_UID_BY_ROW[6];
+    const std::uint32_t sceneA = SceneOfRow(6);
     const HLXMapOffers got = HLXChooseMapOffers(201, 17, sceneA, 20, record.Lookups());
     ASSERT_EQ(got.uiOffersCount, 1u);
     EXPECT_EQ(got.aOffers[0], (HLXMapOffer{sceneA, 20}));
@@ -79,7 +79,7 @@ TEST(MapOffers, ARowWithoutALevelIsNeverOffered)
         for (const std::int32_t code : {0, 100, 110, 111, 112, 121, 122, 211, 212, 221, 222}) {
             const VisitRecord record;
             const std::int32_t f = block * HLX_LEVELS_PER_BLOCK + 1;
-            const HLXMapOffers got = HLXChooseMapOffers(code, f, SceneOfLevelForTests(f), f, record.Lookups());
+            const HLXMapOffers got = HLXChooseMapOffers(code, f, HLXSceneUIDOfLevel(f), f, record.Lookups());
             for (std::uint32_t i = 0; i < got.uiOffersCount; ++i) {
                 EXPECT_NE(got.aOffers[i].uiSceneUID, 944440462u);
                 EXPECT_NE(got.aOffers[i].uiSceneUID, 944440463u);

@@ -6,17 +6,12 @@
 
 namespace {
 
-bool IsRiddlePosition(std::int32_t level)
-{
-    return (level - 2) % HLX_LEVELS_PER_BLOCK == 0 || (level + 1) % HLX_LEVELS_PER_BLOCK == 0;
-}
-
 TEST(RiddleLevelTables, EveryRiddlePositionHasAPuzzleAndNoOtherLevelHasOne)
 {
     int riddles = 0;
     for (std::int32_t level = HLX_GAME_FIRST_LEVEL; level <= HLX_GAME_LEVELS_COUNT; ++level) {
         const HLXRiddleOfLevel riddle = HLXRiddleOfLevelFromTables(level);
-        if (level < HLX_FINAL_LEVEL && IsRiddlePosition(level)) {
+        if (level < HLX_FINAL_LEVEL && HLXIsRiddlePosition(level)) {
             ++riddles;
             EXPECT_NE(riddle.iKind, HLX_MINI_GAME_NONE) << "level " << level;
         } else {
@@ -33,9 +28,9 @@ TEST(RiddleLevelTables, EachGridPictureOnceAtTheSecondPositionTrianglesAtTheSeve
     std::set<std::int32_t> pictures;
     std::set<std::int32_t> layouts;
     for (std::int32_t block = 0; block < HLX_BLOCKS_COUNT; ++block) {
-        const std::int32_t first = block * HLX_LEVELS_PER_BLOCK + 1;
-        const HLXRiddleOfLevel grid = HLXRiddleOfLevelFromTables(first + HLX_GRID_RIDDLE_POSITION - 1);
-        const HLXRiddleOfLevel triangle = HLXRiddleOfLevelFromTables(first + HLX_TRIANGLE_RIDDLE_POSITION - 1);
+        const std::int32_t first = HLXFirstLevelOfBlock(block);
+        const HLXRiddleOfLevel grid = HLXRiddleOfLevelFromTables(first + HLX_BLOCK_POSITION_FIRST_RIDDLE - 1);
+        const HLXRiddleOfLevel triangle = HLXRiddleOfLevelFromTables(first + HLX_BLOCK_POSITION_SECOND_RIDDLE - 1);
         EXPECT_EQ(grid.iKind, HLX_MINI_GAME_GRID_MIRROR) << "block " << block;
         EXPECT_EQ(triangle.iKind, HLX_MINI_GAME_TRIANGLE_MIRRORS) << "block " << block;
         EXPECT_TRUE(grid.iIndex >= 0 && grid.iIndex < HLX_GRID_PICTURES_COUNT);
