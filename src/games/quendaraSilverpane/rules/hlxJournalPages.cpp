@@ -65,6 +65,37 @@ HLXJournalPageLookup EndingPage(std::int32_t page, bool leftSide, const HLXJourn
     return out;
 }
 
+struct Lookup {
+    HLXJournalPageLookup out;
+    Looked looked;
+    bool bDone;   // `out` is the answer: the ending, an empty first position or a table entry
+};
+
+// What both sides share: the ending, the empty first positions and the page table. The left page
+// of the portrait spread and a riddle page's verse keep the table's text out.
+Lookup BeginLookup(std::int32_t page, bool plainText, bool riddleFlag, bool leftSide, const HLXJournalTableLookup& table)
+{
+    if (IsEndingPage(page)) {
+        return {EndingPage(page, leftSide, table), {page, 0}, true};
+    }
+    Lookup lookup{{}, LookedUpPage(page, plainText, riddleFlag), false};
+    lookup.out.iTablePage = lookup.looked.page;
+    if (IsEmptyFirstPosition(page, plainText)) {
+        lookup.bDone = true;
+        return lookup;
+    }
+    const bool tableSkipped = leftSide ? page == kPortraitPage && riddleFlag && !plainText
+                                       : lookup.looked.page % kPagesPerChapter == 3 && !plainText;
+    if (!tableSkipped) {
+        if (const auto number = table(lookup.looked.page, leftSide)) {
+            lookup.out.eText = HLXJournalText::PageTable;
+            lookup.out.iPrintedNumber = *number + lookup.looked.raise;
+            lookup.bDone = true;
+        }
+    }
+    return lookup;
+}
+
 }   // namespace
 
 std::int32_t HLXJournalComputedPageNumber(std::int32_t iLookedUpPage, bool bLeftSide, bool bRiddleFlag,
@@ -93,26 +124,15 @@ std::int32_t HLXJournalComputedPageNumber(std::int32_t iLookedUpPage, bool bLeft
 }
 
 HLXJournalPageLookup HLXLookUpLeftJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
-                                        const HLXJournalTableLookup& table)
+                                              const HLXJournalTableLookup& table)
 {
-    if (IsEndingPage(iPage)) {
-        return EndingPage(iPage, true, table);
-    }
-    const Looked looked = LookedUpPage(iPage, bPlainText, bRiddleFlag);
-    HLXJournalPageLookup out;
-    out.iTablePage = looked.page;
-    if (IsEmptyFirstPosition(iPage, bPlainText)) {
+    Lookup lookup = BeginLookup(iPage, bPlainText, bRiddleFlag, true, table);
+    HLXJournalPageLookup& out = lookup.out;
+    if (lookup.bDone) {
         return out;
     }
-    const bool portraitReplacesTable = iPage == kPortraitPage && bRiddleFlag && !bPlainText;
-    if (!portraitReplacesTable) {
-        if (const auto number = table(looked.page, true)) {
-            out.eText = HLXJournalText::PageTable;
-            out.iPrintedNumber = *number + looked.raise;
-            return out;
-        }
-    }
-    switch (looked.page % kPagesPerChapter) {
+    const std::int32_t page = lookup.looked.page;
+    switch (page % kPagesPerChapter) {
     case 3: out.eText = HLXJournalText::RiddleHeading; break;
     case 4: out.eText = HLXJournalText::PositionFourText; break;
     case 7: out.eText = HLXJournalText::PositionSevenText; break;
@@ -122,57 +142,46 @@ HLXJournalPageLookup HLXLookUpLeftJournalPage(std::int32_t iPage, bool bPlainTex
         }
         break;
     case 0:
-        if (looked.page == kChapterEndPage && !bPlainText) {
+        if (page == kChapterEndPage && !bPlainText) {
             out.eText = HLXJournalText::ChapterEndText;
         }
         break;
     case 6:
         // A page read in place of another never becomes the portrait page.
-        out.bPortraitPage = bRiddleFlag && !bPlainText && looked.page == iPage;
+        out.bPortraitPage = bRiddleFlag && !bPlainText && page == iPage;
         break;
     default: break;
     }
-    out.iPrintedNumber = HLXJournalComputedPageNumber(looked.page, true, bRiddleFlag, looked.raise, bPlainText);
+    out.iPrintedNumber = HLXJournalComputedPageNumber(page, true, bRiddleFlag, lookup.looked.raise, bPlainText);
     return out;
 }
 
 HLXJournalPageLookup HLXLookUpRightJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
-                                         const HLXJournalTableLookup& table)
+                                               const HLXJournalTableLookup& table)
 {
-    if (IsEndingPage(iPage)) {
-        return EndingPage(iPage, false, table);
-    }
-    const Looked looked = LookedUpPage(iPage, bPlainText, bRiddleFlag);
-    HLXJournalPageLookup out;
-    out.iTablePage = looked.page;
-    if (IsEmptyFirstPosition(iPage, bPlainText)) {
+    Lookup lookup = BeginLookup(iPage, bPlainText, bRiddleFlag, false, table);
+    HLXJournalPageLookup& out = lookup.out;
+    if (lookup.bDone) {
         return out;
     }
-    const std::int32_t k = looked.page % kPagesPerChapter;
-    // A riddle page shows the verse, not the table, unless only plain text is wanted.
-    if (k != 3 || bPlainText) {
-        if (const auto number = table(looked.page, false)) {
-            out.eText = HLXJournalText::PageTable;
-            out.iPrintedNumber = *number + looked.raise;
-            return out;
-        }
-    }
+    const std::int32_t page = lookup.looked.page;
+    const std::int32_t k = page % kPagesPerChapter;
     switch (k) {
     case 3:
         out.eText = HLXJournalText::RiddleVerse;
-        out.iChapter = (looked.page - 2) / kPagesPerChapter;
+        out.iChapter = (page - 2) / kPagesPerChapter;
         break;
     case 4:
     case 7: out.eText = HLXJournalText::QuestionMark; break;
     case 0:
     case 2:
-        if (!bPlainText && (k == 2 || looked.page == kChapterEndPage)) {
+        if (!bPlainText && (k == 2 || page == kChapterEndPage)) {
             out.eText = HLXJournalText::Picture;
         }
         break;
     default: break;
     }
-    out.iPrintedNumber = HLXJournalComputedPageNumber(looked.page, false, bRiddleFlag, looked.raise, bPlainText);
+    out.iPrintedNumber = HLXJournalComputedPageNumber(page, false, bRiddleFlag, lookup.looked.raise, bPlainText);
     return out;
 }
 

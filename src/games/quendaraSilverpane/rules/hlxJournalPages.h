@@ -51,9 +51,9 @@ HLXJournalTableLookup HLXStoryJournalTableLookup();
 // Pages 1 to 239; bRiddleFlag is S of the spread (HLXJournalRiddleFlag, or
 // HLXPageBeforeLevelRiddleFlag before a level).
 HLXJournalPageLookup HLXLookUpLeftJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
-                                        const HLXJournalTableLookup& table);
+                                              const HLXJournalTableLookup& table);
 HLXJournalPageLookup HLXLookUpRightJournalPage(std::int32_t iPage, bool bPlainText, bool bRiddleFlag,
-                                         const HLXJournalTableLookup& table);
+                                               const HLXJournalTableLookup& table);
 
 // The printed number of a page without a page-table entry: iLookedUpPage is the page the lookup
 // read, iRaise 2 when it read page 6 or 7 in place of 7 or 9. 0 means nothing is printed.
