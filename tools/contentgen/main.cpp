@@ -6,13 +6,17 @@
 #include "objects/ObjectJobs.h"
 #include "placement/Placement.h"
 #include "pictures/PictureJobs.h"
+#include "pictures/scenes/SceneJobs.h"
 
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
     using namespace contentgen;
+    if (argc > 1 && std::string_view(argv[1]) == "--preview")
+        return scenes::previewMain(argc, argv);
     GeneratorOptions options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {

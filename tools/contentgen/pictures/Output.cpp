@@ -172,9 +172,9 @@ bool encodeJpeg(Canvas& canvas, int quality, std::vector<std::uint8_t>& out, std
     return true;
 }
 
-bool savePng(Generator& gen, std::string_view path, Canvas& canvas, std::string& error)
+bool savePng(Generator& gen, std::string_view path, Canvas& canvas, std::string& error, bool listed)
 {
-    if (!matchesNameTable(path, canvas.width(), canvas.height(), 1, error))
+    if (listed && !matchesNameTable(path, canvas.width(), canvas.height(), 1, error))
         return false;
     std::vector<std::uint8_t> bytes;
     if (!encodePng(canvas, bytes, error) || !gen.writeFile(path, bytes, error)) {
@@ -185,9 +185,9 @@ bool savePng(Generator& gen, std::string_view path, Canvas& canvas, std::string&
     return true;
 }
 
-bool saveJpeg(Generator& gen, std::string_view path, Canvas& canvas, std::string& error, int quality)
+bool saveJpeg(Generator& gen, std::string_view path, Canvas& canvas, std::string& error, int quality, bool listed)
 {
-    if (!matchesNameTable(path, canvas.width(), canvas.height(), 1, error))
+    if (listed && !matchesNameTable(path, canvas.width(), canvas.height(), 1, error))
         return false;
     std::vector<std::uint8_t> bytes;
     if (!encodeJpeg(canvas, quality, bytes, error) || !gen.writeFile(path, bytes, error)) {
@@ -199,7 +199,7 @@ bool saveJpeg(Generator& gen, std::string_view path, Canvas& canvas, std::string
 }
 
 bool saveSprite(Generator& gen, std::string_view path, Canvas& strip, int frameCount, const hli::HliImage& settings,
-                std::string& error)
+                std::string& error, bool listed)
 {
     hli::HliImage img = settings;
     img.frameWidth = static_cast<std::uint16_t>(strip.width());
@@ -211,7 +211,7 @@ bool saveSprite(Generator& gen, std::string_view path, Canvas& strip, int frameC
         error = std::string(path) + ": strip height is not a multiple of the frame count";
         return false;
     }
-    if (!matchesNameTable(path, img.frameWidth, img.frameHeight, frameCount, error))
+    if (listed && !matchesNameTable(path, img.frameWidth, img.frameHeight, frameCount, error))
         return false;
     if (!hli::writeHli(img, bytes, error) || !gen.writeFile(path, bytes, error)) {
         error = std::string(path) + ": " + error;

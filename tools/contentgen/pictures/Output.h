@@ -13,14 +13,17 @@
 
 namespace contentgen::pic {
 
+// `listed`: the path must be in kInterfacePictures at the size drawn. Scenes and scene objects
+// pass false: their own tables (scenes/SceneLayout.h, objects/) say what exists.
 // PNG with alpha.
-bool savePng(Generator& gen, std::string_view path, Canvas& canvas, std::string& error);
+bool savePng(Generator& gen, std::string_view path, Canvas& canvas, std::string& error, bool listed = true);
 // Opaque JPEG (transparent pixels come out black).
-bool saveJpeg(Generator& gen, std::string_view path, Canvas& canvas, std::string& error, int quality = 90);
+bool saveJpeg(Generator& gen, std::string_view path, Canvas& canvas, std::string& error, int quality = 90,
+              bool listed = true);
 // A sprite: `strip` holds the frames stacked vertically (frame n at y = n * frameHeight);
 // `settings` gives everything but the pixels and the frame geometry, which come from the strip.
 bool saveSprite(Generator& gen, std::string_view path, Canvas& strip, int frameCount, const hli::HliImage& settings,
-                std::string& error);
+                std::string& error, bool listed = true);
 
 // Encoders, usable without a generator (tests, other tools).
 bool encodeJpeg(Canvas& canvas, int quality, std::vector<std::uint8_t>& out, std::string& error);

@@ -3,6 +3,7 @@
 #include "pictures/Output.h"
 #include "pictures/PictureJob.h"
 #include "pictures/Text.h"
+#include "pictures/scenes/SceneJobs.h"
 
 namespace contentgen {
 
@@ -17,6 +18,7 @@ void registerPictureJobs(std::vector<ContentJob>& jobs)
     pic::addStartScreenJobs(jobs);
     pic::addJournalPictureJobs(jobs);
     pic::addPortraitJobs(jobs);
+    scenes::addSceneJobs(jobs);
 }
 
 bool writePictureSheet(const std::filesystem::path& file, std::string& error)
