@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pictures/Paint.h"
+#include "pictures/Scenery.h"
 #include "pictures/scenes/Pieces.h"
 #include "pictures/scenes/Room.h"
 #include "pictures/scenes/SceneBuilder.h"

@@ -232,6 +232,34 @@ void pasteOnSideWall(cairo_t* cr, const Room& room, Canvas& flat, double x0, dou
     }
 }
 
+void flatTexture(Canvas& c, double x, double y, double w, double h, Texture t, const Rgb& base, std::uint32_t seed)
+{
+    if (c.width() < 2)
+        return;
+    std::uint32_t* px = c.data();
+    const int s = c.stride();
+    const int x0 = std::max(0, static_cast<int>(x)), x1 = std::min(c.width(), static_cast<int>(x + w));
+    const int y0 = std::max(0, static_cast<int>(y)), y1 = std::min(c.height(), static_cast<int>(y + h));
+    for (int py = y0; py < y1; ++py)
+        for (int pxx = x0; pxx < x1; ++pxx)
+            px[py * s + pxx] = pack(textureAt(t, base, pxx + 0.5, py + 0.5, seed, 1e9), 1.0);
+    c.markDirty();
+}
+
+void cylinderShade(cairo_t* cr, double x, double y, double w, double h)
+{
+    pic::Saved saved(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.7);
+    cairo_pattern_add_color_stop_rgba(p, 0.3, 0, 0, 0, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0.45, 1, 0.9, 0.7, 0.08);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.75);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 void paintGround(Canvas& c, double horizon, double top, double vx, Texture t, const Rgb& base, std::uint32_t seed)
 {
     if (c.width() < 2)

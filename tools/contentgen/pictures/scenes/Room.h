@@ -54,6 +54,11 @@ void paintRoom(Canvas& c, const Room& room, std::uint32_t seed);
 // Texture colour at plane coordinates (u, v), in back-wall pixels.
 Rgb textureAt(Texture t, const Rgb& base, double u, double v, std::uint32_t seed, double wainscotY);
 
+// A flat textured rectangle facing the viewer (a wall, a tower, a block of masonry).
+void flatTexture(Canvas& c, double x, double y, double w, double h, Texture t, const Rgb& base, std::uint32_t seed);
+// Rounds a flat rectangle into a cylinder (a tower) by shading its sides.
+void cylinderShade(cairo_t* cr, double x, double y, double w, double h);
+
 // Open ground from `top` down to the canvas bottom, textured in perspective towards (vx, horizon).
 void paintGround(Canvas& c, double horizon, double top, double vx, Texture t, const Rgb& base, std::uint32_t seed);
 

@@ -26,12 +26,32 @@ void thumbnail(Canvas& scene, Canvas& thumb)
     cairo_stroke(cr);
 }
 
+// Everything an object may be placed on lies in the play area, above the bottom frame.
+bool checkLayout(const SceneLayout& layout, std::string& error)
+{
+    const std::string scene(layout.scene->text);
+    for (const Surface& s : layout.surfaces) {
+        if (s.x < 0 || s.y < 0 || s.w <= 0 || s.h <= 0 || s.x + s.w > kSceneW || s.y + s.h > kPlayBottom ||
+            s.y + s.h - s.headroom < 0) {
+            error = scene + ": surface \"" + s.label + "\" leaves the play area";
+            return false;
+        }
+    }
+    for (const CutOut& c : layout.cutOuts) {
+        if (c.x < 0 || c.y < 0 || c.x + c.w > kSceneW || c.y + c.h > kPlayBottom) {
+            error = scene + ": cut-out \"" + c.label + "\" leaves the play area";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool writeScene(Generator& gen, const SceneInfo& scene, std::string& error)
 {
     Canvas canvas(kSceneW, kSceneH);
     SceneLayout layout;
     std::vector<SceneBuilder::CutOutPicture> cutOuts;
-    if (!paintScene(scene, canvas, layout, cutOuts, error))
+    if (!paintScene(scene, canvas, layout, cutOuts, error) || !checkLayout(layout, error))
         return false;
     if (!pic::saveJpeg(gen, backgroundPath(scene), canvas, error, 90, false))
         return false;
