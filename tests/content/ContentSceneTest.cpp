@@ -83,10 +83,11 @@ TEST_F(ContentSceneTest, DifferencesScenesShowTheirViewAndItsReflection)
             for (int x = 12; x < 380; x += 17, ++samples)
                 total += channelDistance(p.pixel(x, y), p.pixel(800 - x - 8, y + 3));
         const double mean = static_cast<double>(total) / samples;
-        if (s.differences)
+        if (s.differences) {
             EXPECT_LT(mean, 12.0) << "the right half is not the left half's reflection";
-        else if (std::string(s.text) != "4444_038")
+        } else if (std::string(s.text) != "4444_038") {
             EXPECT_GT(mean, 12.0) << "a castle scene that mirrors itself would read as a differences scene";
+        }
     }
 }
 

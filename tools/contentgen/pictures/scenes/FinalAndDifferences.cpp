@@ -108,8 +108,12 @@ void leftView(SceneBuilder& b)
             sofa(cr, 30, 460, 200, 100, red, 2);
             table(cr, 250, 380, 90, 450, wood::walnut, 14);
             candlestick(cr, 295, 366, 36);
+            framedPicture(cr, 105, 150, 40, 50, 5);
+            rug(cr, 60, 330, 440, 470, 20, hex(0x2A3A6A));
+            jar(cr, 320, 366, 16, 22, hex(0x3A6A8A));
         }
         b.top(40, 220, 384, 50, 0.95, "sofa seat");
+        b.wall(100, 140, 50, 70, 0.5, "wall by the little painting");
         b.top(254, 336, 366, 50, 0.8, "small table");
         b.top(160, 240, 252, 24, 0.5, "window sill");
         break;
@@ -122,7 +126,15 @@ void leftView(SceneBuilder& b)
             hayBale(cr, 30, 460, 150, 70);
             hayBale(cr, 210, 440, 130, 60);
             lantern(cr, 140, 300, 36);
+            barrel(cr, 290, 360, 44, 58);
+            hayPile(cr, 170, 345, 120, 30);
+            cairo_move_to(cr, 110, 330);
+            cairo_line_to(cr, 130, 180);
+            cairo_set_source_rgb(cr, 0.5, 0.35, 0.2);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
         }
+        b.top(268, 312, 304, 40, 0.6, "barrel top");
         b.top(34, 176, 384, 50, 0.95, "hay bale");
         b.top(214, 336, 374, 50, 0.9, "second hay bale");
         b.wall(110, 120, 90, 60, 0.5, "boards above the saddle");
@@ -138,6 +150,12 @@ void leftView(SceneBuilder& b)
             pot(cr, 200, 290, 22, hex(0x3A3A3A));
             table(cr, 40, 400, 240, 460, wood::oak, 20);
             jar(cr, 80, 380, 24, 30, hex(0x8A6A4A));
+            for (int i = 0; i < 3; ++i)
+                pot(cr, 150 + i * 40, 150, 12, hex(0xA86A3A));
+            pic::ellipsePath(cr, 200, 372, 30, 12);
+            pic::setRadial(cr, 190, 366, 34, hex(0xE0A050), hex(0x8A5018));
+            cairo_fill(cr);
+            barrel(cr, 320, 380, 44, 60);
         }
         b.top(44, 276, 380, 60, 0.9, "kitchen table");
         b.top(130, 270, 176, 30, 0.45, "hearth beam");
@@ -150,6 +168,9 @@ void leftView(SceneBuilder& b)
             globe(cr, 270, 330, 90);
             table(cr, 60, 410, 220, 470, wood::walnut, 20);
             candlestick(cr, 90, 392, 36);
+            books(cr, 150, 392, 60, 26, b.seed(8));
+            framedPicture(cr, 240, 140, 50, 40, 3);
+            chair(cr, 300, 430, 470, 50, wood::walnut, &red);
         }
         for (int i = 0; i < 3; ++i)
             b.top(110, 210, shelfBoardY(110, 210, 3, i), 44, 0.5, "shelf " + std::to_string(i + 1));
@@ -164,7 +185,10 @@ void leftView(SceneBuilder& b)
             table(cr, 270, 360, 70, 420, wood::walnut, 12);
             candlestick(cr, 305, 348, 34);
             framedPicture(cr, 110, 130, 80, 60, 1);
+            chest(cr, 60, 470, 110, 50, wood::oak);
+            window(cr, 250, 140, 40, 80, true, b.seed(2), nullptr);
         }
+        b.top(64, 166, 434, 40, 1.0, "chest lid");
         b.top(44, 236, 388, 50, 0.9, "bed cover");
         b.top(272, 338, 348, 40, 0.75, "bedside table");
         break;
@@ -176,6 +200,10 @@ void leftView(SceneBuilder& b)
             cradle(cr, 110, 340, 120, 70);
             rockingHorse(cr, 180, 470, 150);
             shelves(cr, 30, 150, 80, 130, 2, hex(0xE8D0B0), b.seed(3), false);
+            toyBlocks(cr, 40, shelfBoardY(150, 130, 2, 1), 16, b.seed(4));
+            toyBlocks(cr, 60, 470, 24, b.seed(5));
+            window(cr, 250, 130, 50, 90, true, b.seed(2), nullptr);
+            drum(cr, 330, 440, 50, 44);
         }
         b.top(112, 228, 272, 40, 0.55, "cradle rail");
         b.top(36, 104, shelfBoardY(150, 130, 2, 0), 40, 0.6, "toy shelf");
@@ -191,7 +219,16 @@ void leftView(SceneBuilder& b)
             barrel(cr, 230, 450, 80, 100);
             candlestick(cr, 230, 346, 36);
             woodBlock(cr, 130, 180, 140, 120, hex(0x4A2E18));
+            for (int r = 0; r < 4; ++r)
+                for (int k = 0; k < 5; ++k) {
+                    cairo_arc(cr, 146 + k * 27, 198 + r * 28, 7, 0, 6.2832);
+                    pic::setColour(cr, (r + k) % 3 ? hex(0x2A3A22) : hex(0x4A1A20));
+                    cairo_fill(cr);
+                }
+            crate(cr, 60, 470, 80, 56);
+            bottle(cr, 260, 346, 36, hex(0x3A1018));
         }
+        b.top(64, 136, 408, 40, 0.95, "crate top");
         b.top(194, 266, 348, 50, 0.85, "barrel top");
         b.top(130, 270, 180, 30, 0.45, "top of the rack");
         break;
@@ -206,6 +243,12 @@ void leftView(SceneBuilder& b)
             bars(cr, 176, 124, 48, 62, 16);
             chain(cr, 110, 160, 100, 280, 10);
             woodBlock(cr, 160, 380, 170, 16, hex(0x5A4028), 26);
+            chain(cr, 290, 160, 300, 280, 10);
+            pic::polygon(cr, {60, 420, 110, 420, 104, 470, 66, 470});
+            pic::setGradient(cr, 60, 0, 110, 0, hex(0x7A5A3A), hex(0x3A2A1A));
+            cairo_fill(cr);
+            hayPile(cr, 240, 470, 140, 40);
+            torch(cr, 120, 190);
         }
         b.top(164, 326, 366, 50, 0.8, "plank bed");
         b.niche(176, 134, 48, 42, 0.4, "window ledge");
@@ -220,7 +263,12 @@ void leftView(SceneBuilder& b)
                 for (int k = 0; k < 3; ++k)
                     flask(cr, 130 + k * 60, shelfBoardY(110, 200, 2, i), 36, liquids[(i + k) % 3]);
             cauldron(cr, 200, 460, 50, hex(0x50E070));
+            skull(cr, 280, shelfBoardY(110, 200, 2, 1), 20);
+            books(cr, 110, shelfBoardY(110, 200, 2, 1), 40, 30, b.seed(6));
+            table(cr, 280, 400, 90, 460, wood::walnut, 16);
+            flask(cr, 320, 386, 34, hex(0x50A0F0));
         }
+        b.top(284, 366, 386, 50, 0.85, "small bench");
         for (int i = 0; i < 2; ++i)
             b.top(110, 290, shelfBoardY(110, 200, 2, i), 50, 0.55, "potion shelf " + std::to_string(i + 1));
         break;

@@ -1,8 +1,10 @@
 #include "pictures/scenes/Placement.h"
 
+#include "hlxHiddenObjectPlacement.h"
 #include "hlxHiddenObjectUID.h"
 #include "hlxHliReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -65,17 +67,22 @@ std::unique_ptr<pic::Canvas> loadFrame0(const fs::path& file, std::string& error
 bool loadPlacedPictures(const fs::path& file, const fs::path& gameDir, std::vector<PlacedPicture>& out,
                         std::string& error)
 {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file.string() + ": cannot open";
         return false;
     }
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (line.rfind("//", 0) == 0 || line.empty())
-            continue;
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Lines and comments exactly as the game splits them.
+    std::vector<HLXHlhodObjectLine> lines;
+    bool commentRunTooLong = false;
+    if (!HLXSplitHlhodFile(content, file.string(), lines, commentRunTooLong).IsSuccess()) {
+        error = file.string() + ": not a placement file the game reads (an empty line?)";
+        return false;
+    }
+    for (const HLXHlhodObjectLine& objectLine : lines) {
+        const std::string& line = objectLine.text;
+        const std::size_t lineNo = objectLine.uiLineNumber;
         std::istringstream tokens(line);
         std::vector<std::string> t;
         for (std::string tok; tokens >> tok;)

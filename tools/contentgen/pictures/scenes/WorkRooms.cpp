@@ -583,11 +583,26 @@ void alchemistsLair(SceneBuilder& b)
             skull(cr, 290, y, 20);
         }
         // Star chart on the wall, the bubbling cauldron, a bench crowded with glassware.
-        cairo_arc(cr, 400, 170, 50, 0, 6.2832);
-        pic::setColour(cr, pic::palette::parchment.scaled(0.85));
+        cairo_rectangle(cr, 340, 120, 120, 100);
+        pic::setColour(cr, pic::palette::parchment.scaled(0.8));
         cairo_fill(cr);
-        for (int i = 0; i < 6; ++i)
-            pic::drawStar(cr, 380 + (i % 3) * 20, 150 + (i / 3) * 40, 5, 2, 5, 0);
+        cairo_arc(cr, 400, 170, 40, 0, 6.2832);
+        cairo_move_to(cr, 360, 170);
+        cairo_line_to(cr, 440, 170);
+        cairo_move_to(cr, 400, 130);
+        cairo_line_to(cr, 400, 210);
+        cairo_set_source_rgba(cr, 0.35, 0.2, 0.1, 0.8);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        const double stars[][2] = {{372, 150}, {388, 142}, {410, 156}, {426, 188}, {382, 192}, {404, 200}};
+        for (int i = 0; i < 5; ++i) {
+            cairo_move_to(cr, stars[i][0], stars[i][1]);
+            cairo_line_to(cr, stars[i + 1][0], stars[i + 1][1]);
+        }
+        cairo_set_source_rgba(cr, 0.6, 0.1, 0.1, 0.7);
+        cairo_stroke(cr);
+        for (const auto& st : stars)
+            pic::drawStar(cr, st[0], st[1], 5, 2, 5, 0);
         pic::setColour(cr, hex(0x3A2A5A));
         cairo_fill(cr);
         floorShadow(cr, 400, 340, 120);
@@ -616,7 +631,7 @@ void alchemistsLair(SceneBuilder& b)
         flask(c, 740, 392, 56, green);
     });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x6A6A80), {{400, 300, 220, hex(0x80FF90, 0.5)}, {370, 350, 200, hex(0xFFB060, 0.5)}});
+        lightScene(b.canvas(), hex(0x8A8898), {{400, 300, 260, hex(0x80FF90, 0.5)}, {370, 350, 200, hex(0xFFB060, 0.5)}});
     finish(b, 0.7);
 }
 
@@ -754,12 +769,26 @@ void conservatory(SceneBuilder& b)
         plantPot(cr, 250, 420, 160, b.seed(5), false);
         plantPot(cr, 560, 420, 160, b.seed(6), true);
         bench(cr, 320, 400, 160, 40, hex(0xE8E8E0));
+        // A stone basin with a little fountain.
+        cairo_rectangle(cr, 330, 350, 140, 22);
+        pic::setGradient(cr, 330, 0, 470, 0, hex(0xD8D0C0), hex(0x8A8070));
+        cairo_fill(cr);
         pic::ellipsePath(cr, 400, 350, 70, 14);
         pic::setColour(cr, hex(0xC8C0B0));
         cairo_fill(cr);
-        pic::ellipsePath(cr, 400, 348, 60, 10);
+        pic::ellipsePath(cr, 400, 349, 60, 10);
         pic::setColour(cr, hex(0x4A6A8A));
         cairo_fill(cr);
+        cairo_rectangle(cr, 394, 300, 12, 48);
+        pic::setColour(cr, hex(0xC8C0B0));
+        cairo_fill(cr);
+        cairo_move_to(cr, 400, 300);
+        cairo_curve_to(cr, 380, 280, 370, 300, 366, 346);
+        cairo_move_to(cr, 400, 300);
+        cairo_curve_to(cr, 420, 280, 430, 300, 434, 346);
+        cairo_set_source_rgba(cr, 0.8, 0.9, 1, 0.6);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
     }
     b.top(326, 474, 358, 40, 0.8, "garden bench");
     b.top(340, 460, 346, 30, 0.6, "rim of the basin", 6);
