@@ -62,11 +62,22 @@ TEST_F(ContentSceneTest, EveryBackgroundAndThumbnailLoadsAtItsSize)
     }
 }
 
-int channelDistance(std::uint32_t a, std::uint32_t b)
+// Mean colour of the 5 x 5 pixels around (x, y), summed over the channels: film grain and JPEG
+// noise average out, the picture does not.
+int areaColour(const kit::Picture& p, int x, int y, int shift)
+{
+    int sum = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            sum += static_cast<int>((p.pixel(x + dx, y + dy) >> shift) & 0xFF);
+    return sum / 25;
+}
+
+int areaDistance(const kit::Picture& p, int x0, int y0, int x1, int y1)
 {
     int d = 0;
     for (int shift : {0, 8, 16})
-        d += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+        d += std::abs(areaColour(p, x0, y0, shift) - areaColour(p, x1, y1, shift));
     return d;
 }
 
@@ -81,13 +92,12 @@ TEST_F(ContentSceneTest, DifferencesScenesShowTheirViewAndItsReflection)
         long total = 0, samples = 0;
         for (int y = 20; y < 480; y += 23)
             for (int x = 12; x < 380; x += 17, ++samples)
-                total += channelDistance(p.pixel(x, y), p.pixel(800 - x - 8, y + 3));
+                total += areaDistance(p, x, y, 800 - x - 8, y + 3);
         const double mean = static_cast<double>(total) / samples;
-        if (s.differences) {
-            EXPECT_LT(mean, 12.0) << "the right half is not the left half's reflection";
-        } else if (std::string(s.text) != "4444_038") {
-            EXPECT_GT(mean, 12.0) << "a castle scene that mirrors itself would read as a differences scene";
-        }
+        if (s.differences)
+            EXPECT_LT(mean, 10.0) << "the right half is not the left half's reflection";
+        else
+            EXPECT_GT(mean, 10.0) << "a castle scene that mirrors itself would read as a differences scene";
     }
 }
 
