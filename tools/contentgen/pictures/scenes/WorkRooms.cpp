@@ -325,7 +325,7 @@ void kitchen(SceneBuilder& b)
         b.top(538, 617, shelfBoardY(130, 180, 3, i), 40, 0.45, "right shelf " + std::to_string(i + 1));
     }
     b.top(94, 146, 310, 40, 0.6, "barrel top");
-    b.floorBand(170, 630, 340, 380, 60, 0.55, "floor before the hearth");
+    b.floorBand(170, 630, 332, 346, 60, 0.55, "floor before the hearth");
     b.floorBand(20, 780, 460, 492, 110, 1.0, "front floor");
     b.niche(230, 410, 340, 50, 0.85, "under the table");
     b.cutOut(0, 300, 160, 195, "stool and basket", [&](cairo_t* c) {
