@@ -64,11 +64,12 @@ class Occupancy {
 public:
     Occupancy() : m_owner(static_cast<std::size_t>(kW) * kH, -1) {}
 
-    // True when the new object neither loses nor takes more than `share` of anyone's pixels.
-    bool fits(const Footprint& f, double share) const
+    // True when the new object neither loses nor takes more than `share` of anyone's pixels;
+    // `overlap` receives how many of its pixels lie over others.
+    bool fits(const Footprint& f, double share, int& overlap) const
     {
         std::vector<int> taken(m_sizes.size(), 0);
-        int overlap = 0;
+        overlap = 0;
         for (int p : f.pixels)
             if (int o = m_owner[static_cast<std::size_t>(p)]; o >= 0) {
                 ++overlap;
@@ -164,7 +165,9 @@ public:
                 if (sw > s.w || sh > s.h)
                     continue;
                 cx = m_random.range(s.x + sw / 2, s.x + s.w - sw / 2);
-                bottom = m_random.range(s.y + sh, s.y + s.h);
+                // Things in a recess rest on its floor; things on a wall hang anywhere on it.
+                const double low = s.kind == SurfaceKind::Niche ? std::max(s.y + sh, s.y + s.h * 0.75) : s.y + sh;
+                bottom = m_random.range(low, s.y + s.h);
             }
             if (cx - sw / 2 < xMin || cx + sw / 2 > xMax)
                 continue;
@@ -173,9 +176,12 @@ public:
             if (!f.onScreen || static_cast<int>(f.pixels.size()) < kMinVisible)
                 continue;
             const int z = 1000 + static_cast<int>(std::lround(bottom));
-            if (!m_occupancy.fits(f, share))
+            int overlap = 0;
+            if (!m_occupancy.fits(f, share, overlap))
                 continue;
-            const double visible = static_cast<double>(f.pixels.size()) - hiddenByCutOuts(f, m_layout, z);
+            // What stays in sight even when later objects take their allowed share of it.
+            const double size = static_cast<double>(f.pixels.size());
+            const double visible = size - hiddenByCutOuts(f, m_layout, z) - overlap - share * size;
             if (visible < kMinVisible || visible < minShare * static_cast<double>(f.pixels.size()))
                 continue;
             m_occupancy.add(f);
@@ -434,8 +440,13 @@ bool buildFinalRoom(const ScenePlan& plan, const Layout& layout, std::vector<Ent
     fixedAt(obj::uid::mirrorBacking, mx, my, 1051, bits::decoration, "click catcher over the mirror: drop target of the shards");
     reserve(obj::uid::silverpane, mx, my);
     // Stage 2 pieces inside the cabinet, behind its doors until stage 1 ends.
-    const double cx = clock->x, cy = clock->y;
-    const int base = 1000 + clock->y + clock->h - 60;
+    // The cabinet stands centred on the clock's place, bottom-aligned, kept inside the play area.
+    const obj::RenderedObject& cabinetPicture = *obj::renderedAny(obj::uid::cabinet);
+    const double cx = std::clamp(clock->x + clock->w / 2.0 - cabinetPicture.width / 2.0, 0.0,
+                                 static_cast<double>(kW - cabinetPicture.width));
+    const double cy = std::clamp(static_cast<double>(clock->y + clock->h - cabinetPicture.height), 0.0,
+                                 static_cast<double>(kH - cabinetPicture.height));
+    const int base = 1000 + static_cast<int>(cy) + cabinetPicture.height - 60;
     fixedAt(obj::uid::deedGlow, cx + 40, cy + 79, base, bits::kind80 | bits::stage2, "the deed's glow");
     fixedAt(obj::uid::deed, cx + 50, cy + 89, base + 1, bits::kind20 | bits::stage2, "the deed, behind the clock face");
     fixedAt(obj::uid::clockCrownAsWritten, cx + 15, cy + 18, base + 3, bits::kind20 | bits::stage2, "clock parts");
@@ -489,16 +500,21 @@ bool buildFinalRoom(const ScenePlan& plan, const Layout& layout, std::vector<Ent
                      i == 0 ? "the nine shards (stage 0): each has its place in the mirror" : ""))
             return false;
     }
+    // A point of a placed picture (fractions of its size), where the scaled picture shows it.
+    auto pointOn = [](const Placed& p, const obj::RenderedObject& r, double fx, double fy) {
+        return std::array<int, 2>{static_cast<int>(std::lround(p.x + r.width / 2.0 + (fx - 0.5) * r.width * p.scale)),
+                                  static_cast<int>(std::lround(p.y + r.height / 2.0 + (fy - 0.5) * r.height * p.scale))};
+    };
+    const obj::RenderedObject& shelfPicture = *obj::renderedAny(obj::uid::scrollShelf);
+    const obj::RenderedObject& platePicture = *obj::renderedAny(obj::uid::keyPlate);
     for (int i = 0; i < 5; ++i) {
-        const int sx = static_cast<int>(std::lround(shelf->x + 250 * (0.1 + 0.2 * i)));
-        const int sy = static_cast<int>(std::lround(shelf->y + 40 * 0.82));
+        const auto [sx, sy] = pointOn(*shelf, shelfPicture, 0.1 + 0.2 * i, 0.82);
         if (!scatter(obj::uid::finalScrolls[i], 1.0, bits::kind20 | bits::dropCircle | bits::stage1, {sx, sy, 18},
                      i == 0 ? "five scrolls (stage 1): laid on the shelf" : ""))
             return false;
     }
     for (int i = 0; i < 2; ++i) {
-        const int kx = static_cast<int>(std::lround(plate->x + 96 * (i == 0 ? 0.27 : 0.73)));
-        const int ky = static_cast<int>(std::lround(plate->y + 44 * 0.5));
+        const auto [kx, ky] = pointOn(*plate, platePicture, i == 0 ? 0.27 : 0.73, 0.5);
         if (!scatter(i == 0 ? obj::uid::roseKey : obj::uid::roseKey2, 0.45, bits::kind40 | bits::dropCircle | bits::stage1,
                      {kx, ky, 14}, i == 0 ? "the two Rose Keys (stage 1): into the keyholes" : ""))
             return false;
@@ -512,15 +528,35 @@ bool buildScene(const ScenePlan& plan, std::vector<Entry>& out, std::string& err
 {
     out.clear();
     const Layout layout = layoutFor(plan);
+    if (layout.surfaces.empty()) {
+        error = std::string(plan.name) + ": the scene has no layout";
+        return false;
+    }
+    bool built = false;
     switch (plan.type) {
     case SceneType::Castle:
-        return buildCastle(plan, layout, out, error);
+        built = buildCastle(plan, layout, out, error);
+        break;
     case SceneType::Differences:
-        return buildDifferences(plan, layout, out, error);
+        built = buildDifferences(plan, layout, out, error);
+        break;
     case SceneType::Final:
-        return buildFinalRoom(plan, layout, out, error);
+        built = buildFinalRoom(plan, layout, out, error);
+        break;
     }
-    return false;
+    // The scene's cut-outs: the game draws them only when the placement file lists them.
+    bool first = true;
+    for (const CutOutRect& c : layout.cutOuts) {
+        Entry e;
+        e.uid = c.uid;
+        e.x = c.x;
+        e.y = c.y;
+        e.z = c.z;
+        e.note = first ? "cut-outs: pieces of the background drawn in front" : "";
+        first = false;
+        out.push_back(e);
+    }
+    return built;
 }
 
 } // namespace contentgen::place

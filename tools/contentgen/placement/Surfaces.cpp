@@ -1,34 +1,37 @@
-// The scenes' surfaces for the placement.
+// The scenes' surfaces and cut-outs for the placement, taken from the scene layouts the
+// backgrounds are painted from.
 #include "placement/Surfaces.h"
 
+#include "pictures/scenes/SceneLayout.h"
+
 namespace contentgen::place {
+
+namespace {
+
+SurfaceKind kindOf(scenes::SurfaceKind k)
+{
+    switch (k) {
+    case scenes::SurfaceKind::Floor: return SurfaceKind::Floor;
+    case scenes::SurfaceKind::Top: return SurfaceKind::Top;
+    case scenes::SurfaceKind::Wall: return SurfaceKind::Wall;
+    case scenes::SurfaceKind::Niche: return SurfaceKind::Niche;
+    case scenes::SurfaceKind::Feature: return SurfaceKind::Feature;
+    }
+    return SurfaceKind::Feature;
+}
+
+} // namespace
 
 Layout layoutFor(const ScenePlan& plan)
 {
     Layout l;
-    if (plan.type == SceneType::Differences) {
-        // The left view; the right view mirrors it.
-        l.surfaces = {
-            {SurfaceKind::Floor, 20, 410, 350, 70, 60, 1.0, "floor"},
-            {SurfaceKind::Top, 40, 300, 320, 14, 50, 0.9, "table"},
-            {SurfaceKind::Top, 30, 180, 330, 12, 44, 0.85, "shelf"},
-            {SurfaceKind::Wall, 60, 40, 300, 110, 0, 0.85, "wall"},
-        };
+    const scenes::SceneLayout* s = scenes::sceneLayout(plan.uid);
+    if (!s)
         return l;
-    }
-    l.surfaces = {
-        {SurfaceKind::Floor, 20, 405, 760, 80, 90, 1.0, "floor"},
-        {SurfaceKind::Top, 70, 300, 280, 16, 70, 0.9, "left table"},
-        {SurfaceKind::Top, 450, 285, 300, 16, 70, 0.9, "right table"},
-        {SurfaceKind::Top, 30, 175, 260, 10, 60, 0.8, "left shelf"},
-        {SurfaceKind::Top, 520, 165, 250, 10, 60, 0.8, "right shelf"},
-        {SurfaceKind::Wall, 300, 40, 200, 170, 0, 0.85, "back wall"},
-        {SurfaceKind::Niche, 20, 220, 110, 160, 0, 0.9, "corner"},
-    };
-    if (plan.type == SceneType::Final) {
-        l.surfaces.push_back({SurfaceKind::Feature, 60, 50, 228, 300, 0, 1.0, "mirror"});
-        l.surfaces.push_back({SurfaceKind::Feature, 520, 110, 240, 280, 0, 1.0, "clock"});
-    }
+    for (const scenes::Surface& f : s->surfaces)
+        l.surfaces.push_back({kindOf(f.kind), f.x, f.y, f.w, f.h, f.headroom, f.scale, f.label});
+    for (const scenes::CutOut& c : s->cutOuts)
+        l.cutOuts.push_back({c.uid, c.x, c.y, c.w, c.h, c.z});
     return l;
 }
 

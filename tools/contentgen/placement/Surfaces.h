@@ -3,6 +3,7 @@
 
 #include "placement/Placement.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@ struct Surface {
     std::string label;
 };
 
+// A piece of the background drawn again in front of objects (its picture is in the cut-out folder).
 struct CutOutRect {
+    std::uint32_t uid;
     int x, y, w, h, z;
 };
 
