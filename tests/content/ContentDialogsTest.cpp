@@ -3,6 +3,7 @@
 // artefact (build folder, test-artefacts/dialogs/*.png) for people to look at.
 #include "HLXGameEnvironment.h"
 #include "HLXGameInitForTests.h"
+#include "HLXScreenshot.h"
 #include "chlxGame.h"
 #include "chlxSpriteManager.h"
 #include "hlxOverlayDefines.h"
@@ -13,7 +14,6 @@
 #include "kit/Window.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -23,46 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The back buffer as an RGB PNG file.
-bool SaveBackBuffer(const fs::path& file)
-{
-    kit::Picture shot;
-    if (!shot.captureBackBuffer()) {
-        return false;
-    }
-    fs::create_directories(file.parent_path());
-    std::FILE* out = std::fopen(file.string().c_str(), "wb");
-    if (out == nullptr) {
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(out);
-        return false;
-    }
-    png_init_io(png, out);
-    const int width = shot.width();
-    const int height = shot.height();
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = shot.pixel(x, y);
-            row[static_cast<std::size_t>(x) * 3] = static_cast<png_byte>(p >> 16);
-            row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<png_byte>(p >> 8);
-            row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<png_byte>(p);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(out) == 0;
-}
 
 class ContentDialogsTest : public ::testing::Test {
 protected:
@@ -116,7 +76,7 @@ protected:
         bool tooSoon = false;
         ASSERT_TRUE(game->OnTimeSlice(Now(), tooSoon, false, true).IsSuccess());
         const fs::path file = fs::path(QD_GAME_DIR).parent_path() / "test-artefacts" / "dialogs" / (name + ".png");
-        EXPECT_TRUE(SaveBackBuffer(file)) << file;
+        EXPECT_TRUE(fixtures::SaveBackBuffer(file)) << file;
     }
 
     // Types one key into the open dialog.

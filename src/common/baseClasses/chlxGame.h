@@ -184,6 +184,7 @@ public:
     void SetScoreDisplayOn(bool bOn) { m_bScoreDisplayOn = bOn; }
     bool IsGameCompleted() const { return m_bGameCompleted; }
     std::uint32_t GetBlockTimeLimitInSeconds() const { return m_uiBlockTimeLimitInSeconds; }
+    void SetBlockTimeLimitInSeconds(std::uint32_t uiSeconds) { m_uiBlockTimeLimitInSeconds = uiSeconds; }
 
     // ---- Overlay messages (chlxGameOverlay.cpp) -------------------------------------------------
     // A panel over the frozen scene with laid-out text, up to two buttons, an illustration and an

@@ -178,9 +178,14 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnTimeSlice(std::uint32_t uiGameTime)
         return reloaded;
     }
     bool tooSoon = false;
-    const CHLXResult result = CHLXGame::OnTimeSlice(uiGameTime, tooSoon, false, true);
-    // The play states of a scene (start message, tutorial, search, outcomes) run here once play
-    // levels exist.
+    const std::uint32_t previousSlice = GetLastTimeSlice();
+    CHLXResult result = CHLXGame::OnTimeSlice(uiGameTime, tooSoon, false, true);
+    if (result.IsError() || tooSoon || m_pSpriteManager == nullptr) {
+        return result;
+    }
+    if (HLXIsPlayLevel(m_iCurrentGameLevel)) {
+        result = m_pPlayScene->OnTimeSlice(uiGameTime, previousSlice);
+    }
     return result;
 }
 

@@ -81,6 +81,8 @@ constexpr std::uint32_t HLX_ENTRY_STAGE_SHIFT = 26;
 constexpr std::uint32_t HLX_SPECIAL_CUT_OUT = 0x2u;
 constexpr std::uint32_t HLX_SPECIAL_SHADOW = 0x4u;
 constexpr std::uint32_t HLX_SPECIAL_COMPANION = 0x8u;
+// A special item this visit must collect before the level ends (no file bit produces it).
+constexpr std::uint32_t HLX_SPECIAL_MUST_COLLECT = 0x100u;
 
 // Placement values a play level gives its objects.
 constexpr std::int32_t HLX_PLACEMENT_LISTED = 0x1;

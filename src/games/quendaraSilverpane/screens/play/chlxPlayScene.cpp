@@ -2,6 +2,9 @@
 #include "chlxPlayScene.h"
 
 #include "chlxSprite.h"
+#include "chlxSpriteManager.h"
+
+#include "kit/Picture.h"
 #include "chlxGameQuendara_Silverpane.h"
 
 CHLXPlayScene::CHLXPlayScene(CHLXGame_Quendara_Silverpane& ref_game)
@@ -31,6 +34,7 @@ void CHLXPlayScene::ResetLevelState()
     m_uiSearchTimeInMsec = 0;
     m_uiSearchStart = HLX_TIME_NOT_SET;
     m_bClueListReplaced = false;
+    m_bRewardShown = false;
     m_lstSpritesToBeThrown.clear();
     m_tray = {};
     m_uiMiniGameFirstID = 0;
@@ -43,6 +47,14 @@ void CHLXPlayScene::ResetLevelState()
 
 void CHLXPlayScene::ReleaseSprites()
 {
+    // The manager's copies and the framework's pointers go before the sprites they come from.
+    if (CHLXSpriteManager* manager = m_game.GetSpriteManager()) {
+        manager->ClearAllSpriteLists();
+    }
+    m_game.SetScoreDisplaySprite(nullptr);
+    m_game.SetHintTokenTemplate(nullptr);
+    m_game.SetTutorialArrowPrototype(nullptr);
+    m_game.SetSparkleSprite(nullptr);
     for (auto& sprite : m_apMachinerySprites) {
         sprite.reset();
     }
@@ -56,6 +68,8 @@ void CHLXPlayScene::ReleaseSprites()
     m_pJournalButton.reset();
     m_pSkipButton.reset();
     m_aiClueTextSpriteIDs.fill(HLX_CLUE_ID_NONE);
+    m_auiSceneSpriteIDs.fill(0);
+    m_entries.clear();
     ResetLevelState();
 }
 

@@ -18,7 +18,9 @@
 #include "hlxPlaySceneDefines.h"
 #include "hlxThrowRecord.h"
 
+#include "chlxVector3D.h"
 #include "hlxDefines.h"
+#include "hlxGameFrameworkDefines.h"
 #include "hlxError.h"
 
 #include <array>
@@ -26,11 +28,13 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CHLXGame_Quendara_Silverpane;
 class CHLXSprite2D;
 namespace kit {
 struct EventRecord;
+class Picture;
 } // namespace kit
 
 class CHLXPlayScene {
@@ -104,6 +108,14 @@ public:
     }
 
 private:
+    // What the set-up keeps of a placement entry while it builds the level.
+    struct EntryInfo {
+        std::uint32_t uiFlags = 0;   // the entry's flag word
+        bool bPresent = false;       // its picture was found and loaded
+        bool bFindable = false;
+        std::int32_t iListPosition = 0;   // 1-12 when listed
+        bool bForced = false;
+    };
     // Flags of a play level the framework leaves to the game.
     struct Flags {
         bool bSkip = false;               // differences level or mini-game skipped
@@ -137,9 +149,58 @@ private:
     CHLXResult LoadLevel(std::int32_t iLevel, bool bMirrored, bool bShowLoading);
     // The loading bar at (stage + done / total) sixths.
     CHLXResult UpdateLoadingBar(std::uint32_t uiStage, std::uint32_t uiDone, std::uint32_t uiTotal);
+    CHLXResult LoadSpriteFile(CHLXSprite2D& ref_sprite, std::uint32_t uiID, const std::string& path, float fX, float fY,
+                              float fZ, std::uint32_t uiTime);
+    CHLXResult InsertCopy(CHLXSprite2D& ref_template, std::uint32_t uiID, std::uint32_t uiTime,
+                          std::uint32_t uiStartDelay);
+    // The sprite manager's copy with that identifier (active or waiting), or null.
+    CHLXSprite2D* FindInsertedSprite(std::uint32_t uiID) const;
+    CHLXResult PrepareLevel();
+    CHLXResult LoadButton(std::unique_ptr<CHLXSprite2D>& ref_pButton, const char* file, std::uint32_t uiID,
+                          std::int32_t iX, std::int32_t iMirroredX, std::int32_t iY);
+    CHLXResult LoadButtons();
+    CHLXResult LoadTextSprites();
+    CHLXResult LoadBackground();
+    CHLXResult SetUpHintTokens();
+    std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> HintTokenPositions() const;
+    CHLXResult LoadInterfaceSprites();
+    // The placement file into the scene slots (chlxPlaySceneSetupObjects.cpp).
+    CHLXResult ReadSceneObjects();
+    CHLXResult ReadSceneObject(std::uint32_t uiEntry, const std::string& line, std::uint32_t& ref_uiMask);
+    // Places an object (or its companion) at its file position, mirrored when the scene is.
+    CHLXResult PlaceSceneObject(CHLXSprite2D& ref_sprite, float fX, float fY, float fZ);
+    std::uint32_t SpecialFlagsOfEntry(CHLXSprite2D& ref_object, std::uint32_t uiFlags, int iRole,
+                                      std::uint32_t& ref_uiMask);
+    CHLXResult SetUpClueText(CHLXSprite2D& ref_text, const CHLXSprite2D& object, std::uint32_t uiPosition,
+                             bool bDifferences);
+    static std::string ClueTextOf(const CHLXSprite2D& object);
+    CHLXResult InsertSceneSprite(CHLXSprite2D& ref_sprite, std::uint32_t uiSlot);
+    void LinkClueText(std::uint32_t uiSlot);
+    CHLXResult CheckFindableCount();
+    CHLXResult ChooseListedItems();
+    CHLXResult BuildSceneSprites();
+    CHLXResult StartSceneAndMusic();
+    CHLXResult DrawBackground();
 
     // ---- State machine internals (chlxPlaySceneTimeSlice.cpp, ...Search.cpp, ...Rewards.cpp) ----
+    CHLXResult ThrowFoundItems(std::uint32_t uiGameTime);
+    CHLXResult ShowStartOverlay(std::uint32_t uiGameTime);
+    CHLXResult StepStartOrTutorialMessage(std::uint32_t uiGameTime, std::int32_t iState);
+    // The state after the start message or a tutorial step (the clock's step only for a timed player).
+    std::int32_t NextStateAfterMessage(std::int32_t iState, bool bSkip) const;
+    void TopUpHintTokens(std::uint32_t uiTokens, std::uint32_t uiGameTime);
+    CHLXResult StepRiddleHandOver(std::uint32_t uiGameTime);
     CHLXResult StepSearch(std::uint32_t uiGameTime, std::uint32_t uiPreviousSlice);
+    bool IsPlayerTimed() const;
+    // The player's seconds spent in the current castle area (the clock counts down from the limit).
+    std::int32_t ElapsedSecondsInArea() const;
+    CHLXResult ShowTimeRanOut(std::uint32_t uiGameTime);
+    CHLXResult ShowWon(std::uint32_t uiGameTime);
+    CHLXResult ShowFirstBlockPrompt(std::uint32_t uiGameTime);
+    CHLXResult ReplaceClueListBySpecialItem();
+    CHLXResult StepRewardDue();
+    CHLXResult ShowReward(std::uint32_t uiGameTime);
+    CHLXResult StepMiniGame(std::uint32_t uiGameTime);
 
     // ---- Clicks, held items, flights, final room internals (their own files) ----------------------
 
@@ -150,10 +211,18 @@ private:
     std::uint32_t m_uiFirstMachineryID = 0;
     std::array<std::uint32_t, HLX_SCENE_SPRITE_SLOTS> m_aiClueTextSpriteIDs{};
     std::array<std::unique_ptr<CHLXSprite2D>, HLX_SCENE_SPRITE_SLOTS> m_apSceneSprites;
+    // The identifier each slot's copy was inserted with (the first copy for the flying creature).
+    std::array<std::uint32_t, HLX_SCENE_SPRITE_SLOTS> m_auiSceneSpriteIDs{};
+    std::vector<EntryInfo> m_entries;
+    std::string m_strPlacementPath;
+    bool m_bPlacementFileReadToEnd = false;
+    bool m_bCommentRunReported = false;
     std::array<std::unique_ptr<CHLXSprite2D>, HLX_TEXT_SPRITES> m_apTextSprites;
     std::unique_ptr<CHLXSprite2D> m_pOptionsButton;
     std::unique_ptr<CHLXSprite2D> m_pJournalButton;
     std::unique_ptr<CHLXSprite2D> m_pSkipButton;
+    std::unique_ptr<kit::Picture> m_pBackground;
+    std::string m_strBackgroundPath;
 
     // ---- The level ---------------------------------------------------------------------------------
     std::int32_t m_iLevel = 0;
@@ -161,6 +230,8 @@ private:
     std::uint32_t m_uiVisit = 0;
     std::uint32_t m_uiLevelStartTime = 0;
     bool m_bMirroredScenes = false;
+    bool m_bShowLoading = false;
+    std::uint32_t m_uiTokensCarriedOver = 0;
 
     // ---- Counts --------------------------------------------------------------------------------------
     std::uint32_t m_uiClueItemsCount = 0;
@@ -182,6 +253,7 @@ private:
     std::uint32_t m_uiSearchTimeInMsec = 0;
     std::uint32_t m_uiSearchStart = HLX_TIME_NOT_SET;
     bool m_bClueListReplaced = false;
+    bool m_bRewardShown = false;   // the reward message of state 19 is open
 
     // ---- Flights and tray ----------------------------------------------------------------------------
     std::list<HLXThrowRecord> m_lstSpritesToBeThrown;

@@ -3,16 +3,205 @@
 #include "chlxPlayScene.h"
 
 #include "chlxGameQuendara_Silverpane.h"
+#include "chlxPlayer.h"
+#include "chlxSprite.h"
+#include "chlxSpriteManager.h"
+#include "hlxHiddenObjectUID.h"
+#include "hlxOverlayDefines.h"
+#include "rules/hlxBlockRules.h"
+#include "rules/hlxSearchClock.h"
+#include "story/hlxSceneTable.h"
+#include "story/hlxStoryTexts.h"
 
-CHLXResult CHLXPlayScene::DisplayTheScore(bool /*bLastOfBlock*/, std::int32_t /*iLevel*/)
+namespace {
+constexpr const char* kDifferencesTitle = "Differences to find: ";
+constexpr const char* kFinalRoomStage0 = "       Silverpane Shards remaining to be placed: ";
+constexpr const char* kFinalRoomStage1 = "  5 scrolls behind to find, unwind.  Use 2 keys if you please.";
+constexpr const char* kFinalRoomStage2 = "Poke a round, touch a heart; point the hands to the right part";
+constexpr std::uint32_t kFinalRoomStage2Colour = 0xFF00FF00u;
+constexpr const char* kUntimedBonus = "  Untimed Bonus Level!";
+constexpr std::uint32_t kRewardAnimationEndWindowInMsec = 100;
+constexpr std::uint32_t kSoundReward = 30;
+constexpr const char* kOverlayFolder = "images\\backgrounds\\screenOverlayBg\\";
+constexpr const char* kOpenShardBox = "4444_070b_ShardBox(open).png";
+constexpr const char* kShardFirst = "Brilliant!  You unlocked one of the 9 Mirror Shards!\r\n\r\n\r\n\r\n\r\n";
+constexpr const char* kShardLast = "Brilliant!  You unlocked the last of the 9 Mirror Shards!\r\n\r\n\r\n\r\n\r\n";
+constexpr const char* kShardAnother = "Brilliant!  You unlocked another of the 9 Mirror Shards!\r\n\r\n\r\n\r\n\r\n";
+constexpr const char* kRoseKeyLater = "Fantastic!  You found the Rose Key";
+constexpr const char* kRoseKeyEarly = "Bravo!  You found the Rose Key for the locked mirror shard box hidden in a location nearby";
+constexpr std::int32_t kRoseKeyFromLevel = 9;
+constexpr std::int32_t kRewardFontSize = 24;
+} // namespace
+
+CHLXResult CHLXPlayScene::DisplayTheScore(bool bLastOfBlock, std::int32_t iLevel)
 {
     if (!m_game.IsReady()) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
+    CHLXSprite2D* title = FindInsertedSprite(HLX_TEXT_SPRITE_TITLE_ID);
+    CHLXSprite2D* heading = FindInsertedSprite(HLX_TEXT_SPRITE_HEADING_ID);
+    CHLXSprite2D* sceneName = FindInsertedSprite(HLX_TEXT_SPRITE_SCENE_NAME_ID);
+    if (HLXIsDifferencesLevel(m_iLevel)) {
+        if (m_uiClueItemsFound > m_uiClueItemsCount) {
+            return HLX_RESULT(HLX_ERR_BEYOND_BOUNDS);
+        }
+        if (title != nullptr) {
+            title->m_description = kDifferencesTitle + std::to_string(m_uiClueItemsCount - m_uiClueItemsFound);
+        }
+        if (heading != nullptr) {
+            heading->m_description = " ";
+        }
+        return HLX_SUCCESS();
+    }
+    if (HLXIsFinalScene(m_iLevel)) {
+        std::string text;
+        std::uint32_t colour = 0xFFFFFFFFu;
+        if (m_finalRoom.iStage == 0) {
+            const std::uint32_t left = m_finalRoom.auiTarget[0] > m_finalRoom.auiDone[0]
+                                           ? m_finalRoom.auiTarget[0] - m_finalRoom.auiDone[0]
+                                           : 0;
+            text = kFinalRoomStage0 + std::to_string(left);
+        } else if (m_finalRoom.iStage == 1) {
+            text = kFinalRoomStage1;
+        } else if (m_finalRoom.iStage == 2) {
+            text = kFinalRoomStage2;
+            colour = kFinalRoomStage2Colour;
+        }
+        if (sceneName != nullptr) {
+            sceneName->m_description = text;
+            sceneName->m_uiCaptionColor = colour;
+        }
+        if (heading != nullptr) {
+            heading->m_description = " ";
+        }
+        return HLX_SUCCESS();
+    }
+    if (bLastOfBlock) {
+        if (title != nullptr) {
+            title->m_description = kUntimedBonus;
+        }
+        if (heading != nullptr) {
+            heading->m_description = " ";
+        }
+        return HLX_SUCCESS();
+    }
+    return m_game.CHLXGame::DisplayTheScore(false, false, true, iLevel);
+}
+
+CHLXResult CHLXPlayScene::StepRewardDue()
+{
+    CHLXSprite2D* box = nullptr;
+    m_game.GetSpriteManager()->GetSpriteFromHiddenObjectUID(box, HLX_UID_SHARD_BOX, nullptr);
+    // The box's opening frames run first; the message follows once they end.
+    const bool ended = box == nullptr || box->m_uiFrameCount <= 1 || box->m_uiCurrentFrame + 1 >= box->m_uiFrameCount ||
+                       box->m_uiMsecPerFrame * (box->m_uiFrameCount - 1 - box->m_uiCurrentFrame) <=
+                           kRewardAnimationEndWindowInMsec;
+    if (ended) {
+        m_game.SetPlayState(HLX_PLAY_STATE_REWARD_SHOWN);
+    }
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXPlayScene::ShowReward(std::uint32_t uiGameTime)
+{
+    if (m_bRewardShown || m_game.IsOverlayMessageOpen()) {
+        return HLX_SUCCESS();
+    }
+    m_bRewardShown = true;
+    CHLXSprite2D* box = nullptr;
+    m_game.GetSpriteManager()->GetSpriteFromHiddenObjectUID(box, HLX_UID_SHARD_BOX, nullptr);
+    if (box != nullptr) {
+        box->SetPosition(10000.0f, 10000.0f, box->m_currentLocation.m_fZ, uiGameTime);
+    }
+    CHLXResult result = m_game.PlaySoundEffect(kSoundReward, 100);
+    const HLXMapRewardRow* row = HLXMapRewardRowOfSceneUID(m_uiSceneUID);
+    if (row == nullptr) {
+        return HLX_RESULT(HLX_ERR_FILENAME_FORMAT);
+    }
+    HLXOverlayMessageOptions options{.uiStartTimeInMsec = uiGameTime, .iFontSize = kRewardFontSize,
+                                     .uiFirstButtonID = HLX_BUTTON_CONTINUE};
+    if (row->uiPictureUID != 0) {
+        std::string text;
+        ConvertHLXHiddenObjectUIDToString(row->uiPictureUID, text);
+        options.panel = HLXOverlayPanel::Picture;
+        options.picture = std::string(kOverlayFolder) + text + ".png";
+    }
+    const std::int32_t block = HLXBlockOfLevel(m_iLevel);
+    if (row->uiRewardKind == HLX_REWARD_SHARD_BOX) {
+        options.text = block == 0 ? kShardFirst : block == HLX_BLOCKS_COUNT - 1 ? kShardLast : kShardAnother;
+        if (row->uiPictureUID == 0) {
+            options.panel = HLXOverlayPanel::Picture;
+            options.picture = std::string(kOverlayFolder) + kOpenShardBox;
+            options.iWidth = 339;
+            options.iHeight = 71;
+        }
+        // The block's shard box on the frame fills.
+        if (CHLXSprite2D* frameBox = FindInsertedSprite(HLX_FIRST_SHARD_BOX_ID + static_cast<std::uint32_t>(block))) {
+            frameBox->SetCurrentFrameIfInRange(1);
+        }
+        m_game.AddToSceneCollectedMask(m_uiSceneUID, 0x2);
+    } else if (row->uiRewardKind == HLX_REWARD_ROSE_KEY) {
+        options.text = m_iLevel >= kRoseKeyFromLevel ? kRoseKeyLater : kRoseKeyEarly;
+        if (row->uiPictureUID == 0) {
+            options.panel = HLXOverlayPanel::ExtraLarge;
+            options.iWidth = 256;
+            options.iHeight = 264;
+        }
+    } else if (row->uiRewardKind == HLX_REWARD_PORTRAIT) {
+        if (m_uiClueItemsFound >= m_uiClueItemsCount) {
+            m_uiThrowBusyUntil = uiGameTime;
+        }
+        options.text = HLXPortraitCaption(block, "Pewter");
+        options.uiFirstButtonID = HLX_BUTTON_OK;
+        options.fRed = 0.627f;
+        options.fGreen = 0.133f;
+        options.fBlue = 0.133f;
+    } else {
+        return result;
+    }
+    if (options.text != " ") {
+        result.KeepFirstError(m_game.HLXScreenOverlayMessage(options));
+    }
+    return result;
+}
+
+CHLXResult CHLXPlayScene::StepMiniGame(std::uint32_t /*uiGameTime*/)
+{
+    // The riddle screen that runs the mirror puzzles hands back here once it exists; until then the
+    // phase ends at once and the block goes on through the progress map.
+    m_game.SetPlayState(HLX_PLAY_STATE_LEAVE_FOR_MAP_AFTER_MINI_GAME);
     return HLX_SUCCESS();
 }
 
 CHLXResult CHLXPlayScene::RestartBlockAfterTimeRanOut()
 {
-    return HLX_SUCCESS();
+    const std::int32_t level = m_iLevel;
+    CHLXResult result = m_game.UnloadCurrentGameLevel(!HLXIsFinalScene(level), false, false);
+    const std::int32_t first = HLXFirstLevelOfBlock(HLXBlockOfLevel(level));
+    std::int32_t code = 0;
+    for (std::int32_t scene = 0; scene < 3; ++scene) {
+        const std::int32_t sceneLevel = first + scene;
+        const std::uint32_t uid = sceneLevel <= HLX_FINAL_LEVEL ? HLX_LEVEL_SCENE_UIDS[static_cast<std::size_t>(sceneLevel)] : 0;
+        code = code * 10 + static_cast<std::int32_t>(m_game.GetSceneVisitNumber(uid));
+    }
+    const HLXBlockRestart restart = HLXBlockRestartAfterTimeRanOut(level, code, IsPlayerTimed());
+    for (std::int32_t scene = 0; scene < 3; ++scene) {
+        const std::int32_t sceneLevel = first + scene;
+        if (sceneLevel <= HLX_FINAL_LEVEL) {
+            m_game.SetSceneVisitNumber(HLX_LEVEL_SCENE_UIDS[static_cast<std::size_t>(sceneLevel)],
+                                       restart.uiVisitNumberOfScenes);
+        }
+    }
+    if (restart.iAddElapsedSeconds != 0) {
+        result.KeepFirstError(m_game.ScorePoints(restart.iAddElapsedSeconds));
+    }
+    if (restart.iSetTimeLimitSeconds != 0) {
+        m_game.SetBlockTimeLimitInSeconds(static_cast<std::uint32_t>(restart.iSetTimeLimitSeconds));
+    }
+    if (result.IsError()) {
+        return result;
+    }
+    result = m_game.LoadMainPlayScreenLevelN(restart.iLevel, m_bMirroredScenes, true);
+    m_game.SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    return result;
 }

@@ -1,0 +1,88 @@
+// The play state machine on the real game and main loop: the start message and its buttons, the
+// clock of a timed and an untimed player, time running out, the untimed bonus level.
+#include "HLXPlaySceneFixture.h"
+
+#include "chlxPlayer.h"
+#include "hlxOverlayDefines.h"
+#include "story/hlxSceneTable.h"
+
+namespace {
+const std::uint32_t kMainGate = HLX_LEVEL_SCENE_UIDS[1];
+constexpr const char* kTimeRanOut =
+    "Time ran out in your quest to locate and open another mirror shard box and find all clue items in this area of "
+    "the castle.\r\n\r\nClick Continue to try again with different clues";
+} // namespace
+
+class PlaySceneStates : public HLXPlaySceneFixture {
+protected:
+    void LoadSearching(std::int32_t level, bool timed)
+    {
+        ASSERT_TRUE(game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = timed, .bOriginalScenes = true})
+                        .IsSuccess());
+        fixtures::WriteScene(environment.applicationFolder(), HLX_LEVEL_SCENE_UIDS[static_cast<std::size_t>(level)],
+                             fixtures::FindableObjects(30));
+        const CHLXResult loaded = game().LoadMainPlayScreenLevelN(level, false, false);
+        ASSERT_TRUE(loaded.IsSuccess()) << std::hex << loaded.Code() << " " << loaded.File();
+        game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    }
+    static std::int32_t Elapsed() { return game().GetCurrentPlayer()->m_CurrentGame.m_iLevelScore; }
+    void Passes(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            Pass();
+        }
+    }
+};
+
+TEST_F(PlaySceneStates, LevelOneStartsWithItsMessageAndSkipGoesStraightToTheSearch)
+{
+    fixtures::WriteScene(environment.applicationFolder(), kMainGate, fixtures::FindableObjects(30));
+    ASSERT_TRUE(game().LoadMainPlayScreenLevelN(1, false, false).IsSuccess());
+    game().SetPlayState(HLX_PLAY_STATE_START_MESSAGE);
+    Passes(3);
+    ASSERT_TRUE(game().IsOverlayMessageOpen());
+    EXPECT_EQ(game().GetCurrentOverlayText(), "Search the scene for hidden objects listed below.");
+    ASSERT_TRUE(game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_SKIP).IsSuccess());
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
+}
+
+TEST_F(PlaySceneStates, TheTutorialLeavesOutTheClockStepForAnUntimedPlayer)
+{
+    LoadSearching(1, false);
+    game().SetPlayState(HLX_PLAY_STATE_TUTORIAL_FIRST + 1);
+    Passes(3);
+    ASSERT_TRUE(game().IsOverlayMessageOpen());
+    ASSERT_TRUE(game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_5555_010C).IsSuccess());
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_TUTORIAL_CLOCK_STEP + 1);
+}
+
+TEST_F(PlaySceneStates, ATimedPlayerRunsOutOfTimeAndAnUntimedOneNever)
+{
+    LoadSearching(2, false);
+    ASSERT_TRUE(game().ScorePoints(1500 + 5).IsSuccess());
+    Passes(150);
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
+    EXPECT_FALSE(game().IsOverlayMessageOpen());
+    EXPECT_GT(Elapsed(), 1500 + 5);   // the clock runs all the same
+
+    LoadSearching(2, true);
+    Passes(3);
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_TIME_RAN_OUT);
+    EXPECT_EQ(game().GetCurrentOverlayText(), kTimeRanOut);
+}
+
+TEST_F(PlaySceneStates, TheLastLevelOfABlockChargesNoTimeAndSaysSo)
+{
+    LoadSearching(8, true);
+    const std::int32_t before = Elapsed();
+    Passes(250);
+    EXPECT_EQ(Elapsed(), before);
+    const CHLXSprite2D* title = Inserted(HLX_TEXT_SPRITE_TITLE_ID);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->m_description, "  Untimed Bonus Level!");
+
+    LoadSearching(2, true);
+    const std::int32_t start = Elapsed();
+    Passes(250);
+    EXPECT_GE(Elapsed(), start + 2);
+}
