@@ -42,8 +42,9 @@ DesktopMode displayMode(int displayIndex)
         return *simulatedDesktopMode();
     }
     DesktopMode mode;
-    const bool wasInit = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!wasInit && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // Video stays initialised once asked for: SDL's X11 driver cannot start a second time in a
+    // process, and a second start would quietly fall back to drawing off screen.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return mode;
     }
     SDL_DisplayMode m{};
@@ -52,9 +53,6 @@ DesktopMode displayMode(int displayIndex)
         mode.height = m.h;
         const int bits = static_cast<int>(SDL_BITSPERPIXEL(m.format));
         mode.depth = bits == 24 ? 32 : bits;
-    }
-    if (!wasInit) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     return mode;
 }

@@ -199,6 +199,11 @@ CHLXResult CHLXStartScreens::LoadMenu()
         bool collided = false;
         result = manager->InsertSpriteAsCopy(m_apMenuButtons[i].get(), now, true, 0, HLX_MENU_BUTTONS[i].uiID, sameZ,
                                              collided, false, false, false, false, false);
+        // Drawn at once too: a message opened over the new menu (a first start's name entry)
+        // freezes the screen as it is now, buttons included.
+        if (result.IsSuccess()) {
+            result = m_apMenuButtons[i]->Blit(false, false, false, 0, 0, false, false);
+        }
     }
     return result;
 }

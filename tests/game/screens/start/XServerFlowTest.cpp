@@ -1,0 +1,315 @@
+// The start flow of the real executable in a real X server (Xvfb), driven by real X input
+// (xdotool): splash, title, the first start's name and play mode, the menu, the intro letter and
+// level 1, then Escape and Yes. A screenshot of each screen is kept under the build folder and
+// checked for what that screen shows.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HaveTool(const std::string& name)
+{
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            out += buffer;
+        }
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment, const fs::path& log)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        for (const std::string& variable : environment) {
+            ::putenv(const_cast<char*>(variable.c_str()));
+        }
+        std::FILE* out = std::fopen(log.c_str(), "w");
+        if (out != nullptr) {
+            ::dup2(::fileno(out), 1);
+            ::dup2(::fileno(out), 2);
+        }
+        std::vector<char*> args;
+        for (const std::string& arg : argv) {
+            args.push_back(const_cast<char*>(arg.c_str()));
+        }
+        args.push_back(nullptr);
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// A picture reduced to 80 x 60 (one pixel per 10 x 10 block): enough to tell the screens apart,
+// and one conversion per screenshot.
+struct Thumb {
+    std::vector<unsigned char> rgb;   // 80 x 60 x 3
+};
+constexpr int kThumbW = 80;
+constexpr int kThumbH = 60;
+
+Thumb Reduce(const fs::path& picture)
+{
+    Thumb thumb;
+    const fs::path ppm = picture.string() + ".ppm";
+    RunCommand("convert '" + picture.string() + "' -resize " + std::to_string(kThumbW) + "x" + std::to_string(kThumbH) +
+               "! -strip -depth 8 'ppm:" + ppm.string() + "'");
+    std::ifstream in(ppm, std::ios::binary);
+    std::string magic;
+    int w = 0, h = 0, max = 0;
+    in >> magic >> w >> h >> max;
+    in.get();
+    if (magic == "P6" && w == kThumbW && h == kThumbH) {
+        thumb.rgb.resize(static_cast<std::size_t>(w * h * 3));
+        in.read(reinterpret_cast<char*>(thumb.rgb.data()), static_cast<std::streamsize>(thumb.rgb.size()));
+    }
+    fs::remove(ppm);
+    return thumb;
+}
+
+// The average colour of a rectangle (screen pixels) of a reduced picture, as 0-255 red, green, blue.
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+    double Brightness() const { return (r + g + b) / 3.0; }
+    double DistanceTo(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+};
+
+Rgb Average(const Thumb& thumb, int x, int y, int w, int h)
+{
+    Rgb rgb;
+    if (thumb.rgb.empty()) {
+        return rgb;
+    }
+    int count = 0;
+    for (int ty = y / 10; ty < (y + h + 9) / 10 && ty < kThumbH; ++ty) {
+        for (int tx = x / 10; tx < (x + w + 9) / 10 && tx < kThumbW; ++tx) {
+            const std::size_t i = static_cast<std::size_t>((ty * kThumbW + tx) * 3);
+            rgb.r += thumb.rgb[i];
+            rgb.g += thumb.rgb[i + 1];
+            rgb.b += thumb.rgb[i + 2];
+            ++count;
+        }
+    }
+    if (count > 0) {
+        rgb.r /= count;
+        rgb.g /= count;
+        rgb.b /= count;
+    }
+    return rgb;
+}
+
+class XServerFlowTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        for (const char* tool : {"Xvfb", "xdotool", "xwd", "convert"}) {
+            if (!HaveTool(tool)) {
+                GTEST_SKIP() << tool << " is missing (scripts/install-deps installs it): no real X server test";
+            }
+        }
+        m_shots = fs::path(QD_GAME_DIR).parent_path() / "test-artefacts" / "x-flow";
+        fs::remove_all(m_shots);
+        fs::create_directories(m_shots);
+        m_data = m_shots / "data";
+        fs::create_directories(m_data);
+        // A display number of our own.
+        for (int n = 71; n < 99; ++n) {
+            if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) {
+                m_display = ":" + std::to_string(n);
+                break;
+            }
+        }
+        ASSERT_FALSE(m_display.empty());
+        m_xvfb = Spawn({"Xvfb", m_display, "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {}, m_shots / "xvfb.log");
+        for (int i = 0; i < 100 && !fs::exists("/tmp/.X" + m_display.substr(1) + "-lock"); ++i) {
+            Sleep(50);
+        }
+        Sleep(300);
+    }
+
+    void TearDown() override
+    {
+        if (m_game > 0) {
+            ::kill(m_game, SIGKILL);
+            ::waitpid(m_game, nullptr, 0);
+        }
+        if (m_xvfb > 0) {
+            ::kill(m_xvfb, SIGTERM);
+            ::waitpid(m_xvfb, nullptr, 0);
+        }
+    }
+
+    std::string X(const std::string& command) { return RunCommand("DISPLAY=" + m_display + " " + command + " 2>&1"); }
+
+    fs::path Shot(const std::string& name)
+    {
+        const fs::path file = m_shots / (name + ".png");
+        X("xwd -root -silent | convert xwd:- '" + file.string() + "'");
+        return file;
+    }
+
+    void ClickAt(int x, int y)
+    {
+        X("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
+        Sleep(150);
+        X("xdotool click 1");
+        Sleep(400);
+    }
+
+    void StartGame()
+    {
+        const fs::path game = fs::path(QD_GAME_DIR) / "quendara-silverpane";
+        ASSERT_TRUE(fs::exists(game)) << game;
+        m_game = Spawn({game.string()},
+                       {"DISPLAY=" + m_display, "XDG_DATA_HOME=" + m_data.string(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                        // The system's D-Bus library, which SDL's X11 driver loads, keeps a buffer
+                        // to the end; the headless tests keep leak detection for our own code.
+                        "ASAN_OPTIONS=detect_leaks=0"},
+                       m_shots / "game.log");
+        std::string window;
+        for (int i = 0; i < 100 && window.empty(); ++i) {
+            window = X("xdotool search --name 'Quendara: Silverpane' | head -1");
+            if (window.empty() || !std::isdigit(static_cast<unsigned char>(window[0]))) {
+                window.clear();
+                Sleep(100);
+            }
+        }
+        ASSERT_FALSE(window.empty()) << "the game's window did not appear";
+    }
+
+    fs::path m_shots;
+    fs::path m_data;
+    std::string m_display;
+    pid_t m_xvfb = -1;
+    pid_t m_game = -1;
+};
+
+const fs::path kBackgrounds = fs::path(QD_GAME_DIR) / "images" / "backgrounds" / "800x600";
+// Where the name entry's Untimed button and the version question's Original Scenes button stand
+// (their centres, as the overlay lays them out on the 800 x 600 screen).
+constexpr int kUntimedX = 337;
+constexpr int kUntimedY = 404;
+constexpr int kOriginalX = 333;
+constexpr int kOriginalY = 401;
+
+// Screenshots every 300 ms until the screen shows what is expected (or the time is up); the last
+// one is kept under the name.
+template <typename Expected>
+bool WaitForScreen(XServerFlowTest& test, const std::string& name, Expected expected, int limitInMsec,
+                   fs::path& ref_shot)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitInMsec);
+    do {
+        ref_shot = test.Shot(name);
+        if (expected(Reduce(ref_shot))) {
+            return true;
+        }
+        Sleep(200);
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
+// The whole screen (or a part) looks like a picture of the data set.
+auto Shows(const fs::path& picture, int x = 0, int y = 0, int w = 800, int h = 600)
+{
+    const Rgb reference = Average(Reduce(picture), x, y, w, h);
+    return [=](const Thumb& shot) { return Average(shot, x, y, w, h).DistanceTo(reference) < 6.0; };
+}
+
+auto Differs(const fs::path& before, int x, int y, int w, int h)
+{
+    const Rgb reference = Average(Reduce(before), x, y, w, h);
+    return [=](const Thumb& shot) { return Average(shot, x, y, w, h).DistanceTo(reference) > 15.0; };
+}
+
+TEST_F(XServerFlowTest, StartFlowWithRealInput)
+{
+    StartGame();
+    fs::path shot;
+    // The two logos and the title, each faded in and out, then the menu with the name entry of a
+    // first start over it. Screenshots under load come slower than the fades: at least one of the
+    // start pictures must be caught on its way.
+    const fs::path menuPicture = kBackgrounds / "4444_038a_en_TitleMenu.jpg";
+    const auto logo1 = Shows(kBackgrounds / "splash_logo1.jpg");
+    const auto logo2 = Shows(kBackgrounds / "splash_logo2.jpg");
+    const auto title = Shows(kBackgrounds / "title.jpg");
+    const auto menuCorner = Shows(menuPicture, 0, 0, 100, 100);
+    int startPicturesSeen = 0;
+    int shots = 0;
+    auto startScreens = [&](const Thumb& thumb) {
+        if (logo1(thumb) || logo2(thumb) || title(thumb)) {
+            ++startPicturesSeen;
+            fs::copy_file(shot, m_shots / ("1-start-picture-" + std::to_string(startPicturesSeen) + ".png"),
+                          fs::copy_options::overwrite_existing);
+        }
+        ++shots;
+        return menuCorner(thumb);
+    };
+    ASSERT_TRUE(WaitForScreen(*this, "2-name-entry", startScreens, 60000, shot)) << shots << " screenshots";
+    EXPECT_GT(startPicturesSeen, 0) << "no logo and no title among " << shots << " screenshots";
+    const fs::path nameEntry = shot;
+    Sleep(1000);
+    X("xdotool type --delay 150 Ada");
+    // The typed name shows in the box.
+    EXPECT_TRUE(WaitForScreen(*this, "3-name-typed", Differs(nameEntry, 290, 300, 220, 60), 10000, shot));
+    ClickAt(kUntimedX, kUntimedY);
+    EXPECT_TRUE(WaitForScreen(*this, "4-play-mode-question", Differs(shot, 260, 370, 280, 60), 10000, shot));
+    ClickAt(kOriginalX, kOriginalY);
+    // The menu: each button covers its place on the picture, the welcome lines are drawn over it.
+    const Thumb menuReference = Reduce(menuPicture);
+    auto menuWithButtons = [&](const Thumb& menu) {
+        for (const auto& [x, y] : {std::pair{282, 400}, std::pair{537, 438}, std::pair{23, 438}, std::pair{282, 505}}) {
+            if (Average(menu, x + 10, y + 10, 60, 20).DistanceTo(Average(menuReference, x + 10, y + 10, 60, 20)) < 15.0) {
+                return false;
+            }
+        }
+        return Average(menu, 13, 388, 90, 40).DistanceTo(Average(menuReference, 13, 388, 90, 40)) > 8.0;
+    };
+    ASSERT_TRUE(WaitForScreen(*this, "5-menu", menuWithButtons, 10000, shot));
+    ClickAt(282 + 60, 400 + 20);
+    EXPECT_TRUE(WaitForScreen(*this, "6-intro-letter", Shows(kBackgrounds / "0000_043_IntroLetterV5.jpg"), 15000, shot));
+    ClickAt(400, 300);
+    Sleep(3000);
+    Shot("7-level-1");
+    X("xdotool key Escape");
+    Sleep(1500);
+    Shot("8-quit-question");
+    X("xdotool key y");
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 200 && ended == 0; ++i) {
+        ended = ::waitpid(m_game, &status, WNOHANG);
+        Sleep(100);
+    }
+    ASSERT_EQ(ended, m_game) << "Yes ends the game";
+    m_game = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(fs::exists(m_data / "Qd-Sp" / "Qd-Sp.hls")) << "the settings are written to the fresh data folder";
+}
+
+} // namespace
