@@ -206,8 +206,13 @@ CHLXResult CHLXGame_Quendara_Silverpane::RecordPointerEvent(const kit::EventReco
 
 CHLXResult CHLXGame_Quendara_Silverpane::OnMouseMove(kit::EventRecord* pEvent, std::int32_t)
 {
-    // Hover feedback (button sound, magnifying glass, sliders) comes with the play screens.
-    return RecordPointerEvent(pEvent);
+    CHLXResult result = RecordPointerEvent(pEvent);
+    if (result.IsSuccess() && !m_bInsidePointerHandler && HLXIsPlayLevel(m_iCurrentGameLevel)) {
+        m_bInsidePointerHandler = true;
+        result = m_pPlayScene->OnMouseMove(pEvent);
+        m_bInsidePointerHandler = false;
+    }
+    return result;
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::OnKeyPressed(kit::EventRecord* pEvent, std::int32_t iLevel)

@@ -110,10 +110,12 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnMouseButtonDown(kit::EventRecord* pEv
     m_bInsidePointerHandler = true;
     std::uint32_t answer = 0;
     result = FindClickAnswer(pEvent, answer);
-    // Only a left click on a button goes on; what a click on a scene object means comes with the
-    // play scene.
+    // A left click on a button is the game's; anything else on a play level (objects, held items,
+    // clicks on nothing) is the play scene's.
     if (result.IsSuccess() && pEvent->button == HLX_MOUSE_BUTTON_LEFT && HLXIsControlSpriteID(answer)) {
         result = OnButtonClicked(answer);
+    } else if (result.IsSuccess() && HLXIsPlayLevel(m_iCurrentGameLevel)) {
+        result = m_pPlayScene->OnMouseButtonDown(pEvent, m_iCurrentGameLevel, answer);
     }
     m_bInsidePointerHandler = false;
     return result;

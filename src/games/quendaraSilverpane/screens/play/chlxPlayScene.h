@@ -15,6 +15,7 @@
 //   chlxPlaySceneHeldItems.cpp      usable items picked up and dropped on their targets
 //   chlxPlaySceneFlights.cpp        the to-be-thrown list, the flights and the tray
 //   chlxPlaySceneFinalRoom.cpp      the final room's stages, clock puzzle and deed
+#include "hlxPlaySceneClickDefines.h"
 #include "hlxPlaySceneDefines.h"
 #include "hlxThrowRecord.h"
 
@@ -25,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -203,6 +205,62 @@ private:
     CHLXResult StepMiniGame(std::uint32_t uiGameTime);
 
     // ---- Clicks, held items, flights, final room internals (their own files) ----------------------
+public:
+    // The usable item the player carries (0: none), the final room's stage, the last hint's target.
+    std::uint32_t GetHeldItemID() const { return m_flags.uiHeldItemID; }
+    std::int32_t GetFinalRoomStage() const { return m_finalRoom.iStage; }
+    std::uint32_t GetFinalRoomTarget(std::int32_t iStage) const;
+    std::uint32_t GetFinalRoomDone(std::int32_t iStage) const;
+    bool IsDeedFound() const { return m_flags.bDeedFound; }
+    std::uint32_t GetLastHintTargetID() const { return m_uiLastHintTargetID; }
+
+private:
+    enum class FlightKind { Listed, Special, Portrait, RoseKeyToTray };
+
+    bool IsSearchOrTutorialState() const;
+    bool IsTutorialState() const;
+    // Sprites of the sprite manager by identifier (active, then waiting) and by UID (n-th active).
+    CHLXSprite2D* FindActiveSprite(std::uint32_t uiID) const;
+    CHLXSprite2D* FindActiveSpriteByUID(std::uint32_t uiUID, std::uint32_t n) const;
+    bool IsFindableAnswer(std::uint32_t uiAnswer) const;
+    std::uint32_t ThrowRecordIDOf(std::uint32_t uiAnswer) const;
+    bool IsMustCollect(const CHLXSprite2D& ref_sprite) const;
+    // Clears the must-collect mark (counting it) and, with bRecord, records the kind in the player's
+    // collected mask of the scene.
+    void CountSpecialItemFound(CHLXSprite2D& ref_sprite, bool bRecord);
+    void ForEachActiveSprite(const std::function<void(CHLXSprite2D&)>& fn) const;
+
+    // Held items (chlxPlaySceneHeldItems.cpp). ref_bThrow: the answer is still thrown as found.
+    CHLXResult HandleHeldItemClick(std::uint32_t uiAnswer, int iX, int iY, std::uint32_t uiGameTime, bool& ref_bThrow);
+    CHLXResult DropHeldItem(CHLXSprite2D& ref_item, float fX, float fY, std::uint32_t uiDoneFlag,
+                            std::uint32_t uiGameTime);
+    void ReleaseHeldItem();
+    bool MayPickUpRoseKey() const;
+
+    // Flights (chlxPlaySceneFlights.cpp).
+    CHLXResult FlyItem(CHLXSprite2D& ref_item, const HLXThrowRecord& ref_record, FlightKind kind,
+                       std::uint32_t uiGameTime);
+    void StrikeClueLine(CHLXSprite2D& ref_text, std::uint32_t uiGameTime);
+    CHLXResult UseHintToken(CHLXSprite2D& ref_token, std::uint32_t uiGameTime);
+    CHLXSprite2D* FindHintTarget() const;
+    CHLXResult ClickShardBox(CHLXSprite2D& ref_box, std::uint32_t uiGameTime);
+    bool IsRoseKeyInPlace(CHLXSprite2D& ref_key) const;
+    CHLXResult RefileSprite(CHLXSprite2D& ref_sprite, std::uint32_t uiGameTime);
+
+    // Final room (chlxPlaySceneFinalRoom.cpp).
+    void CountFinalRoomTargets();
+    CHLXResult CountFinalRoomDrop(CHLXSprite2D& ref_item, std::uint32_t uiGameTime);
+    CHLXResult ClickFinalRoomPiece(CHLXSprite2D& ref_item, std::uint32_t uiGameTime);
+    CHLXResult TurnClock(float fClockwiseDegrees, std::uint32_t uiGameTime);
+    CHLXResult CheckClock(std::uint32_t uiGameTime);
+    CHLXResult FindDeed(CHLXSprite2D& ref_deed, std::uint32_t uiGameTime);
+
+    std::uint32_t m_uiHoveredButtonID = 0;
+    std::uint32_t m_uiLastStruckClueTextID = 0;
+    std::uint32_t m_uiLastHintTargetID = 0;
+    bool m_bFinalRoomTargetsCounted = false;
+    bool m_bClockSolved = false;
+
 
     CHLXGame_Quendara_Silverpane& m_game;
 

@@ -2,22 +2,242 @@
 #include "chlxPlayScene.h"
 
 #include "chlxGameQuendara_Silverpane.h"
+#include "chlxPlayer.h"
+#include "chlxSprite.h"
+#include "chlxSpriteManager.h"
+#include "hlxSpriteManagerDefines.h"
+#include "story/hlxSceneTable.h"
 
-CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* /*pEvent*/, std::int32_t /*iLevel*/,
-                                            std::uint32_t /*uiAnswer*/)
+#include "kit/Event.h"
+
+namespace {
+
+constexpr std::uint32_t kMissclickLimit = 6;   // the seventh click on nothing in a row is too many
+constexpr std::int32_t kMissclickPenaltySeconds = 30;
+constexpr std::uint32_t kSoundMissclick = 25;
+constexpr std::uint32_t kSoundPenaltyBling = 17;
+constexpr std::uint32_t kSoundButtonHover = 29;
+constexpr std::uint32_t kSoundCreature = 2;
+constexpr std::uint32_t kPenaltyBlingDurationInMsec = 1600;
+constexpr float kPenaltyBlingScale = 0.75f;
+constexpr float kPenaltyBlingSize = 53.0f;
+constexpr std::uint32_t kCreatureFlag = 0x8u;
+constexpr std::uint32_t kInterfaceIDLow = 0xC00022Fu;
+constexpr std::uint32_t kInterfaceIDHigh = 0xC000233u;
+constexpr std::uint32_t kTextSpriteStarburst = 5;
+constexpr std::uint32_t kTextSpriteHeading = 1;
+
+const char* const kWarningTimed = "Random clicking causes you to lose valuable time. ";
+const char* const kWarningUntimed = "You are not clicking on list items. ";
+const char* const kWarningJournal = "Click on the journal to review what you've learned so far.";
+
+bool IsInterfaceAnswer(std::uint32_t uiAnswer)
 {
-    // Buttons, findable answers, the twin pointer, held items and misclicks: not built yet.
+    return uiAnswer == HLX_MACHINERY_FIRST_ID || uiAnswer == HLX_MACHINERY_FIRST_ID + 1 ||
+           (uiAnswer >= kInterfaceIDLow && uiAnswer <= kInterfaceIDHigh);
+}
+
+} // namespace
+
+bool CHLXPlayScene::IsSearchOrTutorialState() const
+{
+    const std::int32_t state = m_game.GetPlayState();
+    return state == HLX_PLAY_STATE_SEARCHING ||
+           (state >= HLX_PLAY_STATE_TUTORIAL_FIRST && state <= HLX_PLAY_STATE_TUTORIAL_LAST);
+}
+
+bool CHLXPlayScene::IsTutorialState() const
+{
+    const std::int32_t state = m_game.GetPlayState();
+    return state >= HLX_PLAY_STATE_TUTORIAL_FIRST && state <= HLX_PLAY_STATE_TUTORIAL_LAST;
+}
+
+CHLXSprite2D* CHLXPlayScene::FindActiveSprite(std::uint32_t uiID) const
+{
+    CHLXSpriteManager* manager = m_game.GetSpriteManager();
+    CHLXSprite2D* sprite = nullptr;
+    if (manager == nullptr || uiID == 0) {
+        return nullptr;
+    }
+    for (const std::uint32_t list : {HLX_SPRITE_LIST_ACTIVE, HLX_SPRITE_LIST_NOT_YET_ACTIVE}) {
+        sprite = nullptr;
+        if (manager->GetSpriteFromID(sprite, uiID, nullptr, list).IsSuccess() && sprite != nullptr) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+CHLXSprite2D* CHLXPlayScene::FindActiveSpriteByUID(std::uint32_t uiUID, std::uint32_t n) const
+{
+    CHLXSpriteManager* manager = m_game.GetSpriteManager();
+    CHLXSprite2D* sprite = nullptr;
+    if (manager == nullptr ||
+        manager->GetSpriteFromHiddenObjectUID(sprite, uiUID, nullptr, HLX_SPRITE_LIST_ACTIVE, n).IsError()) {
+        return nullptr;
+    }
+    return sprite;
+}
+
+std::uint32_t CHLXPlayScene::ThrowRecordIDOf(std::uint32_t uiAnswer) const
+{
+    // A listed object answers with its line in the clue list (the record strikes it through and
+    // finds the object through the line); any other object is named by its own identifier.
+    const CHLXSprite2D* sprite = FindActiveSprite(uiAnswer);
+    if (sprite != nullptr && sprite->m_uiGoalSpriteID >= HLX_FIRST_CLUE_TEXT_ID &&
+        sprite->m_uiGoalSpriteID <= HLX_LAST_FINDABLE_ID && (sprite->m_iPlacementValue & HLX_PLACEMENT_LISTED) != 0) {
+        return sprite->m_uiGoalSpriteID;
+    }
+    return uiAnswer;
+}
+
+bool CHLXPlayScene::IsFindableAnswer(std::uint32_t uiAnswer) const
+{
+    if (uiAnswer == HLX_CLUE_ID_FINDABLE_UNLISTED ||
+        (uiAnswer >= HLX_FIRST_CLUE_TEXT_ID - 1 && uiAnswer <= HLX_LAST_FINDABLE_ID)) {
+        return true;
+    }
+    // Scene objects carry unique identifiers and name their clue answer as their goal.
+    const CHLXSprite2D* sprite = FindActiveSprite(uiAnswer);
+    return sprite != nullptr && (sprite->m_iPlacementValue & (HLX_PLACEMENT_FROM_FILE | HLX_PLACEMENT_NOT_FROM_FILE)) != 0 &&
+           (sprite->m_uiSpecialFlags & (HLX_SPECIAL_COMPANION | HLX_SPECIAL_SHADOW)) == 0 &&
+           (sprite->m_uiGoalSpriteID == HLX_CLUE_ID_FINDABLE_UNLISTED ||
+            (sprite->m_uiGoalSpriteID >= HLX_FIRST_CLUE_TEXT_ID && sprite->m_uiGoalSpriteID <= HLX_LAST_FINDABLE_ID));
+}
+
+CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32_t iLevel, std::uint32_t uiAnswer)
+{
+    if (pEvent == nullptr) {
+        return HLX_RESULT(HLX_ERR_NULL);
+    }
+    if (pEvent->button != HLX_MOUSE_BUTTON_LEFT || m_iLevel == 0) {
+        return HLX_SUCCESS();
+    }
+    // Buttons are the game's router's (overlay answers, options, journal, skip, menu): it acts on
+    // them before handing the click here.
+    if (HLXIsControlSpriteID(uiAnswer)) {
+        return HLX_SUCCESS();
+    }
+    const std::int32_t state = m_game.GetPlayState();
+    const bool miniGameOrRiddle = state == HLX_PLAY_STATE_MINI_GAME_RUNNING ||
+                                  (state >= HLX_PLAY_STATE_RIDDLE_PLAY_FIRST && state <= HLX_PLAY_STATE_RIDDLE_PLAY_LAST);
+    if (miniGameOrRiddle) {
+        if (uiAnswer != 0 && uiAnswer >= m_uiMiniGameFirstID && uiAnswer <= m_uiMiniGameLastID) {
+            QueueSpriteToBeThrown(uiAnswer);
+        }
+        return HLX_SUCCESS();
+    }
+    // While a message is open the click belongs to it.
+    if (m_game.IsOverlayMessageOpen()) {
+        return HLX_SUCCESS();
+    }
+    if (uiAnswer == 0) {
+        if (state == HLX_PLAY_STATE_SEARCHING && !HLXIsDifferencesLevel(iLevel)) {
+            if (m_flags.uiHeldItemID != 0) {
+                ReleaseHeldItem();
+            }
+            m_game.PlaySoundEffect(kSoundMissclick, 100);
+            ++m_uiConsecutiveMissclicks;
+            ReachedMaxNumberOfConsecutiveNonClueItemsMissclicksInCurrentLevel(true);
+        }
+        return HLX_SUCCESS();
+    }
+    if (IsInterfaceAnswer(uiAnswer)) {
+        return HLX_SUCCESS();
+    }
+    if (!IsSearchOrTutorialState()) {
+        return HLX_SUCCESS();
+    }
+    std::uint32_t now = 0;
+    m_game.GetGameTimeInMsec(now);
+    bool throwIt = true;
+    const CHLXResult held = HandleHeldItemClick(uiAnswer, pEvent->x, pEvent->y, now, throwIt);
+    if (held.IsError()) {
+        return held;
+    }
+    if (throwIt && (IsFindableAnswer(uiAnswer) || (uiAnswer >= HLX_FIRST_HINT_TOKEN_ID && uiAnswer <= HLX_LAST_HINT_TOKEN_ID))) {
+        QueueSpriteToBeThrown(ThrowRecordIDOf(uiAnswer));
+    }
     return HLX_SUCCESS();
 }
 
-CHLXResult CHLXPlayScene::OnMouseMove(kit::EventRecord* /*pEvent*/)
+CHLXResult CHLXPlayScene::OnMouseMove(kit::EventRecord* pEvent)
 {
-    // Hover feedback: not built yet.
+    if (pEvent == nullptr) {
+        return HLX_RESULT(HLX_ERR_NULL);
+    }
+    CHLXSpriteManager* manager = m_game.GetSpriteManager();
+    if (manager == nullptr || m_iLevel == 0 || m_game.IsOverlayMessageOpen()) {
+        return HLX_SUCCESS();
+    }
+    CHLXSprite2D* sprite = nullptr;
+    bool specialFlag = false;
+    if (manager->FindHighestZSpriteAtXYPoint(sprite, pEvent->x, pEvent->y, specialFlag, false).IsError() ||
+        sprite == nullptr) {
+        m_uiHoveredButtonID = 0;
+        return HLX_SUCCESS();
+    }
+    std::uint32_t now = 0;
+    m_game.GetGameTimeInMsec(now);
+    if (HLXIsControlSpriteID(sprite->m_uiSpriteID)) {
+        if (sprite->m_uiSpriteID != m_uiHoveredButtonID) {
+            m_game.PlaySoundEffect(kSoundButtonHover, 50);
+        }
+        m_uiHoveredButtonID = sprite->m_uiSpriteID;
+        if (m_flags.uiHeldItemID != 0) {
+            ReleaseHeldItem();
+        }
+        return HLX_SUCCESS();
+    }
+    m_uiHoveredButtonID = 0;
+    // The flying creature takes fright when the pointer touches it.
+    if (sprite->m_hiddenObjectUID == HLX_UID_FLYING_CREATURE && (sprite->m_uiSpecialFlags & kCreatureFlag) != 0 &&
+        !sprite->m_bEventPathStarted) {
+        sprite->m_uiEventPathDurationInMsec = 3000;
+        sprite->StartEventPath(false, now);
+        m_game.PlaySoundEffect(kSoundCreature, 100);
+    }
     return HLX_SUCCESS();
 }
 
-bool CHLXPlayScene::ReachedMaxNumberOfConsecutiveNonClueItemsMissclicksInCurrentLevel(bool /*bReset*/)
+bool CHLXPlayScene::ReachedMaxNumberOfConsecutiveNonClueItemsMissclicksInCurrentLevel(bool bReset)
 {
-    // The warning, red starburst and penalty: not built yet.
-    return false;
+    if (m_uiConsecutiveMissclicks <= kMissclickLimit) {
+        return false;
+    }
+    if (bReset) {
+        m_uiConsecutiveMissclicks = 0;
+    }
+    std::uint32_t now = 0;
+    m_game.GetGameTimeInMsec(now);
+    const CHLXPlayer* player = m_game.GetCurrentPlayer();
+    const bool timed = player != nullptr && player->TimedPlay();
+    if (!m_bMissclickWarningShown) {
+        // An untimed player is reminded every time; a timed one once, then pays in seconds.
+        m_bMissclickWarningShown = timed;
+        const std::string text = std::string(timed ? kWarningTimed : kWarningUntimed) + kWarningJournal;
+        m_game.HLXScreenOverlayMessage({.text = text,
+                                        .uiStartTimeInMsec = now,
+                                        .iFontSize = HLX_FONT_20_PIXEL_HEIGHT,
+                                        .uiFirstButtonID = HLX_BUTTON_CONTINUE});
+    } else if (timed) {
+        CHLXSprite2D* starburst = m_apTextSprites[kTextSpriteStarburst].get();
+        CHLXSprite2D* heading = FindActiveSprite(HLX_TEXT_SPRITE_HEADING_ID);
+        if (heading == nullptr) {
+            heading = m_apTextSprites[kTextSpriteHeading].get();
+        }
+        if (starburst != nullptr && heading != nullptr) {
+            starburst->ResetBaseTintFactorRed0to1(1.0f, false);
+            starburst->ResetBaseTintFactorGreen0to1(0.0f, false);
+            starburst->ResetBaseTintFactorBlue0to1(0.0f, false);
+            starburst->m_uiClickSoundNumber = kSoundPenaltyBling;
+            starburst->m_uiClickSoundVolumePercent = 20;
+            m_game.HighlightThisSpriteWithSurroundingBling(now, heading, starburst, 1, 0, kPenaltyBlingDurationInMsec,
+                                                           kPenaltyBlingScale, kPenaltyBlingSize, 0);
+        }
+    }
+    if (timed) {
+        m_iPendingTimeAdjustSeconds -= kMissclickPenaltySeconds;
+    }
+    return true;
 }
