@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-// ---- Placement entry flag word: visit marks, kinds, done marks of drop items --------------------
-constexpr std::uint32_t HLX_ENTRY_VISIT_FIRST = 0x40000000u;    // must be collected on the first visit
-constexpr std::uint32_t HLX_ENTRY_VISIT_SECOND = 0x80000000u;   // ... on the second visit
+// ---- Placement entry flag word: kinds, done marks of drop items ----------------------------------
 constexpr std::uint32_t HLX_ENTRY_SPECIAL_KINDS =
     HLX_ENTRY_SPECIAL_KIND_PIECE | HLX_ENTRY_SPECIAL_KIND_BOX | HLX_ENTRY_SPECIAL_KIND_PORTRAIT;
 constexpr std::uint32_t HLX_ENTRY_DROP_KINDS = HLX_ENTRY_DROP_ON_UID | HLX_ENTRY_DROP_ON_FRAME | HLX_ENTRY_DROP_IN_RADIUS;

@@ -100,17 +100,15 @@ void CHLXPlayScene::QueueSpriteToBeThrown(std::uint32_t uiAnswer)
 
 bool CHLXPlayScene::IsMustCollect(const CHLXSprite2D& ref_sprite) const
 {
-    const std::uint32_t mark = m_uiVisit == 0 ? HLX_ENTRY_VISIT_FIRST : HLX_ENTRY_VISIT_SECOND;
-    return (ref_sprite.m_uiSpecialFlags & mark) != 0 && (ref_sprite.m_uiSpecialFlags & HLX_ENTRY_SPECIAL_KINDS) != 0;
+    return (ref_sprite.m_uiSpecialFlags & HLX_SPECIAL_MUST_COLLECT) != 0;
 }
 
 void CHLXPlayScene::CountSpecialItemFound(CHLXSprite2D& ref_sprite, bool bRecord)
 {
     const std::uint32_t kinds = ref_sprite.m_uiSpecialFlags;
     if (IsMustCollect(ref_sprite)) {
-        const std::uint32_t marks = HLX_ENTRY_VISIT_FIRST | HLX_ENTRY_VISIT_SECOND;
-        ref_sprite.m_uiSpecialFlags &= ~marks;
-        ref_sprite.m_iPlacementValue &= ~static_cast<std::int32_t>(marks);
+        ref_sprite.m_uiSpecialFlags &= ~HLX_SPECIAL_MUST_COLLECT;
+        ref_sprite.m_iPlacementValue &= ~static_cast<std::int32_t>(HLX_SPECIAL_MUST_COLLECT);
         ++m_uiSpecialItemsFound;
     }
     // The player's record of the scene: the map's found icons and the journal read these bits.
@@ -408,11 +406,6 @@ CHLXResult CHLXPlayScene::ClickShardBox(CHLXSprite2D& ref_box, std::uint32_t uiG
     ref_box.m_iLifeState = HLX_LIFE_STATE_TAKEN_OVER;
     m_game.SetPlayState(HLX_PLAY_STATE_REWARD_DUE);
     m_game.PlaySoundEffect(kSoundBoxOpens, 100);
-    if (!IsMustCollect(ref_box) && (ref_box.m_uiSpecialFlags & (HLX_ENTRY_VISIT_FIRST | HLX_ENTRY_VISIT_SECOND)) != 0) {
-        HLX_TO_DO("####We shouldn't be in this state; 2ndSpecialHiddenSprite was tagged as speciallyMarked must-find "
-                  "sprite in 1st visit",
-                  4, HLX_NOTE_NO_LIMIT, nullptr);
-    }
     CountSpecialItemFound(ref_box, true);
     return HLX_SUCCESS();
 }

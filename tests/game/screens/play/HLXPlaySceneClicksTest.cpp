@@ -1,0 +1,477 @@
+// Clicks on a play level through the real event path: listed objects found and flown off, misclicks
+// and their penalty, hint mirrors and tokens, the Rose Key and the locked shard box, the portrait,
+// the final room's three stages, and clicks that never end the game.
+#include "HLXPlaySceneFixture.h"
+
+#include "chlxPlayer.h"
+#include "story/hlxSceneTable.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+const std::uint32_t kMainGate = HLX_LEVEL_SCENE_UIDS[1];
+const std::uint32_t kDrawingRoom = HLX_LEVEL_SCENE_UIDS[2];
+const std::uint32_t kMusicRoom = HLX_LEVEL_SCENE_UIDS[3];
+const std::uint32_t kFinalRoom = HLX_LEVEL_SCENE_UIDS[HLX_FINAL_LEVEL];
+constexpr std::pair<int, int> kNothing{700, 420};   // bare background below the objects' grid
+
+// Rewrites the placement lines of the given UIDs: extra tokens (the three placement values) and a
+// rotation (token 6).
+void AmendPlacementLines(const std::string& app, std::uint32_t sceneUID,
+                         const std::map<std::uint32_t, std::pair<float, std::string>>& amendments)
+{
+    const std::filesystem::path file = std::filesystem::path(app) / "hlhod" / (std::to_string(sceneUID) + ".hlhod");
+    std::ifstream in(file);
+    std::ostringstream out;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream tokens(line);
+        std::uint32_t uid = 0;
+        tokens >> uid;
+        const auto amendment = amendments.find(uid);
+        if (amendment != amendments.end()) {
+            std::vector<std::string> parts;
+            std::istringstream split(line);
+            for (std::string part; split >> part;) {
+                parts.push_back(part);
+            }
+            parts[5] = std::to_string(static_cast<int>(amendment->second.first));
+            line.clear();
+            for (const std::string& part : parts) {
+                line += part + ' ';
+            }
+            line += amendment->second.second;
+        }
+        out << line << '\n';
+    }
+    in.close();
+    std::ofstream(file) << out.str();
+}
+
+} // namespace
+
+class PlaySceneClicks : public HLXPlaySceneFixture {
+protected:
+    void Load(std::int32_t level, std::uint32_t sceneUID, const std::vector<fixtures::SceneObject>& objects)
+    {
+        fixtures::WriteScene(environment.applicationFolder(), sceneUID, objects);
+        LoadWritten(level);
+    }
+
+    void LoadWritten(std::int32_t level)
+    {
+        const CHLXResult loaded = game().LoadMainPlayScreenLevelN(level, false, false);
+        ASSERT_TRUE(loaded.IsSuccess()) << std::hex << loaded.Code() << " " << loaded.File();
+        game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    }
+
+    void Click(int x, int y)
+    {
+        window().injectButton(kit::ButtonLeft, true, x, y);
+        window().injectButton(kit::ButtonLeft, false, x, y);
+        ASSERT_TRUE(Pass()) << "the click ended the game";
+        ASSERT_FALSE(module().m_bShutdown) << "the click was taken for an error";
+    }
+
+    // Lets the queued clicks take effect, one record per call as the slices do.
+    void Throw(bool* pTokensFull = nullptr)
+    {
+        while (scene().GetSpritesToBeThrownCount() > 0) {
+            bool riddle = false;
+            bool full = false;
+            const CHLXResult thrown = scene().ThrowNextSpriteTowardItsTarget(environment.now(), riddle, full);
+            ASSERT_TRUE(thrown.IsSuccess()) << std::hex << thrown.Code() << " " << thrown.File();
+            if (pTokensFull != nullptr) {
+                *pTokensFull = *pTokensFull || full;
+            }
+        }
+    }
+
+    void Wait(std::uint32_t ms)
+    {
+        for (std::uint32_t t = 0; t < ms; t += 10) {
+            ASSERT_TRUE(Pass());
+        }
+    }
+
+    static CHLXSprite2D* ByUID(std::uint32_t uid)
+    {
+        CHLXSprite2D* sprite = nullptr;
+        game().GetSpriteManager()->GetSpriteFromHiddenObjectUID(sprite, uid, nullptr);
+        return sprite;
+    }
+
+    // The centre of a sprite where it stands now (the test objects are opaque all over).
+    static std::pair<int, int> Centre(const CHLXSprite2D& sprite)
+    {
+        CHLXLocation4D at;
+        const_cast<CHLXSprite2D&>(sprite).CalculateCurrentLocation(environment_now(), at);
+        const float scale = at.m_fScaleFactor > 0.0f ? at.m_fScaleFactor : 1.0f;
+        return {static_cast<int>(at.m_fX + static_cast<float>(sprite.m_uiFrameWidth) * scale / 2.0f),
+                static_cast<int>(at.m_fY + static_cast<float>(sprite.m_uiFrameHeight) * scale / 2.0f)};
+    }
+
+    static std::uint32_t environment_now()
+    {
+        std::uint32_t now = 0;
+        game().GetGameTimeInMsec(now);
+        return now;
+    }
+
+    // The copies of the listed objects, in entry order.
+    static std::vector<CHLXSprite2D*> ListedCopies()
+    {
+        std::vector<CHLXSprite2D*> copies;
+        for (const std::uint32_t entry : ListedEntries()) {
+            copies.push_back(ByUID(scene().GetSceneSprite(2 * entry)->m_hiddenObjectUID));
+        }
+        return copies;
+    }
+
+    void ClickNothing(int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            Click(kNothing.first, kNothing.second);
+        }
+    }
+
+    void SetTimed(bool timed)
+    {
+        ASSERT_TRUE(game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = timed, .bOriginalScenes = true})
+                        .IsSuccess());
+    }
+};
+
+TEST_F(PlaySceneClicks, AListedObjectClickedStrikesItsLineAndFliesOff)
+{
+    Load(1, kMainGate, fixtures::FindableObjects(30));
+    const std::vector<CHLXSprite2D*> listed = ListedCopies();
+    ASSERT_EQ(listed.size(), 12u);
+    ClickNothing(3);
+    ASSERT_EQ(scene().GetConsecutiveMissclicks(), 3u);
+
+    CHLXSprite2D* item = listed.front();
+    const std::uint32_t clueID = item->m_uiGoalSpriteID;
+    CHLXSprite2D* line = Inserted(clueID);
+    ASSERT_NE(line, nullptr);
+    const std::uint32_t alphaBefore = line->m_uiCaptionColor >> 24;
+    const auto [x, y] = Centre(*item);
+    Click(x, y);
+    Throw();
+
+    EXPECT_EQ(scene().GetClueItemsFound(), 1u);
+    EXPECT_EQ(scene().GetConsecutiveMissclicks(), 0u) << "a found item ends the run of misclicks";
+    EXPECT_EQ(line->m_uiCaptionColor >> 24, alphaBefore / 3) << "the struck line fades";
+    EXPECT_NE(line->m_uiAnimationStartDelayOffsetFromSpriteBirthInMsec, HLX_TIME_INDEFINITE) << "not struck through";
+    EXPECT_EQ(item->m_iLifeState, HLX_LIFE_STATE_TAKEN_OVER);
+    EXPECT_FLOAT_EQ(item->m_fDeathRattleClockwiseRotationDeltaInDegrees, 360.0f);
+    EXPECT_GT(item->m_deathRattleVelocityInPixelsPerSecond.m_fY, 0.0f) << "it heads down to the tray";
+    EXPECT_EQ(item->m_uiClickSoundNumber, 0u);
+
+    // A second click on the flying item does not count it twice.
+    Click(x, y);
+    Throw();
+    EXPECT_EQ(scene().GetClueItemsFound(), 1u);
+
+    // The rest of the list, two quick clicks per slice.
+    for (std::size_t i = 1; i < listed.size(); ++i) {
+        const auto [ix, iy] = Centre(*listed[i]);
+        window().injectButton(kit::ButtonLeft, true, ix, iy);
+        window().injectButton(kit::ButtonLeft, false, ix, iy);
+    }
+    Wait(30);
+    Throw();
+    EXPECT_EQ(scene().GetClueItemsFound(), scene().GetClueItemsCount());
+    Wait(5000);
+    EXPECT_FALSE(module().m_bShutdown);
+}
+
+struct MisclickCase {
+    bool timed;
+    std::int32_t pendingAfterFirst;
+    std::int32_t pendingAfterSecond;
+    bool secondWarning;   // an untimed player is warned each time, a timed one pays instead
+};
+
+class PlaySceneMisclicks : public PlaySceneClicks, public ::testing::WithParamInterface<MisclickCase> {};
+
+TEST_P(PlaySceneMisclicks, TheSeventhClickOnNothingWarnsAndEachFurtherSevenCost)
+{
+    const MisclickCase c = GetParam();
+    SetTimed(c.timed);
+    Load(1, kMainGate, fixtures::FindableObjects(30));
+
+    ClickNothing(6);
+    EXPECT_FALSE(game().IsOverlayMessageOpen()) << "six misclicks are allowed";
+    ClickNothing(1);
+    ASSERT_TRUE(game().IsOverlayMessageOpen());
+    const std::string expected = std::string(c.timed ? "Random clicking causes you to lose valuable time. "
+                                                     : "You are not clicking on list items. ") +
+                                 "Click on the journal to review what you've learned so far.";
+    EXPECT_EQ(game().GetCurrentOverlayText(), expected);
+    EXPECT_EQ(scene().GetPendingTimeAdjustSeconds(), c.pendingAfterFirst);
+    ASSERT_TRUE(game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE).IsSuccess());
+    Wait(200);
+    ASSERT_FALSE(game().IsOverlayMessageOpen());
+
+    ClickNothing(6);
+    EXPECT_EQ(scene().GetPendingTimeAdjustSeconds(), c.pendingAfterFirst) << "the count starts again after a warning";
+    ClickNothing(1);
+    EXPECT_EQ(game().IsOverlayMessageOpen(), c.secondWarning);
+    EXPECT_EQ(scene().GetPendingTimeAdjustSeconds(), c.pendingAfterSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimedAndUntimed, PlaySceneMisclicks,
+                         ::testing::Values(MisclickCase{true, -30, -60, false}, MisclickCase{false, 0, 0, true}));
+
+TEST_F(PlaySceneClicks, ClicksOnNothingNeverCountInADifferencesLevel)
+{
+    Load(5, HLX_LEVEL_SCENE_UIDS[5], fixtures::FindableObjects(8));
+    ClickNothing(10);
+    EXPECT_EQ(scene().GetConsecutiveMissclicks(), 0u);
+    EXPECT_FALSE(game().IsOverlayMessageOpen());
+    EXPECT_EQ(scene().GetPendingTimeAdjustSeconds(), 0);
+}
+
+TEST_F(PlaySceneClicks, AnUnlistedObjectCountsAsAMisclick)
+{
+    Load(1, kMainGate, fixtures::FindableObjects(30));
+    const std::set<std::uint32_t> listed = ListedEntries();
+    std::uint32_t entry = 0;
+    while (listed.count(entry) != 0) {
+        ++entry;
+    }
+    CHLXSprite2D* unlisted = ByUID(scene().GetSceneSprite(2 * entry)->m_hiddenObjectUID);
+    ASSERT_NE(unlisted, nullptr);
+    const auto [x, y] = Centre(*unlisted);
+    Click(x, y);
+    Throw();
+    EXPECT_EQ(scene().GetConsecutiveMissclicks(), 1u);
+    EXPECT_EQ(scene().GetClueItemsFound(), 0u);
+    EXPECT_EQ(unlisted->m_iLifeState, HLX_LIFE_STATE_NORMAL) << "an unlisted object stays in the scene";
+}
+
+TEST_F(PlaySceneClicks, HintMirrorsFillTheHolderAndATokenCirclesAListedItem)
+{
+    std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
+    for (std::uint32_t i = 0; i < 6; ++i) {
+        objects.push_back({944440735u + 100u * i, 40 + 70 * static_cast<int>(i), 300, "x4000", "Hand Mirror"});
+    }
+    Load(1, kMainGate, objects);
+
+    bool full = false;
+    for (std::uint32_t i = 0; i < 5; ++i) {
+        CHLXSprite2D* mirror = ByUID(944440735u + 100u * i);
+        ASSERT_NE(mirror, nullptr);
+        const auto [x, y] = Centre(*mirror);
+        Click(x, y);
+        Throw(&full);
+        EXPECT_EQ(game().CountHeldHintTokens(), i + 1);
+        EXPECT_EQ(mirror->m_ucFlagsA & HLX_FLAG_A_VISIBLE, 0) << "the mirror becomes the token";
+    }
+    EXPECT_FALSE(full);
+    CHLXSprite2D* sixth = ByUID(944440735u + 500u);
+    const auto [sx, sy] = Centre(*sixth);
+    Click(sx, sy);
+    Throw(&full);
+    EXPECT_TRUE(full) << "five tokens are the most a player holds";
+    EXPECT_EQ(game().CountHeldHintTokens(), 5u);
+
+    // Spending a token: a circle of stars around a listed object still to find.
+    Wait(500);
+    CHLXSprite2D* token = Inserted(game().GetHintTokenSlots()[4]);
+    ASSERT_NE(token, nullptr);
+    const auto [tx, ty] = Centre(*token);
+    Click(tx, ty);
+    Throw();
+    EXPECT_EQ(game().CountHeldHintTokens(), 4u);
+    const CHLXSprite2D* target = Inserted(scene().GetLastHintTargetID());
+    ASSERT_NE(target, nullptr);
+    EXPECT_NE(target->m_iPlacementValue & HLX_PLACEMENT_LISTED, 0);
+    const auto& highlighted = game().GetToBeBlingHighlightedIDs();
+    EXPECT_NE(std::find(highlighted.begin(), highlighted.end(), target->m_uiSpriteID), highlighted.end());
+}
+
+TEST_F(PlaySceneClicks, TheRoseKeyUnlocksTheShardBoxOnTheSecondVisit)
+{
+    std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
+    objects.push_back({HLX_UID_SHARD_BOX, 280, 250, "x800010", "Shard Box", {240, 240}});
+    objects.push_back({HLX_UID_ROSE_KEY, 600, 260, "x820010", "Rose Key", {40, 20}});
+    fixtures::WriteScene(environment.applicationFolder(), kMusicRoom, objects);
+    AmendPlacementLines(environment.applicationFolder(), kMusicRoom, {{HLX_UID_ROSE_KEY, {0.0f, "400 450 40"}}});
+    ASSERT_TRUE(game().SetSceneVisitNumber(kMusicRoom, 1));
+    LoadWritten(7);
+    CHLXSprite2D* box = ByUID(HLX_UID_SHARD_BOX);
+    CHLXSprite2D* key = ByUID(HLX_UID_ROSE_KEY);
+    ASSERT_TRUE(box != nullptr && key != nullptr);
+
+    // Presented: upright, half size, 55 px above the key's drop point.
+    Click(400, 370);
+    Throw();
+    Wait(1300);
+    const auto [bx, by] = Centre(*box);
+    EXPECT_NEAR(bx, 400, 2);
+    EXPECT_NEAR(by, 450 - 55, 2);
+    EXPECT_EQ(box->m_iLifeState, HLX_LIFE_STATE_NORMAL);
+
+    // Without the key in place a click only points the key out.
+    Click(bx, by);
+    Throw();
+    EXPECT_EQ(box->m_iLifeState, HLX_LIFE_STATE_NORMAL) << "still locked";
+
+    // The key picked up, dropped in the lock, and the box opens.
+    const auto [kx, ky] = Centre(*key);
+    Click(kx, ky);
+    EXPECT_EQ(scene().GetHeldItemID(), key->m_uiSpriteID);
+    Click(405, 446);
+    EXPECT_EQ(scene().GetHeldItemID(), 0u);
+    EXPECT_EQ(Centre(*key), std::make_pair(400, 450)) << "the key's centre snaps onto the lock";
+    Click(bx, by - 30);
+    Throw();
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_REWARD_DUE);
+    EXPECT_EQ(scene().GetSpecialItemsFound(), scene().GetSpecialItemsCount());
+    EXPECT_NE(game().GetSceneCollectedMask(kMusicRoom) & 0x2u, 0u) << "the box is recorded as found";
+}
+
+TEST_F(PlaySceneClicks, ARoseKeyHeldElsewhereThanTheBoxIsNotUsedUp)
+{
+    std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
+    objects.push_back({HLX_UID_ROSE_KEY, 600, 260, "x820010", "Rose Key", {40, 20}});
+    objects.push_back({900020000u, 380, 430, "0", "Rug", {60, 60}});
+    fixtures::WriteScene(environment.applicationFolder(), kMusicRoom, objects);
+    AmendPlacementLines(environment.applicationFolder(), kMusicRoom, {{HLX_UID_ROSE_KEY, {0.0f, "400 450 40"}}});
+    ASSERT_TRUE(game().SetSceneVisitNumber(kMusicRoom, 1));
+    // A player with an earlier game: block 0 does not hold the key back.
+    game().GetCurrentPlayer()->m_BestGame.m_DateTime.year = 2020;
+    game().GetCurrentPlayer()->m_BestGame.m_DateTime.month = 1;
+    LoadWritten(7);
+    CHLXSprite2D* key = ByUID(HLX_UID_ROSE_KEY);
+    ASSERT_NE(key, nullptr);
+    const auto [kx, ky] = Centre(*key);
+    Click(kx, ky);
+    ASSERT_EQ(scene().GetHeldItemID(), key->m_uiSpriteID);
+    Click(400, 450);   // on the rug, within the radius, but no box there
+    EXPECT_EQ(scene().GetHeldItemID(), 0u) << "released";
+    EXPECT_EQ(key->m_uiSpecialFlags & HLX_ENTRY_DONE_KINDS, 0u) << "not used up";
+    EXPECT_EQ(Centre(*key), std::make_pair(kx, ky));
+}
+
+TEST_F(PlaySceneClicks, APortraitFliesToTheJournalButton)
+{
+    std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
+    objects.push_back({944441043u, 300, 300, "x800020", "Portrait", {60, 80}});
+    ASSERT_TRUE(game().SetSceneVisitNumber(kDrawingRoom, 1));
+    Load(6, kDrawingRoom, objects);
+    CHLXSprite2D* portrait = ByUID(944441043u);
+    ASSERT_NE(portrait, nullptr);
+    const auto [x, y] = Centre(*portrait);
+    Click(x, y);
+    Throw();
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_PORTRAIT_THROWN);
+    EXPECT_EQ(scene().GetSpecialItemsFound(), 1u);
+    EXPECT_NE(game().GetSceneCollectedMask(kDrawingRoom) & 0x4u, 0u) << "the portrait-found bit";
+    Wait(790);
+    CHLXLocation4D at;
+    portrait->CalculateCurrentLocation(environment_now(), at);
+    EXPECT_GT(at.m_fX, 600.0f) << "on its way to the journal button at the right";
+    EXPECT_GT(at.m_fY, 450.0f);
+}
+
+TEST_F(PlaySceneClicks, TheFinalRoomIsCompletedStageByStage)
+{
+    std::vector<fixtures::SceneObject> objects = {
+        {944441200u, 300, 40, "x20", "Silverpane", {200, 200}},           // the empty frame, stage 0
+        {944440900u, 40, 300, "x20008", "Shard", {20, 20}},
+        {944440901u, 80, 300, "x20008", "Shard", {20, 20}},
+        {900000501u, 40, 360, "x60008", "Scroll", {20, 20}},
+        {HLX_UID_ROSE_KEY, 80, 360, "x60010", "Rose Key", {20, 20}},
+        {944441210u, 100, 420, "x40020", "Cabinet", {140, 60}},         // opens on the clock, stage 1
+        {HLX_UID_DEED, 600, 300, "x80008", "Deed", {60, 60}},
+        {HLX_UID_CLOCK_PART_1, 590, 290, "x80008", "Clock", {80, 80}},
+        {HLX_UID_CLOCK_HAND, 625, 200, "x80008", "Hand", {10, 60}},
+        {HLX_UID_WHEEL_CLOCKWISE, 560, 460, "x80008", "Wheel", {30, 30}},
+        {HLX_UID_WHEEL_COUNTER_CLOCKWISE, 700, 460, "x80008", "Wheel", {30, 30}},
+    };
+    fixtures::WriteScene(environment.applicationFolder(), kFinalRoom, objects);
+    AmendPlacementLines(environment.applicationFolder(), kFinalRoom,
+                        {{944440900u, {0.0f, "350 100 20"}},
+                         {944440901u, {0.0f, "450 100 20"}},
+                         {900000501u, {0.0f, "120 440 20"}},
+                         {HLX_UID_ROSE_KEY, {0.0f, "210 440 20"}},
+                         {HLX_UID_CLOCK_HAND, {30.0f, ""}}});
+    LoadWritten(HLX_FINAL_LEVEL);
+    EXPECT_EQ(scene().GetFinalRoomTarget(0), 2u);
+    EXPECT_EQ(scene().GetFinalRoomTarget(1), 2u);
+
+    // A stage-1 piece cannot be taken before its stage.
+    Click(50, 370);
+    EXPECT_EQ(scene().GetHeldItemID(), 0u);
+
+    // Stage 0: the shards onto the mirror.
+    for (const auto& [from, to] : {std::pair{std::pair{50, 310}, std::pair{352, 98}},
+                                   std::pair{std::pair{90, 310}, std::pair{448, 102}}}) {
+        Click(from.first, from.second);
+        ASSERT_NE(scene().GetHeldItemID(), 0u);
+        Click(to.first, to.second);
+        EXPECT_EQ(scene().GetHeldItemID(), 0u);
+    }
+    EXPECT_EQ(scene().GetFinalRoomStage(), 1);
+    Wait(3100);
+
+    // Stage 1: the scroll and the key; the cabinet opens on the clock.
+    for (const auto& [from, to] : {std::pair{std::pair{50, 370}, std::pair{120, 440}},
+                                   std::pair{std::pair{90, 370}, std::pair{210, 440}}}) {
+        Click(from.first, from.second);
+        ASSERT_NE(scene().GetHeldItemID(), 0u);
+        Click(to.first, to.second);
+    }
+    EXPECT_EQ(scene().GetFinalRoomStage(), HLX_FINAL_ROOM_CLOCK_STAGE);
+    Wait(600);
+
+    // Stage 2: the hand starts at 30 degrees; a touch on the clock while it is wrong changes nothing.
+    Click(600, 295);
+    Throw();
+    CHLXSprite2D* deed = ByUID(HLX_UID_DEED);
+    ASSERT_NE(deed, nullptr);
+    EXPECT_EQ(ByUID(HLX_UID_CLOCK_PART_1)->m_iLifeState, HLX_LIFE_STATE_NORMAL);
+    Click(575, 475);   // 75 degrees clockwise
+    Throw();
+    Click(715, 475);   // 45 degrees counter-clockwise: straight up
+    Throw();
+    EXPECT_FLOAT_EQ(ByUID(HLX_UID_CLOCK_HAND)->m_fBaseRotationCCWAboutZInDegrees, 0.0f);
+    Click(600, 295);
+    Throw();
+    Wait(1000);
+    EXPECT_FALSE(scene().IsDeedFound());
+    const auto [dx, dy] = Centre(*deed);
+    Click(dx, dy);
+    Throw();
+    EXPECT_TRUE(scene().IsDeedFound());
+}
+
+// Every play state x points all over the screen: each click is answered or ignored, none ends the
+// game and none opens an error box.
+TEST_F(PlaySceneClicks, AClickNeverEndsTheGame)
+{
+    std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
+    objects.push_back({944440735u, 40, 300, "x4000", "Hand Mirror"});
+    objects.push_back({HLX_UID_ROSE_KEY, 600, 260, "x820010", "Rose Key", {40, 20}});
+    Load(1, kMainGate, objects);
+    const std::vector<std::pair<int, int>> points = {{0, 0},     {55, 35},   {400, 300}, {610, 265}, {55, 315},
+                                                     {100, 545}, {640, 510}, {760, 520}, {400, 590}, {799, 599}};
+    for (const std::int32_t state : {-1, 0, 3, 4, 5, 6, 10, 15, 16, 17, 18, 19, 20, 21, 22, 24, 26, 30, 31, 33, 35}) {
+        game().SetPlayState(state);
+        for (const auto& [x, y] : points) {
+            Click(x, y);
+            Throw();
+            EXPECT_FALSE(module().m_bShutdown) << "state " << state << " at " << x << "," << y;
+        }
+        if (game().IsOverlayMessageOpen()) {
+            game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE);
+            Wait(50);
+        }
+    }
+}
