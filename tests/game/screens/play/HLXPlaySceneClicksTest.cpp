@@ -55,6 +55,19 @@ void AmendPlacementLines(const std::string& app, std::uint32_t sceneUID,
 
 class PlaySceneClicks : public HLXPlaySceneFixture {
 protected:
+    void SetUp() override
+    {
+        HLXPlaySceneFixture::SetUp();
+        // The slices play the scene's music: the generated tracks.
+        const std::filesystem::path music = std::filesystem::path(QD_GAME_DIR) / "sounds" / "music";
+        const std::filesystem::path into = std::filesystem::path(environment.applicationFolder()) / "sounds" / "music";
+        std::filesystem::create_directories(into);
+        std::filesystem::create_directories(into.parent_path() / "soundEffects");   // named through it
+        std::error_code ec;
+        std::filesystem::copy(music, into, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        ASSERT_FALSE(ec) << "the music is not generated: " << ec.message();
+    }
+
     void Load(std::int32_t level, std::uint32_t sceneUID, const std::vector<fixtures::SceneObject>& objects)
     {
         fixtures::WriteScene(environment.applicationFolder(), sceneUID, objects);
@@ -72,7 +85,9 @@ protected:
     {
         window().injectButton(kit::ButtonLeft, true, x, y);
         window().injectButton(kit::ButtonLeft, false, x, y);
-        ASSERT_TRUE(Pass()) << "the click ended the game";
+        ASSERT_TRUE(Pass());   // a pass handles one event: the press, then the release
+        ASSERT_TRUE(Pass()) << "the click ended the game: " << std::hex << module().m_resultMain.Code() << " "
+                            << module().m_resultMain.File() << " line " << std::dec << module().m_resultMain.Line();
         ASSERT_FALSE(module().m_bShutdown) << "the click was taken for an error";
     }
 
@@ -182,7 +197,7 @@ TEST_F(PlaySceneClicks, AListedObjectClickedStrikesItsLineAndFliesOff)
         window().injectButton(kit::ButtonLeft, true, ix, iy);
         window().injectButton(kit::ButtonLeft, false, ix, iy);
     }
-    Wait(30);
+    Wait(300);   // one event a pass
     Throw();
     EXPECT_EQ(scene().GetClueItemsFound(), scene().GetClueItemsCount());
     Wait(5000);
@@ -262,19 +277,24 @@ TEST_F(PlaySceneClicks, HintMirrorsFillTheHolderAndATokenCirclesAListedItem)
     }
     Load(1, kMainGate, objects);
 
+    // A new player starts the first level with tokens in the holder; each mirror adds one.
+    const std::uint32_t start = game().CountHeldHintTokens();
+    ASSERT_LT(start, 5u);
     bool full = false;
-    for (std::uint32_t i = 0; i < 5; ++i) {
-        CHLXSprite2D* mirror = ByUID(944440735u + 100u * i);
+    std::uint32_t mirrorIndex = 0;
+    for (std::uint32_t held = start; held < 5; ++held, ++mirrorIndex) {
+        CHLXSprite2D* mirror = ByUID(944440735u + 100u * mirrorIndex);
         ASSERT_NE(mirror, nullptr);
         const auto [x, y] = Centre(*mirror);
         Click(x, y);
         Throw(&full);
-        EXPECT_EQ(game().CountHeldHintTokens(), i + 1);
+        EXPECT_EQ(game().CountHeldHintTokens(), held + 1);
         EXPECT_EQ(mirror->m_ucFlagsA & HLX_FLAG_A_VISIBLE, 0) << "the mirror becomes the token";
     }
     EXPECT_FALSE(full);
-    CHLXSprite2D* sixth = ByUID(944440735u + 500u);
-    const auto [sx, sy] = Centre(*sixth);
+    CHLXSprite2D* extra = ByUID(944440735u + 100u * mirrorIndex);
+    ASSERT_NE(extra, nullptr);
+    const auto [sx, sy] = Centre(*extra);
     Click(sx, sy);
     Throw(&full);
     EXPECT_TRUE(full) << "five tokens are the most a player holds";
@@ -373,11 +393,11 @@ TEST_F(PlaySceneClicks, APortraitFliesToTheJournalButton)
     EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_PORTRAIT_THROWN);
     EXPECT_EQ(scene().GetSpecialItemsFound(), 1u);
     EXPECT_NE(game().GetSceneCollectedMask(kDrawingRoom) & 0x4u, 0u) << "the portrait-found bit";
-    Wait(790);
+    Wait(300);   // half way (the flight takes 800 ms)
     CHLXLocation4D at;
     portrait->CalculateCurrentLocation(environment_now(), at);
-    EXPECT_GT(at.m_fX, 600.0f) << "on its way to the journal button at the right";
-    EXPECT_GT(at.m_fY, 450.0f);
+    EXPECT_GT(at.m_fX, 350.0f) << "on its way to the journal button at the right";
+    EXPECT_GT(at.m_fY, 320.0f);
 }
 
 TEST_F(PlaySceneClicks, TheFinalRoomIsCompletedStageByStage)

@@ -32,7 +32,6 @@ constexpr float kTrayKeyY = 551.0f;
 constexpr float kTrayKeyZ = 32201.0f;
 constexpr float kTrayKeyRotation = 278.0f;
 constexpr float kTrayKeyMirroredRotation = 83.0f;
-constexpr float kHintTokenSpacing = 25.0f;
 constexpr std::uint32_t kCollisionFlown = 7;
 constexpr std::uint32_t kSpecialFlagFlown = 0x1u;
 constexpr std::uint32_t kSpecialFlagClickable = 0x40u;
@@ -190,12 +189,7 @@ CHLXResult CHLXPlayScene::ThrowNextSpriteTowardItsTarget(std::uint32_t uiGameTim
         return FlyItem(*item, record, FlightKind::Portrait, uiGameTime);
     }
     if ((flags & HLX_ENTRY_HINT_MIRROR) != 0) {
-        std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> positions{};
-        const float holderX = static_cast<float>(m_bMirroredScenes ? HLX_HINT_HOLDER_MIRRORED_X : HLX_HINT_HOLDER_X);
-        for (std::uint32_t slot = 0; slot < positions.size(); ++slot) {
-            positions[slot].Set(holderX + kHintTokenSpacing * static_cast<float>(slot),
-                                static_cast<float>(HLX_HINT_HOLDER_Y), kThrowTargetZ - 1.0f);
-        }
+        const std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> positions = HintTokenPositions();
         if (m_game.CountHeldHintTokens() >= HLX_MAX_HINT_TOKEN_SLOTS) {
             ref_bTokensFull = true;
         } else {
