@@ -1,8 +1,8 @@
 // The framework's dialogs with the generated data set: typing a player name with the game's
 // sounds, confirming it, and a screenshot of every dialog over the main menu, kept as a test
 // artefact (build folder, test-artefacts/dialogs/*.png) for people to look at.
+#include "ContentGame.h"
 #include "HLXGameEnvironment.h"
-#include "HLXGameInitForTests.h"
 #include "HLXScreenshot.h"
 #include "chlxGame.h"
 #include "chlxSpriteManager.h"
@@ -28,15 +28,8 @@ class ContentDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        kit::Files::setApplicationFolder(QD_GAME_DIR);
-        game = std::make_unique<CHLXGame>("Quendara: Silverpane", nullptr, "images\\");
-        HLXGameInitOptions options = HLXGameOptionsForTests();
-        options.overlayLargePicture = "images\\backgrounds\\screenOverlayBg\\4444_024c_ScreenOverlayMessageLgBkgdV3.png";
-        options.overlayExtraLargePicture =
-            "images\\backgrounds\\screenOverlayBg\\4444_024f_ScreenOverlayMessageXLBkgdV3.png";
-        options.cursorSpritePath = "images\\sprites\\cursors\\0000_064a_PurpleCursor.hli";
-        options.mirrorCursorSpritePath = "images\\sprites\\cursors\\0000_039c_MagnifyingGlassMouseCursorGuide.hli";
-        const CHLXResult result = game->Initialize(options);
+        CHLXResult result;
+        game = MakeGameOnGeneratedData(result);
         ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
         ASSERT_TRUE(game->GetOverlayButtonPrototypes().HasRequired(true))
             << "generate the data set first (qd_content): " << game->GetOverlayButtonPrototypes().LoadFailure();

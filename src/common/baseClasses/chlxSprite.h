@@ -10,7 +10,7 @@
 // Split by concern: chlxSprite.cpp (life, sharing, pose and motion, base appearance, frames),
 // chlxSpriteAnimation.cpp (frame animation, death rattle, event path, mouse reactions),
 // chlxSpriteMotion.cpp (the time slice), chlxSpriteFile.cpp (loading and pictures),
-// chlxSpriteImageProxy.cpp (the proxy).
+// chlxSpriteImageProxy.cpp (the proxy), chlxSpriteCollision.cpp (collisions, goal area, trimming).
 #include "chlxBox3D.h"
 #include "chlxLocation4D.h"
 #include "chlxPath4D.h"
@@ -40,6 +40,9 @@ struct CHLXSpriteClickContext {
     class CHLXSprite2D* captionSprite = nullptr;
     std::function<void()> cancelMouseDrag;
 };
+
+// Plays a sound effect (number 1-42) at a volume in percent.
+using CHLXSpriteSoundPlayer = std::function<void(std::uint32_t soundNumber, std::uint32_t volumePercent)>;
 
 // Arguments of InitializeFromHliFile beyond the sprite ID, the game and the file name.
 struct CHLXSpriteLoadOptions {
@@ -174,6 +177,34 @@ public:
     CHLXResult HasOpaquePixelAtScreenXY(bool& ref_bHit, int x, int y, bool& ref_bHotSpot);
     CHLXResult GetScreenCoordinatesOfHitTestSubRectangle(float fFraction, std::uint32_t uiIndex, CHLXBox3D& ref_box,
                                                          CHLXLocation4D& ref_location);
+
+    // ---- Collisions, goal area, hit-test trimming (chlxSpriteCollision.cpp) -----------------------------------
+    // S (this) strikes `other`, or a wall when it is null, on `sideIndex` of the other (0 top, 1 left,
+    // 2 bottom, 3 right). The contact point is in S's frame pixels; the overlap is how far S reaches
+    // into the other. Plays the collision sound through playSoundEffect unless too soon or silent.
+    CHLXResult OnCollision(std::uint32_t rebaseTimeInMsec, std::uint32_t collisionTimeInMsec, bool inContact,
+                           float stepX, float stepY, float contactX, float contactY, float otherCentreX,
+                           float otherCentreY, float overlapX, float overlapY, CHLXSprite2D* other,
+                           std::uint32_t sideIndex, bool& ref_stopped, bool& ref_motionStopped, bool& ref_tooSoon,
+                           float& ref_speed, bool silent, const CHLXSpriteSoundPlayer& playSoundEffect = {});
+    // Bounces off the side of S that the contact point lies on: reverses the motion into that side
+    // scaled by energyShare, keeps the motion along it scaled by keepFactor.
+    CHLXResult DoRicochet(std::uint32_t rebaseTimeInMsec, std::uint32_t collisionTimeInMsec, float contactX,
+                          float contactY, float energyShare, float keepFactor, float stepX, float stepY);
+    // The bounce of a ricochet: the share of the energy sent back (0 below 0.1) from the behaviour's
+    // share and both kinetic-energy percentages (the other's is 50 for a wall), and the factor kept
+    // along the surface.
+    static void GetRicochetEnergyShareAndKeepFactor(float behaviourShare, std::uint32_t ownPercent,
+                                                    float otherPercent, float& ref_energyShare,
+                                                    float& ref_keepFactor);
+    // The side (HLX_SIDE_*) of a frame that a contact point in frame pixels lies on.
+    static std::uint32_t GetStruckSide(float contactX, float contactY, std::uint32_t frameWidth,
+                                       std::uint32_t frameHeight);
+    // Shows the first of the last m_uiEffectFrameCount frames (only when already among them, if asked).
+    CHLXResult StartIsCollidingIsDyingIsExplodingFrames(bool onlyWhenAlreadyThere);
+    CHLXResult IsInsideGoalArea(bool& ref_inside, bool& ref_touching);
+    // Narrows the hit-test area to the columns that a row (counted from the bottom) covers, plus a margin.
+    CHLXResult TrimHitTestAreaSides(std::uint32_t margin, std::uint32_t rowFromBottom);
 
     // ======== Fields ========================================================================================
     // Identity, ownership and life.

@@ -68,6 +68,15 @@ constexpr std::uint8_t HLX_FLAG_B_HIDDEN = 0x01u;
 constexpr std::uint8_t HLX_FLAG_B_MIRROR_HORIZONTAL = 0x02u;
 constexpr std::uint8_t HLX_FLAG_B_MIRROR_VERTICAL = 0x04u;
 
+// Sides of a sprite struck in a collision.
+constexpr std::uint32_t HLX_SIDE_TOP = 0;
+constexpr std::uint32_t HLX_SIDE_LEFT = 1;
+constexpr std::uint32_t HLX_SIDE_BOTTOM = 2;
+constexpr std::uint32_t HLX_SIDE_RIGHT = 3;
+// A wall struck in a collision: far heavier and denser than any sprite.
+constexpr float HLX_WALL_MASS_IN_KILOGRAMS = 100000000.0f;
+constexpr float HLX_WALL_DENSITY_IN_KILOGRAMS_PER_100_PIXELS_CUBED = 999999.0f;
+
 // Names, hit testing, glow.
 constexpr std::size_t HLX_SPRITE_NAME_LENGTH = 27;
 constexpr std::uint32_t HLX_MAX_HIT_TEST_SUB_RECTANGLES = 4;

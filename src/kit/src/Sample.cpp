@@ -20,6 +20,7 @@ struct Sample::Impl {
     bool looping = false;
     Mix_Chunk* chunk = nullptr;   // null without a device
     int channel = -1;
+    unsigned plays = 0;
     audio::SilentClock silent;
 };
 
@@ -103,12 +104,15 @@ int Sample::volume() const { return impl_->volume; }
 void Sample::setLooping(bool looping) { impl_->looping = looping; }
 bool Sample::isLooping() const { return impl_->looping; }
 
+unsigned Sample::playCount() const { return impl_->plays; }
+
 void Sample::play()
 {
     if (!impl_->loaded) {
         return;
     }
     stop();
+    ++impl_->plays;
     impl_->silent.start();
     if (!impl_->chunk) {
         return;

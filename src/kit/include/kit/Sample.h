@@ -28,6 +28,8 @@ public:
     void stop();
     // Without a device a sample counts as playing for its duration (or until stopped when looping).
     bool isPlaying() const;
+    // How often play() started the loaded sample: a restart while playing sounds once more.
+    unsigned playCount() const;
 
     struct Impl;
 
