@@ -225,7 +225,7 @@ TEST_F(ContentDialogsTest, EveryDialogLooksFinished)
     game->GetWindow()->clear(0x000000);
     ASSERT_TRUE(game->UpdateLoadingProgressScreen(0.0f, false, 300, true, 0, 1198).IsSuccess());
     ASSERT_TRUE(game->UpdateLoadingProgressScreen(0.4f, false, 300, true, 0, 1198).IsSuccess());
-    EXPECT_TRUE(SaveBackBuffer(fs::path(QD_GAME_DIR).parent_path() / "test-artefacts" / "dialogs" / "loading.png"));
+    EXPECT_TRUE(fixtures::SaveBackBuffer(fs::path(QD_GAME_DIR).parent_path() / "test-artefacts" / "dialogs" / "loading.png"));
 }
 
 } // namespace
