@@ -55,7 +55,7 @@ const std::vector<ObjectSpec>& ordinaryObjects();
 const ObjectSpec* findOrdinaryObject(std::uint32_t uid);
 
 // Renders (once per run, thread-safe) and returns the object's frame.
-const RenderedObject& renderedObject(const ObjectSpec& spec);
+const RenderedObject& renderedObject(const ObjectSpec& entryDef);
 
 // Alpha at or above this counts as opaque when objects cover each other.
 inline constexpr int kOpaqueAlpha = 128;

@@ -56,19 +56,19 @@ std::vector<std::uint32_t> dropShadow(const RenderedObject& r)
     return mask.argb();
 }
 
-bool writeOrdinary(Generator& gen, const ObjectSpec& spec, std::string& error)
+bool writeOrdinary(Generator& gen, const ObjectSpec& entryDef, std::string& error)
 {
-    const RenderedObject& r = renderedObject(spec);
+    const RenderedObject& r = renderedObject(entryDef);
     if (!r.error.empty()) {
         error = r.error;
         return false;
     }
-    const std::string stem = uidText(spec.uid) + ".hli";
-    hli::HliImage img = settingsFor(spec.name, spec.raw24, r.width, r.height, 1);
+    const std::string stem = uidText(entryDef.uid) + ".hli";
+    hli::HliImage img = settingsFor(entryDef.name, entryDef.raw24, r.width, r.height, 1);
     img.pixels = r.pixels;
     if (!writeSprite(gen, std::string(kObjectFolder) + stem, std::move(img), error))
         return false;
-    if (!spec.dropShadow)
+    if (!entryDef.dropShadow)
         return true;
     hli::HliImage shadow = settingsFor("", false, r.width, r.height, 1);
     shadow.pixels = dropShadow(r);
@@ -94,9 +94,9 @@ bool writeFixed(Generator& gen, const FixedSprite& s, std::string& error)
 
 void addObjectJobs(std::vector<ContentJob>& jobs)
 {
-    for (const ObjectSpec& spec : ordinaryObjects())
-        jobs.push_back(ContentJob{"object " + spec.name,
-                                  [&spec](Generator& gen, std::string& error) { return writeOrdinary(gen, spec, error); }});
+    for (const ObjectSpec& entryDef : ordinaryObjects())
+        jobs.push_back(ContentJob{"object " + entryDef.name,
+                                  [&entryDef](Generator& gen, std::string& error) { return writeOrdinary(gen, entryDef, error); }});
     for (const FixedSprite& s : fixedSprites())
         jobs.push_back(ContentJob{"object " + uidText(s.uid) + " " + s.name,
                                   [&s](Generator& gen, std::string& error) { return writeFixed(gen, s, error); }});
@@ -107,8 +107,8 @@ bool writeObjectSheet(const std::filesystem::path& file, std::string& error)
     if (!pic::loadFonts(error))
         return false;
     std::vector<std::pair<std::string, const RenderedObject*>> items;
-    for (const ObjectSpec& spec : ordinaryObjects())
-        items.emplace_back(spec.name, &renderedObject(spec));
+    for (const ObjectSpec& entryDef : ordinaryObjects())
+        items.emplace_back(entryDef.name, &renderedObject(entryDef));
     for (const FixedSprite& s : fixedSprites())
         items.emplace_back(uidText(s.uid) + " " + s.name, &renderedFixed(s));
     const int cellW = 120, cellH = 112, cols = 14;

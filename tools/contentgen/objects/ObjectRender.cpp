@@ -100,10 +100,10 @@ void sceneLight(pic::Canvas& c)
 }
 
 // Renders the document large, crops it to its visible part and scales that to the size asked.
-RenderedObject renderSvg(const ObjectSpec& spec)
+RenderedObject renderSvg(const ObjectSpec& entryDef)
 {
     RenderedObject failed;
-    const std::string file = std::string(kClipArtRoot) + spec.svg;
+    const std::string file = std::string(kClipArtRoot) + entryDef.svg;
     GError* gerror = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &gerror);
     if (!handle) {
@@ -139,7 +139,7 @@ RenderedObject renderSvg(const ObjectSpec& spec)
         return failed;
     }
     const double bw = x1 - x0 + 1, bh = y1 - y0 + 1;
-    const double scale = (spec.longSide - 2) / std::max(bw, bh);
+    const double scale = (entryDef.longSide - 2) / std::max(bw, bh);
     const int w = std::max(4, static_cast<int>(std::lround(bw * scale)) + 2);
     const int h = std::max(4, static_cast<int>(std::lround(bh * scale)) + 2);
     pic::Canvas out(w, h);
@@ -153,13 +153,13 @@ RenderedObject renderSvg(const ObjectSpec& spec)
     return fromCanvas(out);
 }
 
-RenderedObject renderDrawn(const ObjectSpec& spec)
+RenderedObject renderDrawn(const ObjectSpec& entryDef)
 {
-    const double aspect = spec.aspect > 0 ? spec.aspect : 1.0;
-    const int w = aspect >= 1 ? spec.longSide : std::max(4, static_cast<int>(std::lround(spec.longSide * aspect)));
-    const int h = aspect >= 1 ? std::max(4, static_cast<int>(std::lround(spec.longSide / aspect))) : spec.longSide;
+    const double aspect = entryDef.aspect > 0 ? entryDef.aspect : 1.0;
+    const int w = aspect >= 1 ? entryDef.longSide : std::max(4, static_cast<int>(std::lround(entryDef.longSide * aspect)));
+    const int h = aspect >= 1 ? std::max(4, static_cast<int>(std::lround(entryDef.longSide / aspect))) : entryDef.longSide;
     pic::Canvas c(w, h);
-    spec.draw(c.cr(), w, h);
+    entryDef.draw(c.cr(), w, h);
     return fromCanvas(c);
 }
 
@@ -197,10 +197,10 @@ const ObjectSpec* findOrdinaryObject(std::uint32_t id)
     return nullptr;
 }
 
-const RenderedObject& renderedObject(const ObjectSpec& spec)
+const RenderedObject& renderedObject(const ObjectSpec& entryDef)
 {
-    Slot& slot = slotFor(spec.uid);
-    std::call_once(slot.once, [&] { slot.result = spec.svg.empty() ? renderDrawn(spec) : renderSvg(spec); });
+    Slot& slot = slotFor(entryDef.uid);
+    std::call_once(slot.once, [&] { slot.result = entryDef.svg.empty() ? renderDrawn(entryDef) : renderSvg(entryDef); });
     return slot.result;
 }
 

@@ -270,11 +270,11 @@ CHLXResult CHLXPlayScene::PrepareLevel()
 CHLXResult CHLXPlayScene::LoadButton(std::unique_ptr<CHLXSprite2D>& ref_pButton, const char* file, std::uint32_t uiID,
                                       std::int32_t iX, std::int32_t iMirroredX, std::int32_t iY)
 {
-    const ButtonSpec spec{file, uiID, iX, iMirroredX, iY};
+    const ButtonSpec entryDef{file, uiID, iX, iMirroredX, iY};
     if (ref_pButton == nullptr) {
         ref_pButton = std::make_unique<CHLXSprite2D>();
-        const float x = static_cast<float>(m_bMirroredScenes ? spec.iMirroredX : spec.iX);
-        const CHLXResult loaded = LoadSpriteFile(*ref_pButton, spec.uiID, spec.file, x, static_cast<float>(spec.iY),
+        const float x = static_cast<float>(m_bMirroredScenes ? entryDef.iMirroredX : entryDef.iX);
+        const CHLXResult loaded = LoadSpriteFile(*ref_pButton, entryDef.uiID, entryDef.file, x, static_cast<float>(entryDef.iY),
                                                  static_cast<float>(kInterfaceZ), m_uiLevelStartTime);
         if (loaded.IsError()) {
             ref_pButton.reset();
@@ -282,7 +282,7 @@ CHLXResult CHLXPlayScene::LoadButton(std::unique_ptr<CHLXSprite2D>& ref_pButton,
         }
         ref_pButton->m_uiAnimationStartDelayOffsetFromSpriteBirthInMsec = 0;
     }
-    return InsertCopy(*ref_pButton, spec.uiID, m_uiLevelStartTime, 0);
+    return InsertCopy(*ref_pButton, entryDef.uiID, m_uiLevelStartTime, 0);
 }
 
 CHLXResult CHLXPlayScene::LoadButtons()
@@ -308,8 +308,8 @@ CHLXResult CHLXPlayScene::LoadTextSprites()
     const bool finalRoom = HLXIsFinalScene(m_iLevel);
     CHLXResult result = HLX_SUCCESS();
     for (std::uint32_t i = 0; i < HLX_TEXT_SPRITES && result.IsSuccess(); ++i) {
-        const TextSpriteSpec& spec = kTextSprites[i];
-        std::uint32_t id = spec.uiID;
+        const TextSpriteSpec& entryDef = kTextSprites[i];
+        std::uint32_t id = entryDef.uiID;
         if (id == 0) {
             result = m_game.CreateUniqueSpriteID(id);
             if (result.IsError()) {
@@ -318,9 +318,9 @@ CHLXResult CHLXPlayScene::LoadTextSprites()
         }
         auto& sprite = m_apTextSprites[i];
         sprite = std::make_unique<CHLXSprite2D>();
-        const float x = static_cast<float>(m_bMirroredScenes ? spec.iMirroredX : spec.iX);
-        result = LoadSpriteFile(*sprite, id, std::string(kSpritesFolder) + spec.file, x, static_cast<float>(spec.iY),
-                                static_cast<float>(spec.iZ), m_uiLevelStartTime);
+        const float x = static_cast<float>(m_bMirroredScenes ? entryDef.iMirroredX : entryDef.iX);
+        result = LoadSpriteFile(*sprite, id, std::string(kSpritesFolder) + entryDef.file, x, static_cast<float>(entryDef.iY),
+                                static_cast<float>(entryDef.iZ), m_uiLevelStartTime);
         if (result.IsError()) {
             sprite.reset();
             break;
@@ -360,7 +360,7 @@ CHLXResult CHLXPlayScene::LoadTextSprites()
             result = sprite->SetUpForBlitOfDescriptionString(offsetX, offsetY, true, 0, fontSize, -1, false, false,
                                                              false);
         }
-        if (result.IsSuccess() && spec.bInserted) {
+        if (result.IsSuccess() && entryDef.bInserted) {
             result = InsertCopy(*sprite, id, m_uiLevelStartTime, 0);
         }
         result.KeepFirstError(UpdateLoadingBar(1, i + 1, HLX_TEXT_SPRITES));
