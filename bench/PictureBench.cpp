@@ -14,7 +14,7 @@
 namespace {
 
 struct PictureScene {
-    std::unique_ptr<kit::Window> own;   // unless another benchmark's window is already open
+    std::unique_ptr<kit::Window> own; // unless another benchmark's window is already open
     kit::Picture background;
     kit::Picture sprite;
 

@@ -47,8 +47,8 @@ std::string SpriteFile()
 }
 
 struct SpriteScene {
-    std::unique_ptr<kit::Window> window;   // unless another benchmark's window is already open
-    CHLXGame game{"Sprite bench", nullptr, "images\\"};   // never initialised: the manager only reads it
+    std::unique_ptr<kit::Window> window;                // unless another benchmark's window is already open
+    CHLXGame game{"Sprite bench", nullptr, "images\\"}; // never initialised: the manager only reads it
     CHLXSpriteManager manager{&game, 0xFFFFFFFFu};
     CHLXSprite2D sprite;
 
@@ -60,8 +60,8 @@ struct SpriteScene {
             window->open(800, 600, false, "sprite bench");
         }
         CHLXSpriteLoadOptions options;
-        options.path = CHLXPath4D(CHLXVector3D(100, 100, 5), CHLXVector3D(0, 0, 0), 0, HLX_TIME_INDEFINITE_FLOAT, 0,
-                                  0, 0, 0, 0);
+        options.path =
+            CHLXPath4D(CHLXVector3D(100, 100, 5), CHLXVector3D(0, 0, 0), 0, HLX_TIME_INDEFINITE_FLOAT, 0, 0, 0, 0, 0);
         sprite.InitializeFromHliFile(1, &game, SpriteFile().c_str(), options);
     }
 

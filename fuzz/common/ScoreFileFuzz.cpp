@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<std::uint8_t> saved;
     if (player.WriteScores(saved, HLX_NO_VALUE, false, false, false).IsError()) {
-        __builtin_trap();   // an accepted profile can always be saved
+        __builtin_trap(); // an accepted profile can always be saved
     }
     CHLXPlayer again;
     again.SetName("Fuzz");

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double seconds = 0.0;
     const kit::Status st = kit::audio::checkOggBytes("fuzz.ogg", bytes, seconds);
     if (st && !(seconds >= 0.0)) {
-        __builtin_trap();   // an accepted file has a length
+        __builtin_trap(); // an accepted file has a length
     }
     return 0;
 }

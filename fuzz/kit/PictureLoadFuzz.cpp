@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         }
     } else if (st.message.find(path) == std::string::npos) {
-        __builtin_trap();   // the error must name the file
+        __builtin_trap(); // the error must name the file
     }
     return 0;
 }

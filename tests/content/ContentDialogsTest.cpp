@@ -119,7 +119,7 @@ TEST_F(ContentDialogsTest, TypingANameKeepsSeventeenCharactersAndClicksWhenAKeyI
     EXPECT_FALSE(game->GetSoundEffect(HLX_SOUND_CLICK)->isPlaying());
     EXPECT_TRUE(Played(HLX_SOUND_TYPE));
 
-    Type(static_cast<kit::Key>('L'));   // the eighteenth
+    Type(static_cast<kit::Key>('L')); // the eighteenth
     EXPECT_EQ(BoxText(), "ilililililililili");
     EXPECT_TRUE(Played(HLX_SOUND_CLICK));
 
@@ -128,7 +128,7 @@ TEST_F(ContentDialogsTest, TypingANameKeepsSeventeenCharactersAndClicksWhenAKeyI
     }
     EXPECT_EQ(BoxText(), "");
     Played(HLX_SOUND_CLICK);
-    Type(kit::KeyDelete);   // nothing left to delete: only the click of a key that did nothing
+    Type(kit::KeyDelete); // nothing left to delete: only the click of a key that did nothing
     EXPECT_EQ(BoxText(), "");
     EXPECT_FALSE(game->GetSoundEffect(HLX_SOUND_TYPE)->isPlaying());
     EXPECT_TRUE(Played(HLX_SOUND_CLICK));
@@ -211,21 +211,23 @@ TEST_F(ContentDialogsTest, EveryDialogLooksFinished)
     ASSERT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_NO).IsSuccess());
 
     ShowMenu();
-    ASSERT_TRUE(game->HLXScreenOverlayMessage({.text = "The Main Gate\r\n\r\nFind the listed items hidden in the scene.",
-                                               .uiStartTimeInMsec = Now(),
-                                               .panel = HLXOverlayPanel::DrawnFrame,
-                                               .iWidth = 316,
-                                               .iHeight = 220,
-                                               .iFontSize = 24,
-                                               .uiFirstButtonID = HLX_BUTTON_CONTINUE})
-                    .IsSuccess());
+    ASSERT_TRUE(
+        game->HLXScreenOverlayMessage({.text = "The Main Gate\r\n\r\nFind the listed items hidden in the scene.",
+                                       .uiStartTimeInMsec = Now(),
+                                       .panel = HLXOverlayPanel::DrawnFrame,
+                                       .iWidth = 316,
+                                       .iHeight = 220,
+                                       .iFontSize = 24,
+                                       .uiFirstButtonID = HLX_BUTTON_CONTINUE})
+            .IsSuccess());
     Screenshot("drawn-frame-message");
     ASSERT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE).IsSuccess());
 
     game->GetWindow()->clear(0x000000);
     ASSERT_TRUE(game->UpdateLoadingProgressScreen(0.0f, false, 300, true, 0, 1198).IsSuccess());
     ASSERT_TRUE(game->UpdateLoadingProgressScreen(0.4f, false, 300, true, 0, 1198).IsSuccess());
-    EXPECT_TRUE(fixtures::SaveBackBuffer(fs::path(QD_GAME_DIR).parent_path() / "test-artefacts" / "dialogs" / "loading.png"));
+    EXPECT_TRUE(
+        fixtures::SaveBackBuffer(fs::path(QD_GAME_DIR).parent_path() / "test-artefacts" / "dialogs" / "loading.png"));
 }
 
 } // namespace

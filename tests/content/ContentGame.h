@@ -14,7 +14,8 @@ inline std::unique_ptr<CHLXGame> MakeGameOnGeneratedData(CHLXResult& ref_result)
     auto game = std::make_unique<CHLXGame>("Quendara: Silverpane", nullptr, "images\\");
     HLXGameInitOptions options = HLXGameOptionsForTests();
     options.overlayLargePicture = "images\\backgrounds\\screenOverlayBg\\4444_024c_ScreenOverlayMessageLgBkgdV3.png";
-    options.overlayExtraLargePicture = "images\\backgrounds\\screenOverlayBg\\4444_024f_ScreenOverlayMessageXLBkgdV3.png";
+    options.overlayExtraLargePicture =
+        "images\\backgrounds\\screenOverlayBg\\4444_024f_ScreenOverlayMessageXLBkgdV3.png";
     options.cursorSpritePath = "images\\sprites\\cursors\\0000_064a_PurpleCursor.hli";
     options.mirrorCursorSpritePath = "images\\sprites\\cursors\\0000_039c_MagnifyingGlassMouseCursorGuide.hli";
     ref_result = game->Initialize(options);

@@ -28,7 +28,8 @@ std::uint32_t be16(const std::vector<std::uint8_t>& b, std::size_t at) { return 
 
 std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at)
 {
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+           b[at + 3];
 }
 
 bool isSprite(std::string_view path) { return path.ends_with(".hli"); }
@@ -225,7 +226,8 @@ TEST_F(ContentPictureTest, EveryGridPuzzleTileLooksDifferentWhenMirrored)
                         const int mx = (mode & 1) ? 79 - x : x, my = (mode & 2) ? 79 - y : y;
                         const std::uint32_t a = picture.pixel(tx + x, ty + y), b = picture.pixel(tx + mx, ty + my);
                         for (int shift : {0, 8, 16})
-                            sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+                            sum +=
+                                std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
                     }
                 }
                 EXPECT_GT(sum / (80 * 80 * 3), 4.5) << "tile " << tile << " mirror mode " << mode;
@@ -238,7 +240,8 @@ TEST_F(ContentPictureTest, EveryGridPuzzleTileLooksDifferentWhenMirrored)
 TEST_F(ContentPictureTest, ExtraLargePanelIsOpaqueBecauseOneMessageDrawsItWithoutAlpha)
 {
     kit::Picture panel;
-    ASSERT_TRUE(panel.load(resolve("images\\backgrounds\\screenOverlayBg\\4444_024f_ScreenOverlayMessageXLBkgdV3.png")));
+    ASSERT_TRUE(
+        panel.load(resolve("images\\backgrounds\\screenOverlayBg\\4444_024f_ScreenOverlayMessageXLBkgdV3.png")));
     for (std::uint32_t p : panel.pixels())
         ASSERT_EQ(p >> 24, 255u);
 }

@@ -27,13 +27,13 @@ struct SceneFiles {
 
 // The UID text forms of the 28 castle scenes and the 9 differences scenes.
 const SceneFiles kScenes[] = {
-    {"3333_013", false}, {"4444_031", false}, {"4444_018", false},  {"3333_005", false}, {"4444_042", false},
-    {"4444_039", false}, {"4444_035", false}, {"4444_029", false},  {"4444_037", false}, {"3333_006", false},
-    {"3333_012", false}, {"4444_030", false}, {"4444_043", false},  {"4444_032", false}, {"4444_025", false},
-    {"3333_001", false}, {"4444_045", false}, {"4444_036", false},  {"3333_019", false}, {"4444_020", false},
-    {"3333_011", false}, {"4444_028", false}, {"3333_007", false},  {"3333_010", false}, {"4444_040", false},
-    {"4444_041", false}, {"4444_044", false}, {"4444_038", false},  {"30326930", true},  {"30322709", true},
-    {"9999_342", true},  {"9999_349a", true}, {"65342886", true},   {"19212007", true},  {"9999_352", true},
+    {"3333_013", false}, {"4444_031", false}, {"4444_018", false}, {"3333_005", false}, {"4444_042", false},
+    {"4444_039", false}, {"4444_035", false}, {"4444_029", false}, {"4444_037", false}, {"3333_006", false},
+    {"3333_012", false}, {"4444_030", false}, {"4444_043", false}, {"4444_032", false}, {"4444_025", false},
+    {"3333_001", false}, {"4444_045", false}, {"4444_036", false}, {"3333_019", false}, {"4444_020", false},
+    {"3333_011", false}, {"4444_028", false}, {"3333_007", false}, {"3333_010", false}, {"4444_040", false},
+    {"4444_041", false}, {"4444_044", false}, {"4444_038", false}, {"30326930", true},  {"30322709", true},
+    {"9999_342", true},  {"9999_349a", true}, {"65342886", true},  {"19212007", true},  {"9999_352", true},
     {"30321080", true},  {"9999_349", true},
 };
 
@@ -49,7 +49,8 @@ TEST_F(ContentSceneTest, EveryBackgroundAndThumbnailLoadsAtItsSize)
     for (const SceneFiles& s : kScenes) {
         SCOPED_TRACE(s.text);
         kit::Picture background;
-        const kit::Status bg = background.load(resolve(std::string("images\\backgrounds\\800x600\\") + s.text + "_bkgd.jpg"));
+        const kit::Status bg =
+            background.load(resolve(std::string("images\\backgrounds\\800x600\\") + s.text + "_bkgd.jpg"));
         ASSERT_TRUE(bg) << bg.message;
         EXPECT_EQ(background.width(), 800);
         EXPECT_EQ(background.height(), 600);

@@ -25,8 +25,7 @@ protected:
 // The length a file name states: the digits just before the last "ms" or "msec".
 std::optional<int> statedLengthMs(std::string_view name)
 {
-    for (std::size_t at = name.rfind("ms"); at != std::string_view::npos && at > 0;
-         at = name.rfind("ms", at - 1)) {
+    for (std::size_t at = name.rfind("ms"); at != std::string_view::npos && at > 0; at = name.rfind("ms", at - 1)) {
         std::size_t start = at;
         while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1])))
             --start;

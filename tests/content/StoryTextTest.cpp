@@ -33,7 +33,7 @@ const std::string kLongestPlayerName(17, 'W');
 // thing it does not understand per line, so a broken file lists all its faults at once.
 struct Record {
     std::string table;
-    std::string id;   // the index or name after the table, empty when there is none
+    std::string id; // the index or name after the table, empty when there is none
     std::map<std::string, std::string> keys;
     std::string text; // lines joined with CR LF, no break after the last
     int line = 0;
@@ -139,7 +139,8 @@ std::string faultList(const StoryFile& file)
 
 bool isNumber(const std::string& s)
 {
-    return !s.empty() && s.size() < 6 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !s.empty() && s.size() < 6 &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 // One journal entry as the page table wants it.
@@ -181,9 +182,8 @@ constexpr int kFirstNote = 40;
 constexpr int kFirstEnding = 48;
 constexpr int kJournalEntries = 52;
 
-const std::array<std::string, 8> kExtraNames{"position2-left",  "position4-left", "position7-left",
-                                             "page8-chapter-end", "credits-1-left", "credits-1-right",
-                                             "credits0-left",   "credits0-right"};
+const std::array<std::string, 8> kExtraNames{"position2-left", "position4-left",  "position7-left", "page8-chapter-end",
+                                             "credits-1-left", "credits-1-right", "credits0-left",  "credits0-right"};
 
 // The story files, read once and indexed; a structural fault leaves the indexes incomplete
 // and the well-formedness test says why.
@@ -258,7 +258,8 @@ TEST_F(StoryTextTest, EveryRecordIsWellFormedAndEachRequiredOneAppearsExactlyOnc
         std::map<std::string, std::multiset<std::string>> seen;
         for (const Record& r : file->records) {
             SCOPED_TRACE("record at line " + std::to_string(r.line));
-            const auto rule = std::find_if(rules.begin(), rules.end(), [&](const TableRule& t) { return t.table == r.table; });
+            const auto rule =
+                std::find_if(rules.begin(), rules.end(), [&](const TableRule& t) { return t.table == r.table; });
             ASSERT_NE(rule, rules.end()) << "unknown table @" << r.table;
             EXPECT_TRUE(rule->ids.count(r.id)) << "@" << r.table << " has no record \"" << r.id << "\"";
             std::set<std::string> keys;
@@ -300,10 +301,7 @@ bool endsWith(const std::string& s, std::string_view tail)
 {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
-bool startsWith(const std::string& s, std::string_view head)
-{
-    return s.compare(0, head.size(), head) == 0;
-}
+bool startsWith(const std::string& s, std::string_view head) { return s.compare(0, head.size(), head) == 0; }
 // The game treats a right page as a letter when "Love, " starts within its last 8 characters.
 bool readsAsLetter(const std::string& s)
 {
@@ -361,9 +359,9 @@ TEST_F(StoryTextTest, FixedOpeningsAndClosingsAreExact)
 // What each block's letter must report: the three places of the block and the portrait's
 // subject, and the days left before the auction.
 struct BlockStory {
-    std::array<const char*, 3> places;   // key, portrait and shard-box locations
-    const char* subject;                 // nullptr: the cat, named in blocks.txt
-    const char* daysLeft;                // nullptr for the final letter
+    std::array<const char*, 3> places; // key, portrait and shard-box locations
+    const char* subject;               // nullptr: the cat, named in blocks.txt
+    const char* daysLeft;              // nullptr for the final letter
 };
 
 const std::array<BlockStory, 9> kBlocks{{
@@ -387,8 +385,8 @@ std::string lowered(std::string s)
 
 TEST_F(StoryTextTest, EachLetterReportsItsBlockAndCountsTheDaysDown)
 {
-    const std::vector<std::string> countdown{"eight days", "seven days", "six days", "five days", "four days",
-                                             "three days", "two days", "last 24 hours", "one day"};
+    const std::vector<std::string> countdown{"eight days", "seven days", "six days",      "five days", "four days",
+                                             "three days", "two days",   "last 24 hours", "one day"};
     for (int block = 0; block < 9; ++block) {
         SCOPED_TRACE("letter after block " + std::to_string(block));
         const std::string letter = entry(kFirstLetter + 2 * block) + "\r\n\r\n" + entry(kFirstLetter + 2 * block + 1);
@@ -543,10 +541,13 @@ TEST_F(StoryTextFitTest, EveryTextFitsItsPageNoteOrCaption)
         const std::string b = std::to_string(block);
         boxes.push_back({"riddle " + b + " as the painting's caption", riddle(block), true, 16, 163, 284});
         boxes.push_back({"riddle " + b + " in the journal", riddle(block), true, 16, 205, 251});
-        const std::array<std::string, 9> subjects{"Marion", "Merivin, Marion's dog", "The Duchess", "The Duke",
-                                                  "The Maid", "Jack", "The Gypsy", "The Butler", catName()};
-        const std::string page = "The message found behind the portrait of " + subjects[block] + ":\r\n\r\n\"" +
-                                 message(block) + "\"";
+        const std::array<std::string, 9> subjects{"Marion",      "Merivin, Marion's dog",
+                                                  "The Duchess", "The Duke",
+                                                  "The Maid",    "Jack",
+                                                  "The Gypsy",   "The Butler",
+                                                  catName()};
+        const std::string page =
+            "The message found behind the portrait of " + subjects[block] + ":\r\n\r\n\"" + message(block) + "\"";
         boxes.push_back({"portrait message " + b + " in the journal", page, true, 13, 205, 251});
     }
     for (const Box& box : boxes)

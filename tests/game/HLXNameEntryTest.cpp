@@ -22,7 +22,10 @@ protected:
         ASSERT_TRUE(game().SetCurrentGameLevel(HLX_LEVEL_MENU, false, false).IsSuccess());
     }
 
-    fs::path Profile(const std::string& name) const { return fs::path(environment.dataFolder("Qd-Sp")) / (name + ".hls"); }
+    fs::path Profile(const std::string& name) const
+    {
+        return fs::path(environment.dataFolder("Qd-Sp")) / (name + ".hls");
+    }
 
     void OpenNameEntryAndType(const std::string& name)
     {
@@ -91,7 +94,7 @@ TEST_F(NameEntryTest, AChangedProfileIsExplainedAndStartsAfreshOnTheSecondConfir
 
 TEST_F(NameEntryTest, AnUnreadableProfileIsExplainedAndTheNameIsNotTaken)
 {
-    fs::create_directories(Profile("bob"));   // there, but no file to read
+    fs::create_directories(Profile("bob")); // there, but no file to read
 
     OpenNameEntryAndType("bob");
     for (int attempt = 1; attempt <= 2; ++attempt) {

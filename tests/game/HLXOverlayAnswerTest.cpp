@@ -45,11 +45,15 @@ protected:
     }
 };
 
-enum class Outcome { Quits, PromptClosed, PromptStays };
+enum class Outcome {
+    Quits,
+    PromptClosed,
+    PromptStays
+};
 
 struct AnswerCase {
     const char* what;
-    std::uint32_t uiClickedButton;   // 0: the key answers
+    std::uint32_t uiClickedButton; // 0: the key answers
     kit::Key key;
     Outcome outcome;
 };
@@ -102,7 +106,10 @@ struct PanelKeyCase {
     std::uint32_t uiButtonID;
     kit::Key key;
 };
-void PrintTo(const PanelKeyCase& c, std::ostream* os) { *os << "button " << std::hex << c.uiButtonID << " key " << static_cast<int>(c.key); }
+void PrintTo(const PanelKeyCase& c, std::ostream* os)
+{
+    *os << "button " << std::hex << c.uiButtonID << " key " << static_cast<int>(c.key);
+}
 
 class PanelKeyTest : public OverlayAnswerTest, public ::testing::WithParamInterface<PanelKeyCase> {};
 
@@ -112,9 +119,10 @@ TEST_P(PanelKeyTest, TheKeyOfThePanelsButtonClosesIt)
     ASSERT_TRUE(game().SetCurrentGameLevel(HLX_LEVEL_MENU, false, false).IsSuccess());
     std::uint32_t now = 0;
     ASSERT_TRUE(game().GetGameTimeInMsec(now).IsSuccess());
-    ASSERT_TRUE(game().HLXScreenOverlayMessage({.text = "Well done!", .uiStartTimeInMsec = now,
-                                                .uiFirstButtonID = c.uiButtonID})
-                    .IsSuccess());
+    ASSERT_TRUE(
+        game()
+            .HLXScreenOverlayMessage({.text = "Well done!", .uiStartTimeInMsec = now, .uiFirstButtonID = c.uiButtonID})
+            .IsSuccess());
     ASSERT_TRUE(game().IsOverlayMessageOpen());
     window().injectKey(c.key, true);
     ASSERT_TRUE(Settle());

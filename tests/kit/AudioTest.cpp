@@ -75,7 +75,7 @@ TEST_F(AudioTest, LoopingSampleKeepsPlayingUntilStopped)
     ASSERT_TRUE(s.load(tone_));
     s.setLooping(true);
     s.play();
-    kit::Clock::sleep(400);   // longer than the tone
+    kit::Clock::sleep(400); // longer than the tone
     EXPECT_TRUE(s.isPlaying());
     s.stop();
     EXPECT_FALSE(s.isPlaying());
@@ -149,7 +149,7 @@ TEST_F(AudioTest, BadFilesAreErrorsNamingTheFile)
         EXPECT_FALSE(st) << path;
         EXPECT_NE(st.message.find(path), std::string::npos) << st.message;
         EXPECT_FALSE(s.isLoaded());
-        s.play();   // harmless
+        s.play(); // harmless
         EXPECT_FALSE(s.isPlaying());
 
         kit::MusicStream m;
@@ -170,7 +170,7 @@ TEST_F(AudioTest, SamplesKeepWorkingSilentlyAfterTheDeviceCloses)
     ASSERT_TRUE(s.load(tone_));
     kit::Audio::close();
     EXPECT_FALSE(kit::Audio::isOpen());
-    kit::beep(880, 50);   // no device: nothing, and no fault
+    kit::beep(880, 50); // no device: nothing, and no fault
     s.play();
     EXPECT_TRUE(s.isPlaying()) << "without a device a sample still plays for its duration";
     EXPECT_TRUE(eventually([&] { return !s.isPlaying(); }));
@@ -187,8 +187,8 @@ TEST_F(AudioTest, BeepPlaysWithoutDisturbingSamples)
     s.setLooping(true);
     s.play();
     kit::beep(880, 100);
-    kit::beep(440, 100000);   // clamped, replaces the first
-    kit::beep(0, 100);        // ignored
+    kit::beep(440, 100000); // clamped, replaces the first
+    kit::beep(0, 100);      // ignored
     EXPECT_TRUE(s.isPlaying());
 }
 
@@ -220,7 +220,7 @@ TEST(AudioWithoutDevice, FilesAreStillCheckedAndSoundsPlaySilently)
         m.play(false);
         EXPECT_TRUE(m.isPlaying());
         m.pause();
-        kit::Clock::sleep(300);   // paused time does not count
+        kit::Clock::sleep(300); // paused time does not count
         m.resume();
         EXPECT_TRUE(m.isPlaying());
         EXPECT_TRUE(eventually([&] { return !m.isPlaying(); })) << "a one-shot track ends";

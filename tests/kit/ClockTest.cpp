@@ -11,12 +11,13 @@ using kit::Clock;
 
 TEST(Clock, TestSourceReplacesTheTimeAndTheWaits)
 {
-    std::uint32_t now = 0xFFFFFFF0u;   // just before the wrap
+    std::uint32_t now = 0xFFFFFFF0u; // just before the wrap
     std::vector<std::uint32_t> slept;
-    Clock::setSource([&] { return now; }, [&](std::uint32_t ms) {
-        slept.push_back(ms);
-        now += ms;
-    });
+    Clock::setSource([&] { return now; },
+                     [&](std::uint32_t ms) {
+                         slept.push_back(ms);
+                         now += ms;
+                     });
     EXPECT_EQ(Clock::milliseconds(), 0xFFFFFFF0u);
     Clock::sleep(32);
     EXPECT_EQ(slept, std::vector<std::uint32_t>{32});
@@ -24,7 +25,7 @@ TEST(Clock, TestSourceReplacesTheTimeAndTheWaits)
     EXPECT_EQ(Clock::milliseconds() - 0xFFFFFFF0u, 32u) << "differences survive the wrap";
 
     Clock::setSource([] { return 5u; });
-    Clock::sleep(1000000);   // a source without a sleeper does not wait
+    Clock::sleep(1000000); // a source without a sleeper does not wait
     EXPECT_EQ(Clock::milliseconds(), 5u);
     Clock::setSource({});
 }

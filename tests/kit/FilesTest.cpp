@@ -40,8 +40,7 @@ TEST(Files, GamePathsUseSlashesAndTheApplicationFolder)
     for (const Case& c : {Case{"images\\fonts\\face.ttf", "/opt/quendara/images/fonts/face.ttf"},
                           Case{"sounds\\soundEffects\\click.ogg", "/opt/quendara/sounds/soundEffects/click.ogg"},
                           Case{"hlhod/mixed\\slashes.hlhod", "/opt/quendara/hlhod/mixed/slashes.hlhod"},
-                          Case{"/already/absolute\\file", "/already/absolute/file"},
-                          Case{"", "/opt/quendara/"}}) {
+                          Case{"/already/absolute\\file", "/already/absolute/file"}, Case{"", "/opt/quendara/"}}) {
         EXPECT_EQ(Files::resolve(c.game), c.resolved) << c.game;
     }
     EXPECT_EQ(Files::toNative("a\\b\\c.txt"), "a/b/c.txt");
@@ -80,7 +79,7 @@ TEST(Files, ReplaceAtomicallyWritesAndReplaces)
     ASSERT_TRUE(Files::replaceAtomically(path, first.data(), first.size()));
     EXPECT_EQ(contents(path), first);
 
-    const std::string second(100000, '\0');   // binary, and larger than one write
+    const std::string second(100000, '\0'); // binary, and larger than one write
     ASSERT_TRUE(Files::replaceAtomically(path, second.data(), second.size()));
     EXPECT_EQ(contents(path), second);
     ASSERT_TRUE(Files::replaceAtomically(path, nullptr, 0));

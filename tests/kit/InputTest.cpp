@@ -11,7 +11,7 @@ class InputTest : public kittest::WindowFixture {};
 
 TEST_F(InputTest, PointerFollowsEventsAndWarpsInLogicalCoordinates)
 {
-    resize(1000, 600);   // 100-pixel bars left and right
+    resize(1000, 600); // 100-pixel bars left and right
     window.injectPointerMove(250, 125);
     window.processMessages();
     EXPECT_EQ(kit::Input::pointerX(), 250);
@@ -70,9 +70,9 @@ TEST_F(InputTest, SystemPointerVisibilityAndShape)
     EXPECT_FALSE(kit::Input::isSystemPointerShown());
     kit::Input::showSystemPointer(true);
     EXPECT_TRUE(kit::Input::isSystemPointerShown());
-    for (kit::CursorShape shape : {kit::CursorShape::ArrowWait, kit::CursorShape::Hand, kit::CursorShape::IBeam,
-                                   kit::CursorShape::Wait, kit::CursorShape::Crosshair, kit::CursorShape::No,
-                                   kit::CursorShape::Arrow}) {
+    for (kit::CursorShape shape :
+         {kit::CursorShape::ArrowWait, kit::CursorShape::Hand, kit::CursorShape::IBeam, kit::CursorShape::Wait,
+          kit::CursorShape::Crosshair, kit::CursorShape::No, kit::CursorShape::Arrow}) {
         kit::Input::setSystemCursor(shape);
         EXPECT_EQ(kit::Input::systemCursor(), shape);
     }

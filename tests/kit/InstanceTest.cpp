@@ -18,7 +18,7 @@ using kittest::TempFolder;
 TEST(Instance, SecondCopyRaisesTheFirstAndIsToldToExit)
 {
     TempFolder dir;
-    const std::string folder = dir.file("Qd-Sp");   // created on demand
+    const std::string folder = dir.file("Qd-Sp"); // created on demand
     Instance first;
     ASSERT_EQ(first.acquire(folder), Instance::Outcome::First);
     EXPECT_TRUE(std::filesystem::is_directory(folder));

@@ -10,8 +10,9 @@ namespace kittest {
 namespace {
 bool writePage(std::FILE* f, const ogg_page& page)
 {
-    return std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), f) == static_cast<size_t>(page.header_len)
-        && std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), f) == static_cast<size_t>(page.body_len);
+    return std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), f) ==
+               static_cast<size_t>(page.header_len) &&
+           std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), f) == static_cast<size_t>(page.body_len);
 }
 } // namespace
 
@@ -52,12 +53,13 @@ bool writeOggTone(const std::string& path, double seconds, double frequencyHz)
             if (n > 0) {
                 float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
                 for (long i = 0; i < n; ++i) {
-                    buffer[0][i] = 0.4f * static_cast<float>(std::sin(6.283185307179586 * frequencyHz * (done + i) / kRate));
+                    buffer[0][i] =
+                        0.4f * static_cast<float>(std::sin(6.283185307179586 * frequencyHz * (done + i) / kRate));
                 }
                 vorbis_analysis_wrote(&vd, static_cast<int>(n));
                 done += n;
             } else {
-                vorbis_analysis_wrote(&vd, 0);   // end of stream
+                vorbis_analysis_wrote(&vd, 0); // end of stream
             }
             while (ok && vorbis_analysis_blockout(&vd, &vb) == 1) {
                 vorbis_analysis(&vb, nullptr);

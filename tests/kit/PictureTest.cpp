@@ -21,7 +21,7 @@ using kittest::pixelNear;
 
 // 4x2 with alpha: six distinct opaque colours, one clear pixel and one half-transparent red.
 const std::vector<std::uint32_t> kPattern = {
-    0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x00FFFFFF,   //
+    0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x00FFFFFF, //
     0xFFFFFF00, 0xFF00FFFF, 0xFFFF00FF, 0x80FF0000,
 };
 constexpr int kPatternW = 4;
@@ -30,8 +30,7 @@ constexpr int kPatternH = 2;
 bool savePicture(const std::string& path, const std::vector<std::uint32_t>& argb, int w, int h, bool jpeg = false)
 {
     std::vector<std::uint32_t> copy = argb;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         return false;
     }
@@ -87,12 +86,12 @@ TEST_F(PictureTest, PngWithAlphaLandsWhereExpectedWhenMovedTurnedAndMirrored)
     EXPECT_EQ(picture.pixels(), kPattern);
 
     struct Case {
-        float angle;   // counter-clockwise
+        float angle; // counter-clockwise
         bool mirrorX, mirrorY;
     };
-    const Case cases[] = {{0, false, false}, {0, true, false}, {0, false, true}, {90, false, false},
-                          {90, true, false}, {180, false, false}, {270, false, true}, {90, true, true},
-                          {-90, false, false}};
+    const Case cases[] = {{0, false, false},  {0, true, false},  {0, false, true},
+                          {90, false, false}, {90, true, false}, {180, false, false},
+                          {270, false, true}, {90, true, true},  {-90, false, false}};
     const int dx = 100;
     const int dy = 50;
     const std::uint32_t background = 0xFF203040;
@@ -142,12 +141,12 @@ TEST_F(PictureTest, TintAndOpacityChangeThePixels)
     ASSERT_TRUE(picture.fromPixels(white.data(), 2, 2, true));
     struct Case {
         kit::Color color;
-        float extraAlpha;   // < 0: plain blit
+        float extraAlpha; // < 0: plain blit
         std::uint32_t background, expected;
     };
     const Case cases[] = {
-        {{1, 1, 1, 1}, -1, 0x000000, 0xFFFFFFFF},     {{1, 0.5f, 0, 1}, -1, 0x000000, 0xFFFF8000},
-        {{1, 1, 1, 0.5f}, -1, 0x000000, 0xFF808080},  {{0, 0, 1, 0.5f}, -1, 0xFF0000, 0xFF800080},
+        {{1, 1, 1, 1}, -1, 0x000000, 0xFFFFFFFF},      {{1, 0.5f, 0, 1}, -1, 0x000000, 0xFFFF8000},
+        {{1, 1, 1, 0.5f}, -1, 0x000000, 0xFF808080},   {{0, 0, 1, 0.5f}, -1, 0xFF0000, 0xFF800080},
         {{1, 1, 1, 0.5f}, 0.5f, 0x000000, 0xFF404040}, {{1, 1, 1, 1}, 0.0f, 0x336699, 0xFF336699},
         {{1, 1, 1, 0}, -1, 0x336699, 0xFF336699},
     };
@@ -255,7 +254,7 @@ TEST_F(PictureTest, CapturedBackBufferEqualsWhatWasDrawn)
 
 TEST_F(PictureTest, JpegAndOpaquePngLoadOpaque)
 {
-    const std::vector<std::uint32_t> colour(16 * 16, 0x003366CC);   // alpha 0 must not matter
+    const std::vector<std::uint32_t> colour(16 * 16, 0x003366CC); // alpha 0 must not matter
     for (bool jpeg : {true, false}) {
         SCOPED_TRACE(jpeg ? "jpeg" : "png");
         const std::string path = folder.file(jpeg ? "colour.jpg" : "colour.png");
@@ -303,7 +302,8 @@ TEST_F(PictureTest, BadFilesGiveAnErrorNamingTheFileAndKeepThePicture)
     const Case cases[] = {
         {"missing.png", {}, false},
         {"empty.png", {}, true},
-        {"truncated.png", std::vector<char>(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)), true},
+        {"truncated.png", std::vector<char>(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)),
+         true},
         {"noise.jpg", noise, true},
         {"headed-noise.jpg", jpegHeaded, true},
         {"text.png", std::vector<char>{'h', 'e', 'l', 'l', 'o'}, true},
@@ -367,15 +367,15 @@ TEST_F(PictureTest, LostTexturesAreUploadedAgainOnTheNextBlit)
 TEST_F(PictureTest, LinesAndRectanglesGoIntoThePicturesOwnPixels)
 {
     std::vector<std::uint32_t> canvas(10 * 10, 0xFF000000);
-    canvas[0] = 0x00000000;   // a clear corner
+    canvas[0] = 0x00000000; // a clear corner
     kit::Picture picture;
     ASSERT_TRUE(picture.fromPixels(canvas.data(), 10, 10, true));
-    picture.blit(0, 0, 10, 10, 0, 0);   // uploaded before the drawing: must be refreshed
+    picture.blit(0, 0, 10, 10, 0, 0); // uploaded before the drawing: must be refreshed
 
     picture.drawRect(2, 2, 5, 5, kit::Color{1, 1, 1, 0.5f}, true);
     picture.drawRect(0, 6, 10, 10, kit::Color{0, 0, 1, 1}, false);
     picture.drawLine(9, 0, 5, 4, kit::Color{1, 0, 0, 1});
-    picture.drawLine(-1000000, 5, 1000000, 5, kit::Color{0, 1, 0, 1});   // clipped, not walked
+    picture.drawLine(-1000000, 5, 1000000, 5, kit::Color{0, 1, 0, 1}); // clipped, not walked
     picture.drawRect(0, 0, 1, 1, kit::Color{1, 0, 0, 0.5f}, true);
 
     struct Probe {
@@ -413,7 +413,7 @@ TEST_F(PictureTest, FromPixelsChecksItsInputAndForcesOpacityWithoutAlpha)
     EXPECT_FALSE(picture.isLoaded());
     EXPECT_FALSE(picture.holdsTexture());
     EXPECT_EQ(picture.pixel(0, 0), 0u);
-    picture.blit(0, 0, 4, 2, 0, 0);   // nothing to draw, nothing breaks
+    picture.blit(0, 0, 4, 2, 0, 0); // nothing to draw, nothing breaks
 }
 
 } // namespace

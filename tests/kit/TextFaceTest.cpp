@@ -76,8 +76,8 @@ TEST_F(TextFaceTest, MeasureIsTheSumOfAdvancesPlusSpacing)
         std::string text;
         float spacing;
     };
-    for (const Case& c : std::vector<Case>{{"", 0.0f}, {"Hidden objects", 0.0f}, {"Paused", 2.0f},
-                                           {"caf\xE9 \x93quoted\x94", 1.5f}, {"x", -1.0f}}) {
+    for (const Case& c : std::vector<Case>{
+             {"", 0.0f}, {"Hidden objects", 0.0f}, {"Paused", 2.0f}, {"caf\xE9 \x93quoted\x94", 1.5f}, {"x", -1.0f}}) {
         float expected = 0.0f;
         for (const char ch : c.text) {
             expected += face_.advance(static_cast<unsigned char>(ch)) + c.spacing;
@@ -169,7 +169,7 @@ TEST_F(TextFaceTest, WrappingCountsRowsAndBreaksLongWords)
              {"ends with a break\n", 300.0f, 2},
              {"\n\n", 300.0f, 3},
              {"WWWWWWWWWW", 3.0f * w + 0.5f, 4},   // broken where it overflows
-             {two + " cc", face_.measure(two), 2},  // exactly fits the first two words
+             {two + " cc", face_.measure(two), 2}, // exactly fits the first two words
              {two, face_.measure(two), 1},
              {two, face_.measure(two) - 1.0f, 2},
              {"trailing spaces do not wrap    ", face_.measure("trailing spaces do not wrap"), 1},
@@ -279,7 +279,7 @@ TEST(TextFaceLoad, FilesThatAreNotFontsAreErrorsNamingThem)
         EXPECT_NE(st.message.find(path), std::string::npos) << st.message;
         EXPECT_FALSE(face.isLoaded());
         EXPECT_EQ(face.measure("abc"), 0.0f);
-        face.draw("abc", 0, 0);   // harmless without a face or a window
+        face.draw("abc", 0, 0); // harmless without a face or a window
     }
     kit::TextFace face;
     EXPECT_FALSE(face.load(kFont, 0));

@@ -38,7 +38,8 @@ protected:
             return 0xDEADBEEF;
         }
         SDL_LockSurface(surface);
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         std::uint32_t raw = 0;
         std::memcpy(&raw, row + static_cast<std::ptrdiff_t>(x) * surface->format->BytesPerPixel,
                     surface->format->BytesPerPixel);
@@ -59,7 +60,7 @@ TEST_F(WindowTest, DrawsIntoTheBackBufferWithBlendingAndKeepsItAcrossPresent)
         resize(1000, 600);
         window.clear(0x102030);
         window.drawRect(10, 10, 20, 20, kit::Color{1, 0, 0, 1}, true);
-        window.drawRect(30, 10, 40, 20, kit::Color{1, 1, 1, 0.5f}, true);   // half white over 0x102030
+        window.drawRect(30, 10, 40, 20, kit::Color{1, 1, 1, 0.5f}, true); // half white over 0x102030
         window.drawRect(50, 10, 60, 20, kit::Color{0, 1, 0, 1}, false);
         window.drawLine(0, 40, 99, 40, kit::Color{0, 0, 1, 1});
         const std::uint32_t twoByOne[] = {0xFFFFFF00, 0x80FFFFFF};
@@ -98,8 +99,14 @@ TEST_F(WindowTest, PresentScalesTheBackBufferIntoTheLetterbox)
     // Back buffer: left half red, right half blue; the bars are black.
     const Case cases[] = {
         {800, 600, {{5, 5, 0xFF0000}, {795, 595, 0x0000FF}}},
-        {1000, 600, {{95, 300, 0x000000}, {105, 300, 0xFF0000}, {495, 300, 0xFF0000}, {505, 300, 0x0000FF},
-                     {895, 300, 0x0000FF}, {905, 300, 0x000000}}},
+        {1000,
+         600,
+         {{95, 300, 0x000000},
+          {105, 300, 0xFF0000},
+          {495, 300, 0xFF0000},
+          {505, 300, 0x0000FF},
+          {895, 300, 0x0000FF},
+          {905, 300, 0x000000}}},
         {1600, 1200, {{2, 2, 0xFF0000}, {795, 600, 0xFF0000}, {805, 600, 0x0000FF}, {1597, 1197, 0x0000FF}}},
         {800, 900, {{400, 145, 0x000000}, {100, 155, 0xFF0000}, {700, 745, 0x0000FF}, {400, 755, 0x000000}}},
     };
@@ -126,8 +133,8 @@ TEST_F(WindowTest, SystemPointerEventsArriveInLogicalCoordinates)
         int width, height, windowX, windowY, logicalX, logicalY;
     };
     const Case cases[] = {
-        {800, 600, 10, 20, 10, 20},     {1600, 1200, 201, 401, 100, 200}, {1000, 600, 150, 30, 50, 30},
-        {1000, 600, 50, 30, -50, 30},   {800, 900, 400, 100, 400, -50},   {400, 300, 200, 150, 400, 300},
+        {800, 600, 10, 20, 10, 20},         {1600, 1200, 201, 401, 100, 200}, {1000, 600, 150, 30, 50, 30},
+        {1000, 600, 50, 30, -50, 30},       {800, 900, 400, 100, 400, -50},   {400, 300, 200, 150, 400, 300},
         {1600, 1200, 1599, 1199, 799, 599},
     };
     for (const Case& c : cases) {
@@ -197,8 +204,8 @@ TEST_F(WindowTest, InjectedPointerEventsRoundTripThroughTheLetterbox)
     for (const Size& s : sizes) {
         resize(s.width, s.height);
         for (const Point& p : points) {
-            SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " at " + std::to_string(p.x) +
-                         "," + std::to_string(p.y));
+            SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " at " + std::to_string(p.x) + "," +
+                         std::to_string(p.y));
             window.injectPointerMove(p.x, p.y);
             window.injectButton(kit::ButtonRight, true, p.x, p.y);
             window.injectButton(kit::ButtonRight, false, p.x, p.y);
@@ -207,8 +214,9 @@ TEST_F(WindowTest, InjectedPointerEventsRoundTripThroughTheLetterbox)
             window.injectWheel(-1, p.x, p.y);
             const auto got = take();
             ASSERT_EQ(got.size(), 6u);
-            const std::uint32_t kinds[] = {kit::EventPointerMoved, kit::EventButtonPressed, kit::EventButtonReleased,
-                                           kit::EventButtonDoubleClicked, kit::EventWheel, kit::EventWheel};
+            const std::uint32_t kinds[] = {kit::EventPointerMoved,   kit::EventButtonPressed,
+                                           kit::EventButtonReleased, kit::EventButtonDoubleClicked,
+                                           kit::EventWheel,          kit::EventWheel};
             for (std::size_t i = 0; i < got.size(); ++i) {
                 EXPECT_EQ(got[i].kind, kinds[i]) << i;
                 EXPECT_EQ(got[i].x, p.x) << i;
@@ -269,8 +277,13 @@ TEST_F(WindowTest, SystemKeyCodesMapToOurs)
         std::uint32_t key;
     };
     const Case cases[] = {
-        {SDLK_q, 'Q'},      {SDLK_0, '0'},           {SDLK_RSHIFT, kit::KeyShift}, {SDLK_RCTRL, kit::KeyControl},
-        {SDLK_KP_ENTER, kit::KeyReturn}, {SDLK_F1, kit::KeyF1}, {SDLK_PAGEDOWN, kit::KeyPageDown},
+        {SDLK_q, 'Q'},
+        {SDLK_0, '0'},
+        {SDLK_RSHIFT, kit::KeyShift},
+        {SDLK_RCTRL, kit::KeyControl},
+        {SDLK_KP_ENTER, kit::KeyReturn},
+        {SDLK_F1, kit::KeyF1},
+        {SDLK_PAGEDOWN, kit::KeyPageDown},
         {SDLK_F13, kit::KeyNone},
     };
     for (const Case& c : cases) {
@@ -295,9 +308,13 @@ TEST_F(WindowTest, TextArrivesOneLatin1CharacterPerRecord)
         std::u16string expected;
     };
     const Case cases[] = {
-        {"a\xC3\xA9" "b", u"a\u00E9b"},
-        {"\xE2\x82\xAC" "x", u"x"},   // beyond Latin-1: dropped
-        {std::string(40, 'k') + "\xC3\xBF", std::u16string(40, u'k') + u"\u00FF"},   // longer than one system event
+        {"a\xC3\xA9"
+         "b",
+         u"a\u00E9b"},
+        {"\xE2\x82\xAC"
+         "x",
+         u"x"},                                                                    // beyond Latin-1: dropped
+        {std::string(40, 'k') + "\xC3\xBF", std::u16string(40, u'k') + u"\u00FF"}, // longer than one system event
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.utf8);
@@ -354,7 +371,7 @@ TEST_F(WindowTest, DestroyTellsTheCallbackOnceEvenWhenCalledFromIt)
         return true;
     });
     window.postCloseRequest();
-    window.injectKey(kit::KeyEscape, true);   // queued behind the close; never delivered
+    window.injectKey(kit::KeyEscape, true); // queued behind the close; never delivered
     window.processMessages();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].message, kit::MessageCloseRequest);
@@ -396,7 +413,7 @@ TEST_F(WindowTest, SystemWindowHappeningsMapToMessages)
         std::string what;
         Uint32 type;
         Uint8 windowEvent;
-        std::vector<std::uint32_t> messages;   // expected kind-0 records, by message
+        std::vector<std::uint32_t> messages; // expected kind-0 records, by message
         std::uint32_t param;
     };
     const Case cases[] = {

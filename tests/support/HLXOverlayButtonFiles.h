@@ -28,7 +28,8 @@ inline std::string WriteSpriteFile(const std::string& applicationFolder, const s
     for (std::size_t i = 1; i < colours.size(); ++i) {
         colours[i] = 0xFF000000u | ((colour + 0x404040u * i) & 0xFFFFFFu);
     }
-    const hli::HliImage image = SolidStrip(size.width, size.height, colours, hli::Encoding::Png32, hli::flags::blackKey);
+    const hli::HliImage image =
+        SolidStrip(size.width, size.height, colours, hli::Encoding::Png32, hli::flags::blackKey);
     std::string native = gamePath;
     for (char& c : native) {
         c = c == '\\' ? '/' : c;

@@ -16,8 +16,8 @@ std::uint32_t be16(const std::vector<std::uint8_t>& b, std::size_t at)
 
 std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at)
 {
-    return (std::uint32_t{b.at(at)} << 24) | (std::uint32_t{b.at(at + 1)} << 16) |
-           (std::uint32_t{b.at(at + 2)} << 8) | b.at(at + 3);
+    return (std::uint32_t{b.at(at)} << 24) | (std::uint32_t{b.at(at + 1)} << 16) | (std::uint32_t{b.at(at + 2)} << 8) |
+           b.at(at + 3);
 }
 
 std::string textAt(const std::vector<std::uint8_t>& b, std::size_t at, std::size_t size)
@@ -197,11 +197,11 @@ TEST(HliWriter, RawPixelsCarryTransparencyThroughThePixelFlags)
         std::uint8_t b, g, r; // bytes in the file
     };
     const Case cases[] = {
-        {hli::flags::blackKey, 0x00FFFFFF, 0, 0, 0},       // transparent -> key colour
-        {hli::flags::blackKey, 0x7F123456, 0, 0, 0},       // mostly transparent -> key colour
-        {hli::flags::blackKey, 0xFF000000, 1, 1, 1},       // visible black must not vanish
+        {hli::flags::blackKey, 0x00FFFFFF, 0, 0, 0}, // transparent -> key colour
+        {hli::flags::blackKey, 0x7F123456, 0, 0, 0}, // mostly transparent -> key colour
+        {hli::flags::blackKey, 0xFF000000, 1, 1, 1}, // visible black must not vanish
         {hli::flags::blackKey, 0xFF123456, 0x56, 0x34, 0x12},
-        {hli::flags::none, 0x00000000, 0, 0, 0},           // no flags: written as it is
+        {hli::flags::none, 0x00000000, 0, 0, 0}, // no flags: written as it is
         // Low bits: alpha 0xFF -> level 7 (all bits set); alpha 0x5F -> level 2 (green bit only).
         {hli::flags::alphaInLowBits, 0xFF102030, 0x31, 0x21, 0x11},
         {hli::flags::alphaInLowBits, 0x5F113355, 0x54, 0x33, 0x10},
@@ -255,7 +255,7 @@ TEST(HliWriter, Png32StreamHoldsBlueGreenRedAlphaOfAllFrames)
     EXPECT_EQ(green[2], 0);
     EXPECT_EQ(green[3], 0xFF);
     const std::uint8_t* red = &png.bytes[(3 * 3 + 2) * 4];
-    EXPECT_EQ(red[0], 0);    // the PNG's "red" channel holds blue
+    EXPECT_EQ(red[0], 0); // the PNG's "red" channel holds blue
     EXPECT_EQ(red[1], 0);
     EXPECT_EQ(red[2], 0xFF); // and its "blue" channel holds red
     EXPECT_EQ(red[3], 0x80);

@@ -93,7 +93,9 @@ TEST_F(SceneCheck, EachBrokenSceneFailsNamingTheFault)
         {"too-short list", [](SceneCheck& t) { t.lines.erase(t.lines.begin(), t.lines.begin() + 13); },
          "11 findable objects, 12 to 80 needed"},
         {"wrong special item",
-         [](SceneCheck& t) { t.lines.back() = {"944441043", 500, 400, 1300, "x800020"}; },
+         [](SceneCheck& t) {
+             t.lines.back() = {"944441043", 500, 400, 1300, "x800020"};
+         },
          "special item that does not belong to this scene's reward"},
         {"object covered by another",
          [](SceneCheck& t) {

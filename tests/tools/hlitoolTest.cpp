@@ -24,8 +24,9 @@ ToolRun Tool(std::vector<std::string> args)
 }
 
 // A 3 x 2 strip of two frames in the PNG byte order the tool reads (0xAARRGGBB).
-const std::vector<std::uint32_t> kStrip = {0xFF112233u, 0x80445566u, 0x00000000u, 0xFFFFFFFFu, 0xFF010203u, 0xC0A0B0C0u,
-                                           0xFF0000FFu, 0xFF00FF00u, 0xFFFF0000u, 0x40102030u, 0xFF7F7F7Fu, 0x00000000u};
+const std::vector<std::uint32_t> kStrip = {0xFF112233u, 0x80445566u, 0x00000000u, 0xFFFFFFFFu,
+                                           0xFF010203u, 0xC0A0B0C0u, 0xFF0000FFu, 0xFF00FF00u,
+                                           0xFFFF0000u, 0x40102030u, 0xFF7F7F7Fu, 0x00000000u};
 
 std::vector<std::uint8_t> StripPng()
 {
@@ -54,7 +55,7 @@ TEST(HliTool, PackThenInfoAndUnpackRoundTripAPicture)
     const std::string png = folder.Write("strip.png", StripPng());
     const std::string hli = folder.Path("0000_048h.hli");
     const ToolRun packed = Tool({"pack", png, "-o", hli, "--frames", "2", "--name", "Key (b)", "--flags", "1",
-                             "--description", "a key", "--delay", "0", "--repeat", "15", "--pendulum"});
+                                 "--description", "a key", "--delay", "0", "--repeat", "15", "--pendulum"});
     ASSERT_EQ(packed.status, 0) << packed.err;
 
     const ToolRun info = Tool({"info", hli});
@@ -88,8 +89,8 @@ TEST(HliTool, RawPackAppliesTheBlackKeyOnTheWayBack)
     ASSERT_EQ(Tool({"unpack", hli, "-o", out}).status, 0);
     const std::vector<std::uint32_t> back = ReadPngArgb(out);
     ASSERT_EQ(back.size(), kStrip.size());
-    EXPECT_EQ(back[0], 0xFF112233u);   // opaque stays, colour kept
-    EXPECT_EQ(back[2] >> 24, 0u);      // transparent comes back transparent
+    EXPECT_EQ(back[0], 0xFF112233u); // opaque stays, colour kept
+    EXPECT_EQ(back[2] >> 24, 0u);    // transparent comes back transparent
 }
 
 TEST(HliTool, DamagedAndMissingFilesAreNamed)
@@ -99,10 +100,12 @@ TEST(HliTool, DamagedAndMissingFilesAreNamed)
         fixtures::HliBytes(fixtures::SolidStrip(4, 4, {0xFF808080u}, hli::Encoding::Raw24, hli::flags::blackKey));
     bytes.resize(bytes.size() - 10);
     const std::string damaged = folder.Write("damaged.hli", bytes);
-    for (const auto& args : {std::vector<std::string>{"info", damaged}, {"unpack", damaged, "-o", folder.Path("x.png")}}) {
+    for (const auto& args :
+         {std::vector<std::string>{"info", damaged}, {"unpack", damaged, "-o", folder.Path("x.png")}}) {
         const ToolRun run = Tool(args);
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find("damaged.hli: Parameter is not in the valid range.  RawDataRead: 12, expected: 16 (0xEE000014)"),
+        EXPECT_NE(run.err.find(
+                      "damaged.hli: Parameter is not in the valid range.  RawDataRead: 12, expected: 16 (0xEE000014)"),
                   std::string::npos)
             << run.err;
     }
@@ -119,7 +122,7 @@ TEST(HliTool, APngWhoseHeaderClaimsAHugePictureIsRefusedByName)
     // A 1 x 1 picture whose header is made to claim 1000000 x 1000000 pixels (within libpng's own
     // limits): the tool must refuse it before making room for the pixels.
     std::vector<std::uint8_t> bytes = fixtures::PngBytes(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 4});
-    constexpr std::size_t kIhdrType = 12;   // signature 8, chunk length 4
+    constexpr std::size_t kIhdrType = 12; // signature 8, chunk length 4
     constexpr std::size_t kIhdrData = 16;
     for (std::size_t at : {kIhdrData, kIhdrData + 4}) {
         bytes[at] = 0x00;

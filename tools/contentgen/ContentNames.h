@@ -8,16 +8,16 @@
 namespace contentgen {
 
 struct FontFile {
-    std::string_view path;        // where the game opens it
-    std::string_view sourcePath;  // the Debian font it is copied from
+    std::string_view path;       // where the game opens it
+    std::string_view sourcePath; // the Debian font it is copied from
     std::string_view package;
 };
 
 inline constexpr std::array<FontFile, 2> kFontFiles{{
     {"images\\fonts\\itceras-demi-normal.ttf",
      "/usr/share/texmf/fonts/opentype/public/tex-gyre/texgyreadventor-bold.otf", "fonts-texgyre"},
-    {"images\\fonts\\blackletter-display.ttf",
-     "/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf", "fonts-blankenburg"},
+    {"images\\fonts\\blackletter-display.ttf", "/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf",
+     "fonts-blankenburg"},
 }};
 
 inline constexpr std::string_view kSoundEffectFolder = "sounds\\soundEffects\\";

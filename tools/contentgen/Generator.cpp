@@ -42,11 +42,10 @@ static bool sameBytes(const fs::path& path, std::string_view bytes)
     return in.good() || in.eof() ? existing == bytes : false;
 }
 
-bool Generator::writeFile(std::string_view relativeGamePath, std::span<const std::uint8_t> bytes,
-                          std::string& error)
+bool Generator::writeFile(std::string_view relativeGamePath, std::span<const std::uint8_t> bytes, std::string& error)
 {
-    return writeFile(relativeGamePath,
-                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+    return writeFile(relativeGamePath, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                     error);
 }
 
 bool Generator::writeFile(std::string_view relativeGamePath, std::string_view bytes, std::string& error)
@@ -105,10 +104,7 @@ std::uint32_t Generator::seedFor(std::string_view key)
     return h;
 }
 
-std::mt19937 Generator::rng(std::string_view key)
-{
-    return std::mt19937(seedFor(key));
-}
+std::mt19937 Generator::rng(std::string_view key) { return std::mt19937(seedFor(key)); }
 
 int Generator::run(const std::vector<ContentJob>& jobs)
 {

@@ -30,7 +30,7 @@ struct GeneratorOptions {
     std::filesystem::path sheetPath; // optional contact sheet for a quick look; empty = none
     std::string only;                // run only jobs whose name contains this; empty = all
     unsigned threads = 2;
-    bool list = false;               // print job names and stop
+    bool list = false; // print job names and stop
     bool verbose = false;
 };
 
@@ -49,8 +49,7 @@ public:
 
     // Writes the bytes only when the file is missing or its bytes differ (keeps timestamps
     // stable for unchanged content); creates folders as needed. Atomic (temp + rename).
-    bool writeFile(std::string_view relativeGamePath, std::span<const std::uint8_t> bytes,
-                   std::string& error);
+    bool writeFile(std::string_view relativeGamePath, std::span<const std::uint8_t> bytes, std::string& error);
     bool writeFile(std::string_view relativeGamePath, std::string_view bytes, std::string& error);
 
     // A generator seeded from a fixed hash of `key` (e.g. the output file name), so a job's

@@ -21,8 +21,7 @@ int main(int argc, char** argv)
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {
         std::fprintf(stderr, "qd_contentgen: %s\n", error.c_str());
-        std::fprintf(stderr,
-                     "usage: qd_contentgen --out DIR [--jobs N] [--only TEXT] [--sheet FILE] [--list] [-v]\n");
+        std::fprintf(stderr, "usage: qd_contentgen --out DIR [--jobs N] [--only TEXT] [--sheet FILE] [--list] [-v]\n");
         return 2;
     }
 
@@ -52,8 +51,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "qd_contentgen: %s\n", error.c_str());
         ++failed;
     }
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now() - start).count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     if (options.verbose || failed != 0)
         std::fprintf(stderr, "qd_contentgen: %zu jobs, %d failed, %u files written, %u unchanged, %lld ms\n",
                      jobs.size(), failed, generator.filesWritten(), generator.filesUnchanged(),

@@ -76,7 +76,8 @@ bool ParseNumber(const std::string& text, std::uint32_t& ref_value)
 
 bool AllDigits(const std::string& text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 std::string JsonString(const std::string& text)
@@ -198,19 +199,21 @@ int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         out << "{\n  \"file\": " << JsonString(BaseName(path)) << ",\n  \"uid\": " << uid
             << ",\n  \"headerLength\": " << h.headerLength << ",\n  \"version\": \"" << int(h.majorVersion) << "."
             << int(h.minorVersion) << "\",\n  \"bitsPerPixel\": " << int(h.bitsPerPixel) << ",\n  \"encoding\": \""
-            << EncodingName(h.encoding) << "\",\n  \"frameWidth\": " << h.frameWidth << ",\n  \"frameHeight\": "
-            << h.frameHeight << ",\n  \"frameCount\": " << h.frameCount << ",\n  \"pixelFlags\": "
-            << int(h.pixelFlags) << ",\n  \"name\": " << JsonString(h.name) << ",\n  \"nameSuffix\": "
-            << JsonString(h.nameSuffix) << ",\n  \"description\": " << JsonString(h.description)
-            << ",\n  \"mouseTolerance\": " << h.MousePointTolerance() << ",\n  \"massInTenthsOfKilogram\": "
-            << h.massInTenthsOfKilogram << ",\n  \"averageThickness\": " << h.averageObjectThicknessInZ
+            << EncodingName(h.encoding) << "\",\n  \"frameWidth\": " << h.frameWidth
+            << ",\n  \"frameHeight\": " << h.frameHeight << ",\n  \"frameCount\": " << h.frameCount
+            << ",\n  \"pixelFlags\": " << int(h.pixelFlags) << ",\n  \"name\": " << JsonString(h.name)
+            << ",\n  \"nameSuffix\": " << JsonString(h.nameSuffix)
+            << ",\n  \"description\": " << JsonString(h.description)
+            << ",\n  \"mouseTolerance\": " << h.MousePointTolerance()
+            << ",\n  \"massInTenthsOfKilogram\": " << h.massInTenthsOfKilogram
+            << ",\n  \"averageThickness\": " << h.averageObjectThicknessInZ
             << ",\n  \"animationStartDelay\": " << JsonString(delay) << ",\n  \"repeat\": " << JsonString(repeat)
-            << ",\n  \"pendulum\": " << (h.pendulumAnimation ? "true" : "false") << ",\n  \"msPerFrame\": "
-            << h.msecPerFrame << ",\n  \"pointsValue\": " << h.pointsValue.value_or(0)
+            << ",\n  \"pendulum\": " << (h.pendulumAnimation ? "true" : "false")
+            << ",\n  \"msPerFrame\": " << h.msecPerFrame << ",\n  \"pointsValue\": " << h.pointsValue.value_or(0)
             << ",\n  \"hitTestSubRectangles\": " << h.hitTestSubRectangleCount << ",\n  \"frames\": [";
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            out << (i ? ", " : "") << "{\"transparent\": " << frames[i].transparent << ", \"partial\": "
-                << frames[i].partial << ", \"opaque\": " << frames[i].opaque << "}";
+            out << (i ? ", " : "") << "{\"transparent\": " << frames[i].transparent
+                << ", \"partial\": " << frames[i].partial << ", \"opaque\": " << frames[i].opaque << "}";
         }
         out << "]\n}\n";
         return kExitOk;
@@ -259,7 +262,7 @@ bool ReadPngStrip(const std::string& path, std::vector<std::uint32_t>& ref_pixel
         png_image_free(&image);
         return false;
     }
-    image.format = PNG_FORMAT_BGRA;   // in memory: 0xAARRGGBB on a little-endian machine
+    image.format = PNG_FORMAT_BGRA; // in memory: 0xAARRGGBB on a little-endian machine
     ref_pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0u);
     if (!png_image_finish_read(&image, nullptr, ref_pixels.data(), 0, nullptr)) {
         err << "hlitool: " << path << ": PNG decoding failed: " << image.message << "\n";
@@ -317,8 +320,8 @@ int Pack(const std::vector<std::string>& args, std::ostream& err)
         return kExitUsage;
     }
     for (const auto& [key, value] : options) {
-        static const char* known[] = {"--frames", "--flags", "--ms-per-frame", "--repeat", "--delay",
-                                      "--points", "--name", "--description", "--encoding"};
+        static const char* known[] = {"--frames", "--flags", "--ms-per-frame", "--repeat",  "--delay",
+                                      "--points", "--name",  "--description",  "--encoding"};
         if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) ==
             std::end(known)) {
             err << "hlitool pack: unknown option " << key << "\n";

@@ -25,9 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPlayWidth = 800;
-constexpr int kPlayHeight = 495;   // the scene above the bottom frame
+constexpr int kPlayHeight = 495; // the scene above the bottom frame
 constexpr int kMinVisiblePixels = 64;
-constexpr int kCoverAlpha = 128;   // a pixel at least this opaque hides what lies under it
+constexpr int kCoverAlpha = 128; // a pixel at least this opaque hides what lies under it
 constexpr int kMaxObjectLines = 249;
 
 // File bits of a placement line's flags token.
@@ -42,11 +42,15 @@ constexpr std::uint32_t kDropSameUid = 0x8000;
 constexpr std::uint32_t kDropSameFrame = 0x10000;
 constexpr std::uint32_t kDropCircle = 0x20000;
 constexpr std::uint32_t kDrops = kDropSameUid | kDropSameFrame | kDropCircle;
-constexpr int kStageShift = 18;    // file bits 0x40000-0x200000: the stage index
+constexpr int kStageShift = 18; // file bits 0x40000-0x200000: the stage index
 constexpr std::uint32_t kVisit1 = 0x400000;
 constexpr std::uint32_t kVisit2 = 0x800000;
 
-enum class Role { Object, Shadow, CutOut };
+enum class Role {
+    Object,
+    Shadow,
+    CutOut
+};
 
 struct Picture {
     bool found = false;
@@ -69,7 +73,8 @@ struct Entry {
 
     bool Findable() const
     {
-        return picture && picture->found && picture->role == Role::Object && (flags & (kDecoration | kKinds | kHintMirror)) == 0;
+        return picture && picture->found && picture->role == Role::Object &&
+               (flags & (kDecoration | kKinds | kHintMirror)) == 0;
     }
     int Stage() const { return static_cast<int>((flags >> kStageShift) & 0xF); }
 };
@@ -101,7 +106,8 @@ bool DecodeInto(const fs::path& file, Picture& ref_picture)
     ref_picture.height = static_cast<int>(image.header.frameHeight);
     ref_picture.name = image.header.name;
     ref_picture.frame0.assign(image.pixels.begin(),
-                              image.pixels.begin() + static_cast<std::ptrdiff_t>(ref_picture.width) * ref_picture.height);
+                              image.pixels.begin() +
+                                  static_cast<std::ptrdiff_t>(ref_picture.width) * ref_picture.height);
     return true;
 }
 
@@ -121,7 +127,9 @@ Picture FindPicture(const fs::path& gameDir, std::uint32_t uid)
             continue;
         p.found = true;
         p.path = std::string(folder[0]) + name;
-        p.role = std::string(folder[1]) == "shadow" ? Role::Shadow : std::string(folder[1]) == "cutout" ? Role::CutOut : Role::Object;
+        p.role = std::string(folder[1]) == "shadow"   ? Role::Shadow
+                 : std::string(folder[1]) == "cutout" ? Role::CutOut
+                                                      : Role::Object;
         DecodeInto(file, p);
         return p;
     }
@@ -182,8 +190,8 @@ std::vector<Entry> ReadPlacementFile(const std::string& text, const std::string&
             ++count;
         const int expected = (e.flags & kDropCircle) != 0 ? 16 : 13;
         if (count != expected)
-            faults.push_back(file + " line " + std::to_string(e.lineNumber) + ": " + std::to_string(count) + " tokens, " +
-                             std::to_string(expected) + " expected");
+            faults.push_back(file + " line " + std::to_string(e.lineNumber) + ": " + std::to_string(count) +
+                             " tokens, " + std::to_string(expected) + " expected");
         entries.push_back(e);
     }
     if (entries.size() > static_cast<std::size_t>(kMaxObjectLines))
@@ -249,7 +257,8 @@ std::vector<int> VisibleOwners(const std::vector<Entry>& entries)
                 int u, v;
                 if (!SourcePixel(*e, x + 0.5, y + 0.5, u, v))
                     continue;
-                if (static_cast<int>(e->picture->frame0[static_cast<std::size_t>(v) * e->picture->width + u] >> 24) >= kCoverAlpha)
+                if (static_cast<int>(e->picture->frame0[static_cast<std::size_t>(v) * e->picture->width + u] >> 24) >=
+                    kCoverAlpha)
                     owner[static_cast<std::size_t>(y) * kPlayWidth + x] = e->index;
             }
     }
@@ -263,7 +272,8 @@ bool ClickableAt(const std::vector<Entry>& entries, const Entry& self, int x, in
         if (&e == &self || !e.picture || !e.picture->found || e.picture->width == 0)
             continue;
         int u, v;
-        if (SourcePixel(e, x + 0.5, y + 0.5, u, v) && (e.picture->frame0[static_cast<std::size_t>(v) * e.picture->width + u] >> 24) != 0)
+        if (SourcePixel(e, x + 0.5, y + 0.5, u, v) &&
+            (e.picture->frame0[static_cast<std::size_t>(v) * e.picture->width + u] >> 24) != 0)
             return true;
     }
     return false;
@@ -291,7 +301,8 @@ void CheckSpecials(const HLXSceneRule& rule, const std::vector<Entry>& entries, 
             ++keys;
         } else if (key && kinds == kKind40 && (e.flags & kDropCircle) != 0 && rule.reward == HLXSceneReward::ShardBox) {
             ++trayKeys;
-            if (e.drop[0] < 0 || e.drop[0] >= kPlayWidth || e.drop[1] < 55 || e.drop[1] >= kPlayHeight || e.drop[2] <= 0)
+            if (e.drop[0] < 0 || e.drop[0] >= kPlayWidth || e.drop[1] < 55 || e.drop[1] >= kPlayHeight ||
+                e.drop[2] <= 0)
                 faults.push_back(Describe(file, e) + ": the key's drop point lies outside the play area");
         } else if (box && kinds == kKind40 && rule.reward == HLXSceneReward::ShardBox) {
             ++boxes;
@@ -310,7 +321,8 @@ void CheckSpecials(const HLXSceneRule& rule, const std::vector<Entry>& entries, 
         need(keys == 1, "a Rose Key scene needs one Rose Key 944430386 marked x800010 (no drop bits)");
         break;
     case HLXSceneReward::Portrait:
-        need(portraits == 1, ("a portrait scene needs its portrait " + std::to_string(rule.portraitUid) + " marked x800020").c_str());
+        need(portraits == 1,
+             ("a portrait scene needs its portrait " + std::to_string(rule.portraitUid) + " marked x800020").c_str());
         break;
     case HLXSceneReward::ShardBox:
         need(boxes == 1, "a shard-box scene needs the locked box 944440701 marked x800010");
@@ -340,13 +352,15 @@ void CheckFinalRoom(const std::vector<Entry>& entries, const std::string& file, 
             hand = true;
             const long r = std::lround(e.rotation);
             if (r % 360 == 0 || r % 15 != 0 || std::fabs(e.rotation - static_cast<double>(r)) > 1e-6)
-                faults.push_back(Describe(file, e) + ": the clock hand's turn must be a non-zero multiple of 15 degrees");
+                faults.push_back(Describe(file, e) +
+                                 ": the clock hand's turn must be a non-zero multiple of 15 degrees");
         }
     }
     if (stage0 != 9)
         faults.push_back(file + ": " + std::to_string(stage0) + " drop items in stage 0, the nine shards expected");
     if (stage1 != 7)
-        faults.push_back(file + ": " + std::to_string(stage1) + " drop items in stage 1, five scrolls and two keys expected");
+        faults.push_back(file + ": " + std::to_string(stage1) +
+                         " drop items in stage 1, five scrolls and two keys expected");
     if (!silverpane)
         faults.push_back(file + ": no portrait-kind object named \"Silverpane\"");
     if (!deed || !glow || !hand)
@@ -376,7 +390,8 @@ void CheckScene(const fs::path& gameDir, const HLXSceneRule& rule, std::map<std:
         if (!e.picture->error.empty())
             faults.push_back(Describe(file, e) + ": " + e.picture->error);
         if (e.uid / 100000000u == 9 && e.uid % 10 == 9)
-            faults.push_back(Describe(file, e) + ": a clip-art UID ending in 9 names the same file as the one ending in 0");
+            faults.push_back(Describe(file, e) +
+                             ": a clip-art UID ending in 9 names the same file as the one ending in 0");
         if (e.scale <= 0 || e.opacity <= 0)
             faults.push_back(Describe(file, e) + ": scale and opacity must not be 0");
     }
@@ -404,8 +419,8 @@ void CheckScene(const fs::path& gameDir, const HLXSceneRule& rule, std::map<std:
         if (n < 12 || n > 80)
             faults.push_back(file + ": " + std::to_string(n) + " findable objects, 12 to 80 needed");
         if (even < 12 || odd < 12)
-            faults.push_back(file + ": " + std::to_string(even) + " findable objects at even and " + std::to_string(odd) +
-                             " at odd entries, 12 of each needed for two different lists");
+            faults.push_back(file + ": " + std::to_string(even) + " findable objects at even and " +
+                             std::to_string(odd) + " at odd entries, 12 of each needed for two different lists");
         if (hintMirrors < 1 || hintMirrors > 2)
             faults.push_back(file + ": " + std::to_string(hintMirrors) + " hint mirrors, one or two expected");
         CheckSpecials(rule, entries, file, faults);
@@ -437,7 +452,8 @@ void CheckScene(const fs::path& gameDir, const HLXSceneRule& rule, std::map<std:
             ++visible[static_cast<std::size_t>(o)];
     for (const Entry* e : findables)
         if (visible[static_cast<std::size_t>(e->index)] < kMinVisiblePixels)
-            faults.push_back(Describe(file, *e) + ": only " + std::to_string(visible[static_cast<std::size_t>(e->index)]) +
+            faults.push_back(Describe(file, *e) + ": only " +
+                             std::to_string(visible[static_cast<std::size_t>(e->index)]) +
                              " opaque pixels visible, at least 64 needed");
 }
 
@@ -475,7 +491,8 @@ bool ReadJpeg(const std::vector<std::uint8_t>& bytes, std::vector<std::uint32_t>
         for (int x = 0; x < ref_w; ++x)
             ref_pixels[static_cast<std::size_t>(y) * ref_w + x] =
                 0xFF000000u | (static_cast<std::uint32_t>(row[static_cast<std::size_t>(x) * 3]) << 16) |
-                (static_cast<std::uint32_t>(row[static_cast<std::size_t>(x) * 3 + 1]) << 8) | row[static_cast<std::size_t>(x) * 3 + 2];
+                (static_cast<std::uint32_t>(row[static_cast<std::size_t>(x) * 3 + 1]) << 8) |
+                row[static_cast<std::size_t>(x) * 3 + 2];
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -544,12 +561,14 @@ int CheckScenes(const std::string& gameDir, const std::vector<std::uint32_t>& sc
         CheckScene(gameDir, rule, pictures, entries, faults);
         if (!pngDir.empty() && !entries.empty()) {
             std::string error;
-            if (!WriteScenePicture(gameDir, rule.uid, entries, fs::path(pngDir) / (std::to_string(rule.uid) + ".png"), error))
+            if (!WriteScenePicture(gameDir, rule.uid, entries, fs::path(pngDir) / (std::to_string(rule.uid) + ".png"),
+                                   error))
                 faults.push_back(error);
         }
     }
     for (std::uint32_t uid : scenes)
-        if (std::none_of(kHLXSceneRules.begin(), kHLXSceneRules.end(), [uid](const HLXSceneRule& r) { return r.uid == uid; }))
+        if (std::none_of(kHLXSceneRules.begin(), kHLXSceneRules.end(),
+                         [uid](const HLXSceneRule& r) { return r.uid == uid; }))
             faults.push_back(std::to_string(uid) + ": not a scene of the game");
     for (const std::string& f : faults)
         err << "hlitool check: " << f << "\n";

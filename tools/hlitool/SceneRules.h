@@ -5,8 +5,17 @@
 #include <array>
 #include <cstdint>
 
-enum class HLXSceneType { Castle, Differences, Final };
-enum class HLXSceneReward { None, RoseKey, Portrait, ShardBox };
+enum class HLXSceneType {
+    Castle,
+    Differences,
+    Final
+};
+enum class HLXSceneReward {
+    None,
+    RoseKey,
+    Portrait,
+    ShardBox
+};
 
 struct HLXSceneRule {
     std::uint32_t uid;

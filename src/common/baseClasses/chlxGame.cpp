@@ -46,11 +46,10 @@ CHLXResult CHLXGame::Initialize(int iScreenWidth, int iScreenHeight, int iColorD
                                 std::uint32_t uiHintTokenSlots, std::uint32_t uiHintTokenBaseID, std::uint32_t,
                                 float fHintTokenCost, int iSpriteManagerParameter, bool bSpriteManagerFlagA,
                                 bool bSpriteManagerFlagB, const char* overlayBackgroundLargePath,
-                                const char* overlayBackgroundExtraLargePath, int iOverlayLayoutA,
-                                int iOverlayLayoutB, int iOverlayLayoutC, int iOverlayLayoutD, std::uint8_t,
-                                const char* cursorSpritePath, const char* mirrorCursorSpritePath,
-                                bool bMirrorCursorHorizontally, HLXLevelTestCallback pfnIsBlockEndLevel,
-                                HLXLevelValueCallback pfnLevelValue)
+                                const char* overlayBackgroundExtraLargePath, int iOverlayLayoutA, int iOverlayLayoutB,
+                                int iOverlayLayoutC, int iOverlayLayoutD, std::uint8_t, const char* cursorSpritePath,
+                                const char* mirrorCursorSpritePath, bool bMirrorCursorHorizontally,
+                                HLXLevelTestCallback pfnIsBlockEndLevel, HLXLevelValueCallback pfnLevelValue)
 {
     if (iNonZeroSetting == 0) {
         return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
@@ -345,7 +344,7 @@ CHLXResult CHLXGame::Close(bool bWriteSettings)
 
     // 5. Release, in this order.
     ReleaseSpritesOnStage();
-    m_overlayButtons.Release();   // after the manager: its copies share the prototypes' pictures
+    m_overlayButtons.Release(); // after the manager: its copies share the prototypes' pictures
     m_backgroundPlay = SHLXBackgroundNoSprites{};
     m_backgroundOverlay = SHLXBackgroundNoSprites{};
     for (std::string& path : m_astrOverlayBackgroundPaths) {

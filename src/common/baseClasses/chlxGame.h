@@ -196,15 +196,14 @@ public:
     // The positional forms of the two, in the described argument order (a picture that cannot be
     // loaded, such as HLX_OVERLAY_NO_PICTURE, gives the drawn frame). New code uses the named forms.
     CHLXResult HLXScreenOverlayMessage(const char* text, std::uint32_t uiStartTimeInMsec, const char* picture,
-                                       bool bCentred, std::int32_t iWidth, std::int32_t iHeight,
-                                       std::int32_t iOffsetX, std::int32_t iOffsetY, std::int32_t iFontSize,
-                                       std::uint32_t uiFirstButtonID, std::uint32_t uiSecondButtonID,
-                                       std::int32_t iCloseDelayInMsec, CHLXSprite2D* pIllustration,
-                                       bool bQuoteDescription, bool bWrap, const HLXTutorialArrow* pArrow,
-                                       std::uint32_t uiPauseOption, bool bClearOverlaySprites,
-                                       bool bIllustrationAtSide, float fRed, float fGreen, float fBlue, float fAlpha,
-                                       bool bFirstButtonOutside, const char* firstLabel, const char* secondLabel,
-                                       bool bHidePointerFirst);
+                                       bool bCentred, std::int32_t iWidth, std::int32_t iHeight, std::int32_t iOffsetX,
+                                       std::int32_t iOffsetY, std::int32_t iFontSize, std::uint32_t uiFirstButtonID,
+                                       std::uint32_t uiSecondButtonID, std::int32_t iCloseDelayInMsec,
+                                       CHLXSprite2D* pIllustration, bool bQuoteDescription, bool bWrap,
+                                       const HLXTutorialArrow* pArrow, std::uint32_t uiPauseOption,
+                                       bool bClearOverlaySprites, bool bIllustrationAtSide, float fRed, float fGreen,
+                                       float fBlue, float fAlpha, bool bFirstButtonOutside, const char* firstLabel,
+                                       const char* secondLabel, bool bHidePointerFirst);
     CHLXResult HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayLayoutElement& element,
                                                          std::uint32_t uiStartTimeInMsec, bool bPresentNow,
                                                          bool bNewOverlay, std::uint32_t uiPauseOption,
@@ -239,8 +238,8 @@ public:
     // Player while there is a current player, and Continue back to the menu. It needs nothing of
     // the concrete game, so the game class uses it as it stands.
     CHLXResult LoadChangeUserScreenOverlayMessage();
-    CHLXResult UpdateLoadingProgressScreen(float fProgress, bool bForce, int iY, bool bShowText,
-                                           std::uint32_t uiSound, std::uint32_t uiSoundIntervalInMsec);
+    CHLXResult UpdateLoadingProgressScreen(float fProgress, bool bForce, int iY, bool bShowText, std::uint32_t uiSound,
+                                           std::uint32_t uiSoundIntervalInMsec);
     // Options controls: a slider at the pointer's x, and the two check boxes.
     CHLXResult SetVolumeFromOptionsSlider(std::uint32_t uiSliderID, int iPointerX);
     CHLXResult ToggleOptionsCheckBox(std::uint32_t uiCheckBoxID);
@@ -313,7 +312,7 @@ public:
     bool IsInitialized() const { return m_bInitialized; }
     bool IsSoundEnabled() const { return m_bSoundEnabled; }
     std::int32_t GetCurrentGameLevel() const { return m_iCurrentGameLevel; }
-    kit::TextFace* GetFont(int iFontSize) const;   // 20, 14, or the display face for any other size
+    kit::TextFace* GetFont(int iFontSize) const; // 20, 14, or the display face for any other size
     kit::MusicStream* GetMusic() const { return m_pMusic.get(); }
     kit::Sample* GetSoundEffect(std::uint32_t uiIndex) const;
     kit::Picture* GetBackgroundGraphic(bool bForOverlay) const;
@@ -423,8 +422,8 @@ public:
     CHLXResult ZoomInImage(kit::Picture* pGraphic, std::uint32_t uiDurationInMsec, int iX, int iY, int iWidth,
                            int iHeight);
     // Kind 1 fade in by brightness, 2 fade out by brightness, 3 fade in by opacity.
-    CHLXResult FadeImage(kit::Picture* pGraphic, std::uint32_t uiDurationInMsec, int iKind, int iX, int iY,
-                         int iWidth, int iHeight);
+    CHLXResult FadeImage(kit::Picture* pGraphic, std::uint32_t uiDurationInMsec, int iKind, int iX, int iY, int iWidth,
+                         int iHeight);
     // Into the overlay background while an overlay message is open, else into the play background.
     CHLXResult DrawLine(int iX1, int iY1, int iX2, int iY2, float fRed, float fGreen, float fBlue, float fAlpha);
     // Into the background like DrawLine; straight onto the screen while the pause message is shown.
@@ -439,12 +438,11 @@ public:
                                                       float fScale, float fRadius, std::int32_t iDeathBehavior);
     CHLXResult HighlightThisSpriteWithSurroundingBling(std::uint32_t uiTimeInMsec, CHLXSprite2D* pSprite,
                                                        CHLXSprite2D* pBlingTemplate, std::uint32_t uiCount,
-                                                       std::uint32_t uiDelayStepInMsec,
-                                                       std::uint32_t uiDurationInMsec, float fScale, float fRadius,
-                                                       std::int32_t iDeathBehavior);
+                                                       std::uint32_t uiDelayStepInMsec, std::uint32_t uiDurationInMsec,
+                                                       float fScale, float fRadius, std::int32_t iDeathBehavior);
     CHLXResult HighlightFromPointToPointWithTrailOfBling(std::uint32_t uiTimeInMsec, float fX1, float fY1, float fX2,
-                                                         float fY2, CHLXSprite2D* pBlingTemplate,
-                                                         std::uint32_t uiCount, std::uint32_t uiDelayStepInMsec,
+                                                         float fY2, CHLXSprite2D* pBlingTemplate, std::uint32_t uiCount,
+                                                         std::uint32_t uiDelayStepInMsec,
                                                          std::uint32_t uiDurationInMsec, float fScale,
                                                          std::int32_t iDeathBehavior);
     // Remembers the sprite (by ID, so a sprite removed meanwhile is simply not found) in the ring
@@ -494,10 +492,10 @@ protected:
 private:
     struct SHLXBackgroundNoSprites {
         std::unique_ptr<kit::Picture> pGraphic;
-        std::vector<std::uint32_t> auiPixels;   // 0xAARRGGBB, row by row
+        std::vector<std::uint32_t> auiPixels; // 0xAARRGGBB, row by row
         int iWidth = 0;
         int iHeight = 0;
-        bool bDrawnSinceBuild = false;   // drawn (so given a texture) since the last capture or rebuild
+        bool bDrawnSinceBuild = false; // drawn (so given a texture) since the last capture or rebuild
     };
     SHLXBackgroundNoSprites& Background(bool bForOverlay);
     const SHLXBackgroundNoSprites& Background(bool bForOverlay) const;
@@ -524,8 +522,7 @@ private:
     // Overlay messages (chlxGameOverlay.cpp).
     bool EnterOverlayBusy();
     CHLXResult PlaceOverlayButtonCopy(CHLXSprite2D* pPrototype, std::uint32_t uiButtonID, float fX, float fY,
-                                      std::uint32_t uiTimeInMsec, const std::string& label,
-                                      CHLXSprite2D*& ref_pCopy);
+                                      std::uint32_t uiTimeInMsec, const std::string& label, CHLXSprite2D*& ref_pCopy);
     CHLXResult PlaceOverlayIllustrationCopy(CHLXSprite2D* pIllustration, std::uint32_t uiCopyID, float fX, float fY,
                                             std::uint32_t uiTimeInMsec, const std::string& label,
                                             CHLXSprite2D*& ref_pCopy);
@@ -548,12 +545,12 @@ protected:
     std::unique_ptr<kit::Window> m_pWindow;
     std::unique_ptr<kit::Input> m_pInput;
     std::unique_ptr<kit::Instance> m_pInstance;
-    CHLXSpriteManager* m_pSpriteManager = nullptr;   // owned once the sprite manager exists
+    CHLXSpriteManager* m_pSpriteManager = nullptr; // owned once the sprite manager exists
     HLXLevelTestCallback m_pfnIsBlockEndLevel = nullptr;
     HLXLevelValueCallback m_pfnLevelValue = nullptr;
     bool m_bScreenSaverWasActive = false;
     std::string m_strTitle;
-    std::string m_strTitleCopy;       // at most HLX_MAX_TITLE_LENGTH characters
+    std::string m_strTitleCopy; // at most HLX_MAX_TITLE_LENGTH characters
     std::string m_strContactText;
     CHLXResult m_resultConstructor;
     std::string m_strImageRootFolder;
@@ -567,7 +564,7 @@ protected:
     std::unique_ptr<kit::TextFace> m_pFont20;
     std::unique_ptr<kit::TextFace> m_pFont14;
     std::unique_ptr<kit::TextFace> m_pFontDisplay;
-    std::array<std::unique_ptr<kit::Sample>, HLX_SOUND_EFFECTS_COUNT + 1> m_apSoundEffects;   // 1-42
+    std::array<std::unique_ptr<kit::Sample>, HLX_SOUND_EFFECTS_COUNT + 1> m_apSoundEffects; // 1-42
     std::unique_ptr<kit::MusicStream> m_pMusic;
     std::string m_strMusicFilePath;
 
@@ -583,7 +580,7 @@ protected:
     // ---- Cursors (chlxGameInput.cpp) -----------------------------------------------------------
     std::string m_strCursorSpritePath;
     std::string m_strMirrorCursorSpritePath;
-    CHLXSprite2D* m_pCursorSprite = nullptr;         // owned once cursor sprites exist
+    CHLXSprite2D* m_pCursorSprite = nullptr; // owned once cursor sprites exist
     CHLXSprite2D* m_pMirrorCursorSprite = nullptr;
     int m_iCursorHotSpotOffsetX = 0;
     int m_iCursorHotSpotOffsetY = 0;
@@ -608,8 +605,8 @@ protected:
     // ---- Players (chlxGamePlayers.cpp) ----------------------------------------------------------
     // The twelve slots with the active slot and the player count, and the files.
     CHLXPlayerRoster m_players;
-    bool m_bGameInProgress = false;   // the game class's: the current level belongs to a game being played
-    bool m_bFreshStart = false;       // the chosen player has no game worth resuming
+    bool m_bGameInProgress = false; // the game class's: the current level belongs to a game being played
+    bool m_bFreshStart = false;     // the chosen player has no game worth resuming
     bool m_bWriteOptionsRemembered = false;
     bool m_bRememberedSaveProgress = false;
     bool m_bRememberedFlag = false;
@@ -674,8 +671,8 @@ protected:
     std::uint32_t m_uiTargetSpriteID = 0;
     int m_iDropPointX = 0;
     int m_iDropPointY = 0;
-    CHLXSprite2D* m_pSparkleSprite = nullptr;   // not owned
-    CHLXSprite2D* m_pCaptionSprite = nullptr;   // not owned
+    CHLXSprite2D* m_pSparkleSprite = nullptr; // not owned
+    CHLXSprite2D* m_pCaptionSprite = nullptr; // not owned
     std::uint32_t m_uiLastOverlayScreenSaverCheck = HLX_NO_TIME;
     std::array<std::uint32_t, HLX_MAX_HINT_TOKEN_SLOTS> m_auiToBeBlingHighlightedIDs{};
     std::uint32_t m_uiToBeBlingHighlightedWritePosition = 0;
@@ -688,25 +685,25 @@ protected:
 
     // ---- Overlay messages and standard dialogs (chlxGameOverlay.cpp, chlxGameDialogs.cpp) --------
     CHLXOverlayButtonPrototypes m_overlayButtons;
-    CHLXSprite2D* m_pTutorialArrowPrototype = nullptr;   // the play scene's; not owned
-    HLXTutorialArrow m_tutorialArrow;                    // copied from the last message
+    CHLXSprite2D* m_pTutorialArrowPrototype = nullptr; // the play scene's; not owned
+    HLXTutorialArrow m_tutorialArrow;                  // copied from the last message
     std::int32_t m_iTutorialArrowTargetID = 0;
     bool m_bOverlayPictureBlend = true;
     std::string m_strCurrentOverlayText;
     bool m_bNameEntryActive = false;
     std::uint32_t m_uiNameEntryBoxCopyID = 0;
-    std::string m_strEnteredName;   // at most HLX_NAME_ENTRY_MAX_KEPT characters
-    std::string m_strAfreshOfferedName;   // a name whose changed profile the player was told of
+    std::string m_strEnteredName;       // at most HLX_NAME_ENTRY_MAX_KEPT characters
+    std::string m_strAfreshOfferedName; // a name whose changed profile the player was told of
     bool m_bTimedPlayChosen = false;
     bool m_bModeChoicePending = false;
     bool m_bMirroredScenesUnlocked = false;
-    std::uint32_t m_uiLoadingNextSoundTime = 0;   // the first update plays its sound
+    std::uint32_t m_uiLoadingNextSoundTime = 0; // the first update plays its sound
 
     // ---- Hidden-object placement (chlxGamePlacement.cpp) ------------------------------------------
     HLXSpecialObjectCounters m_auiSpecialObjectCounts{};
 
     // ---- Score display and hint tokens (chlxGameLevels.cpp) --------------------------------------
-    CHLXSprite2D* m_pHintTokenTemplate = nullptr;   // the game class's; not owned
-    CHLXSprite2D* m_pScoreDisplaySprite = nullptr;  // the game class's; not owned
+    CHLXSprite2D* m_pHintTokenTemplate = nullptr;  // the game class's; not owned
+    CHLXSprite2D* m_pScoreDisplaySprite = nullptr; // the game class's; not owned
     bool m_bScoreDisplayOn = true;
 };

@@ -21,10 +21,7 @@ bool CHLXGame::UsesPlayBackground(bool bForce, bool bForOverlay) const
     return (!m_bOverlayMessageOpen && !bForOverlay) || bForce;
 }
 
-kit::Picture* CHLXGame::GetBackgroundGraphic(bool bForOverlay) const
-{
-    return Background(bForOverlay).pGraphic.get();
-}
+kit::Picture* CHLXGame::GetBackgroundGraphic(bool bForOverlay) const { return Background(bForOverlay).pGraphic.get(); }
 
 const std::vector<std::uint32_t>& CHLXGame::GetBackgroundPixels(bool bForOverlay) const
 {

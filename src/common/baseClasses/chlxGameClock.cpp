@@ -93,7 +93,8 @@ CHLXResult CHLXGame::ResumeNormalClockSpeed(std::uint32_t uiGameTime)
     } else if (m_uiSlowMotionStart != HLX_NO_TIME) {
         const double lost = 1.0 - static_cast<double>(m_fSlowMotionFactor);
         if (lost > 0.0) {
-            m_uiSlowMotionTotal += static_cast<std::uint32_t>(lost * static_cast<double>(uiGameTime - m_uiSlowMotionStart));
+            m_uiSlowMotionTotal +=
+                static_cast<std::uint32_t>(lost * static_cast<double>(uiGameTime - m_uiSlowMotionStart));
         }
         m_uiSlowMotionStart = HLX_NO_TIME;
     }
@@ -139,8 +140,8 @@ void CHLXGame::DrawPausedScreen()
 {
     // Drawn straight into the back buffer while the pause message is shown; the next time slice
     // presents it. A line that cannot be drawn leaves the dimmed screen, which still says paused.
-    static_cast<void>(DrawRectangle(0, 0, m_iScreenWidth, m_iScreenHeight, 0.0f, 0.0f, 0.0f, HLX_PAUSED_SCREEN_OPACITY,
-                                    true, 0));
+    static_cast<void>(
+        DrawRectangle(0, 0, m_iScreenWidth, m_iScreenHeight, 0.0f, 0.0f, 0.0f, HLX_PAUSED_SCREEN_OPACITY, true, 0));
     const std::string text = HLX_PAUSED_TEXT;
     int width = -1;
     static_cast<void>(DrawString(text,
@@ -238,8 +239,8 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
 
     // 4. Screen saver, every 30 s of game time: once for the process, once for this game.
     static std::uint32_t s_uiLastProcessScreenSaverCheck = HLX_NO_TIME;
-    for (auto [pLast, bPerGame] : {std::pair{&s_uiLastProcessScreenSaverCheck, false},
-                                   std::pair{&m_uiLastScreenSaverCheck, true}}) {
+    for (auto [pLast, bPerGame] :
+         {std::pair{&s_uiLastProcessScreenSaverCheck, false}, std::pair{&m_uiLastScreenSaverCheck, true}}) {
         if (*pLast == HLX_NO_TIME || uiNow - *pLast >= HLX_SCREEN_SAVER_CHECK_INTERVAL_IN_MSEC) {
             *pLast = uiNow;
             CheckScreenSaver(bPerGame);

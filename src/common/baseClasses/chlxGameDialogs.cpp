@@ -45,7 +45,7 @@ constexpr int kChangePlayerPlateStep = 32;
 constexpr int kChangePlayerPlateTop = 63;
 constexpr int kPlateCaptionX = 14;
 constexpr int kPlateCaptionY = 4;
-constexpr std::uint32_t kCurrentPlayerNameColor = 0xFFFFE080u;   // warm gold on the plate
+constexpr std::uint32_t kCurrentPlayerNameColor = 0xFFFFE080u; // warm gold on the plate
 
 // A copy that shows a prototype at a fixed place and depth (options controls). The sliders show
 // the player's volumes by themselves when they are drawn (their picture is cut by the level).
@@ -104,8 +104,10 @@ CHLXResult CHLXGame::OpenOptionsScreenOverlayMessage(const std::string& panelPic
     panel.iButtonID = static_cast<std::int32_t>(HLX_BUTTON_MAIN_MENU);
     panel.iButtonX = levelInProgress ? HLX_OPTIONS_MAIN_MENU_X_IN_LEVEL : HLX_OPTIONS_MAIN_MENU_X;
     panel.iButtonY = HLX_OPTIONS_BUTTON_ROW_Y;
-    result = HLXScreenOverlayMessagesWithLayoutControl(
-        panel, {.uiStartTimeInMsec = now, .bNewOverlay = true, .bPresentNow = !levelInProgress, .bClearOverlaySprites = true});
+    result = HLXScreenOverlayMessagesWithLayoutControl(panel, {.uiStartTimeInMsec = now,
+                                                               .bNewOverlay = true,
+                                                               .bPresentNow = !levelInProgress,
+                                                               .bClearOverlaySprites = true});
     if (result.IsSuccess() && levelInProgress) {
         HLXOverlayLayoutElement resume;
         resume.iButtonID = static_cast<std::int32_t>(HLX_BUTTON_CONTINUE);
@@ -128,17 +130,17 @@ CHLXResult CHLXGame::ShowOptionsControls(std::uint32_t uiTimeInMsec)
     CHLXSpriteManager& manager = *m_pSpriteManager;
     const float sliderX = static_cast<float>(HLX_OPTIONS_SLIDER_X);
     const float boxX = static_cast<float>(HLX_OPTIONS_CHECK_BOX_X);
-    CHLXResult result = InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_057_A), HLX_BUTTON_0000_057_A,
-                                          sliderX, static_cast<float>(HLX_OPTIONS_MUSIC_SLIDER_Y), kMusicSliderDepth,
-                                          uiTimeInMsec);
+    CHLXResult result =
+        InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_057_A), HLX_BUTTON_0000_057_A, sliderX,
+                          static_cast<float>(HLX_OPTIONS_MUSIC_SLIDER_Y), kMusicSliderDepth, uiTimeInMsec);
     if (result.IsSuccess()) {
         result = InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_057_B), HLX_BUTTON_0000_057_B, sliderX,
                                    static_cast<float>(HLX_OPTIONS_SOUND_SLIDER_Y), kSoundSliderDepth, uiTimeInMsec);
     }
     if (result.IsSuccess()) {
-        result = InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_056_A), HLX_BUTTON_0000_056_A, boxX,
-                                   static_cast<float>(HLX_OPTIONS_FULL_SCREEN_BOX_Y), kFullScreenBoxDepth,
-                                   uiTimeInMsec);
+        result =
+            InsertControlCopy(manager, m_overlayButtons.Get(HLX_BUTTON_0000_056_A), HLX_BUTTON_0000_056_A, boxX,
+                              static_cast<float>(HLX_OPTIONS_FULL_SCREEN_BOX_Y), kFullScreenBoxDepth, uiTimeInMsec);
         if (CHLXSprite2D* pBox = FindOverlaySprite(HLX_BUTTON_0000_056_A)) {
             pBox->SetFrameNumber(m_bFullScreen ? kCheckBoxChecked : kCheckBoxUnchecked);
         }
@@ -267,10 +269,11 @@ CHLXResult CHLXGame::OpenNameEntry(const std::string& text, const std::string& t
     }
     m_bNameEntryActive = true;
     m_strEnteredName.clear();
-    pBox->m_description = typedName;   // the box's copy starts with it
-    pBox->m_uiNameShownLength = 0;     // the caption is the typed text alone
-    CHLXResult result = pBox->SetUpForBlitOfDescriptionString(HLX_NAME_ENTRY_TEXT_OFFSET_X, HLX_NAME_ENTRY_TEXT_OFFSET_Y,
-                                                              true, 0, kNameEntryFontSize, -1, false, false, false);
+    pBox->m_description = typedName; // the box's copy starts with it
+    pBox->m_uiNameShownLength = 0;   // the caption is the typed text alone
+    CHLXResult result =
+        pBox->SetUpForBlitOfDescriptionString(HLX_NAME_ENTRY_TEXT_OFFSET_X, HLX_NAME_ENTRY_TEXT_OFFSET_Y, true, 0,
+                                              kNameEntryFontSize, -1, false, false, false);
     std::uint32_t now = 0;
     if (result.IsSuccess()) {
         result = GetGameTimeInMsec(now);
@@ -403,8 +406,9 @@ CHLXResult CHLXGame::LoadChangeUserScreenOverlayMessage()
     panel.iButtonID = static_cast<std::int32_t>(HLX_BUTTON_CONTINUE_TO_MENU);
     panel.iButtonX = room ? kChangePlayerContinueX : kChangePlayerContinueXWithoutNew;
     panel.iButtonY = kChangePlayerButtonRowY;
-    result = HLXScreenOverlayMessagesWithLayoutControl(
-        panel, {.uiStartTimeInMsec = now, .bNewOverlay = true, .bClearOverlaySprites = true});
+    result = HLXScreenOverlayMessagesWithLayoutControl(panel, {.uiStartTimeInMsec = now,
+                                                               .bNewOverlay = true,
+                                                               .bClearOverlaySprites = true});
 
     const auto buttonOnly = [&](std::uint32_t uiButtonID, int iX) {
         HLXOverlayLayoutElement element;
@@ -461,9 +465,10 @@ CHLXResult CHLXGame::UpdateLoadingProgressScreen(float fProgress, bool bForce, i
         return result;
     }
     if (bForce || (m_uiLoadingNextSoundTime != HLX_TIME_INDEFINITE && now >= m_uiLoadingNextSoundTime)) {
-        m_uiLoadingNextSoundTime = (uiSoundIntervalInMsec == HLX_NO_TIME || uiSoundIntervalInMsec == HLX_TIME_INDEFINITE)
-                                       ? HLX_TIME_INDEFINITE
-                                       : now + uiSoundIntervalInMsec;
+        m_uiLoadingNextSoundTime =
+            (uiSoundIntervalInMsec == HLX_NO_TIME || uiSoundIntervalInMsec == HLX_TIME_INDEFINITE)
+                ? HLX_TIME_INDEFINITE
+                : now + uiSoundIntervalInMsec;
         if (uiSound != 0) {
             result.KeepFirstError(PlaySoundEffect(uiSound, kLoadingSoundVolume));
         }

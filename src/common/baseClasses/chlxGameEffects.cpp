@@ -49,7 +49,7 @@ constexpr float kLowCentreDrop = 64.0f;
 
 // Where a rectangle goes: a picture's pixels or the back buffer, through the same two strokes.
 struct CHLXCanvas {
-    std::function<void(int, int, int, int, const kit::Color&, bool)> rectangle;   // right and bottom exclusive
+    std::function<void(int, int, int, int, const kit::Color&, bool)> rectangle; // right and bottom exclusive
     std::function<void(int, int, const kit::Color&)> point;
 };
 
@@ -122,8 +122,7 @@ class CHLXEffectPacer {
 public:
     explicit CHLXEffectPacer(std::uint32_t durationInMsec)
         : m_uiDurationInMsec(durationInMsec), m_uiStartInMsec(kit::Clock::milliseconds())
-    {
-    }
+    {}
 
     // After a step has been shown. Answers false when the clock went backwards (the effect stops).
     bool AfterStep(kit::Window& window, bool quitPromptOpen)
@@ -343,15 +342,14 @@ CHLXResult CHLXGame::DrawLine(int iX1, int iY1, int iX2, int iY2, float fRed, fl
     return result;
 }
 
-CHLXResult CHLXGame::DrawRectangle(int iLeft, int iTop, int iRight, int iBottom, float fRed, float fGreen,
-                                   float fBlue, float fAlpha, bool bFilled, int iCornerRadius)
+CHLXResult CHLXGame::DrawRectangle(int iLeft, int iTop, int iRight, int iBottom, float fRed, float fGreen, float fBlue,
+                                   float fAlpha, bool bFilled, int iCornerRadius)
 {
     if (!IsReady()) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
     if (m_bPauseMessageShown) {
-        return DrawRectangleOnScreen(iLeft, iTop, iRight, iBottom, fRed, fGreen, fBlue, fAlpha, bFilled,
-                                     iCornerRadius);
+        return DrawRectangleOnScreen(iLeft, iTop, iRight, iBottom, fRed, fGreen, fBlue, fAlpha, bFilled, iCornerRadius);
     }
     CHLXResult result = HLX_SUCCESS();
     if (kit::Picture* target = BackgroundForDrawing(result)) {
@@ -430,15 +428,14 @@ CHLXResult CHLXGame::PrepareBlingTemplate(CHLXSprite2D* pBlingTemplate, std::uin
 CHLXResult CHLXGame::HighlightThisPointWithSurroundingBling(std::uint32_t uiTimeInMsec, float fX, float fY,
                                                             CHLXSprite2D* pBlingTemplate, std::uint32_t uiCount,
                                                             std::uint32_t uiDelayStepInMsec,
-                                                            std::uint32_t uiDurationInMsec, float fScale,
-                                                            float fRadius, std::int32_t iDeathBehavior)
+                                                            std::uint32_t uiDurationInMsec, float fScale, float fRadius,
+                                                            std::int32_t iDeathBehavior)
 {
     CHLXResult result = PrepareBlingTemplate(pBlingTemplate, uiDurationInMsec, fScale);
     for (std::uint32_t i = 0; i < uiCount && !result.IsError(); ++i) {
         const float angle = static_cast<float>(i) * kTwoPi / static_cast<float>(uiCount);
         result = InsertBlingSparkle(uiTimeInMsec, *pBlingTemplate, fX, fY, fRadius * std::cos(angle),
-                                    fRadius * std::sin(angle), i * uiDelayStepInMsec, uiDurationInMsec,
-                                    iDeathBehavior);
+                                    fRadius * std::sin(angle), i * uiDelayStepInMsec, uiDurationInMsec, iDeathBehavior);
     }
     return result;
 }
@@ -486,8 +483,9 @@ CHLXResult CHLXGame::HighlightFromPointToPointWithTrailOfBling(std::uint32_t uiT
     for (std::uint32_t i = 0; i < uiCount && !result.IsError(); ++i) {
         // Along the line; each flies off along the line's direction.
         const float along = static_cast<float>(i);
-        result = InsertBlingSparkle(uiTimeInMsec, *pBlingTemplate, fX1 + along * stepX - stepX, fY1 + along * stepY - stepY,
-                                    stepX, stepY, i * uiDelayStepInMsec, uiDurationInMsec, iDeathBehavior);
+        result =
+            InsertBlingSparkle(uiTimeInMsec, *pBlingTemplate, fX1 + along * stepX - stepX, fY1 + along * stepY - stepY,
+                               stepX, stepY, i * uiDelayStepInMsec, uiDurationInMsec, iDeathBehavior);
     }
     return result;
 }

@@ -23,18 +23,32 @@ struct SHLXKeyAction {
 // Keys while an overlay message is open (no name being typed): delivered whether or not that
 // button is on the panel; the activation decides.
 constexpr SHLXKeyAction kOverlayKeys[] = {
-    {kit::KeyReturn, HLX_BUTTON_CONTINUE}, {'C', HLX_BUTTON_CONTINUE}, {'G', HLX_BUTTON_5555_011C},
-    {'N', HLX_BUTTON_NO},                  {'O', HLX_BUTTON_OK},       {'S', HLX_BUTTON_SKIP},
+    {kit::KeyReturn, HLX_BUTTON_CONTINUE},
+    {'C', HLX_BUTTON_CONTINUE},
+    {'G', HLX_BUTTON_5555_011C},
+    {'N', HLX_BUTTON_NO},
+    {'O', HLX_BUTTON_OK},
+    {'S', HLX_BUTTON_SKIP},
     {'Y', HLX_BUTTON_YES},
 };
 
 // Keys with no overlay message open (digits and the keypad's plus and minus are handled apart).
 constexpr SHLXKeyAction kPlainKeys[] = {
-    {kit::KeyUp, HLX_KEY_UP},       {'N', HLX_KEY_UP},        {'U', HLX_KEY_UP},
-    {kit::KeyLeft, HLX_KEY_LEFT},   {'L', HLX_KEY_LEFT},      {'W', HLX_KEY_LEFT},
-    {kit::KeyRight, HLX_KEY_RIGHT}, {'E', HLX_KEY_RIGHT},     {'R', HLX_KEY_RIGHT},
-    {kit::KeyDown, HLX_KEY_DOWN},   {'D', HLX_KEY_DOWN},      {'S', HLX_KEY_DOWN},
-    {'H', HLX_KEY_HOME},            {kit::KeyHome, HLX_KEY_HOME}, {kit::KeyReturn, HLX_KEY_ENTER},
+    {kit::KeyUp, HLX_KEY_UP},
+    {'N', HLX_KEY_UP},
+    {'U', HLX_KEY_UP},
+    {kit::KeyLeft, HLX_KEY_LEFT},
+    {'L', HLX_KEY_LEFT},
+    {'W', HLX_KEY_LEFT},
+    {kit::KeyRight, HLX_KEY_RIGHT},
+    {'E', HLX_KEY_RIGHT},
+    {'R', HLX_KEY_RIGHT},
+    {kit::KeyDown, HLX_KEY_DOWN},
+    {'D', HLX_KEY_DOWN},
+    {'S', HLX_KEY_DOWN},
+    {'H', HLX_KEY_HOME},
+    {kit::KeyHome, HLX_KEY_HOME},
+    {kit::KeyReturn, HLX_KEY_ENTER},
 };
 
 std::uint32_t LookUpKey(const SHLXKeyAction* table, std::size_t count, std::uint32_t key)
@@ -149,7 +163,7 @@ void CHLXGame::SetNameEntryLabel(bool bNameExists)
         return;
     }
     if (!pLabel->m_bCaptionEnabled) {
-        pLabel->m_uiNameShownLength = 0;   // the label alone, not the button's name
+        pLabel->m_uiNameShownLength = 0; // the label alone, not the button's name
         pLabel->SetUpForBlitOfDescriptionString(HLX_NAME_ENTRY_LABEL_OFFSET_X, HLX_NAME_ENTRY_LABEL_OFFSET_Y, true, 0,
                                                 HLX_FONT_20_PIXEL_HEIGHT, -1, false, false, false);
     }
@@ -182,8 +196,8 @@ CHLXResult CHLXGame::EditNameEntry(std::uint32_t uiKey, bool bShift, std::uint32
     }
     // A longer text must leave the box's spare room free in the 20-point face.
     if (changed && text.size() > before && m_pFont20 != nullptr &&
-        m_pFont20->measure(text) > static_cast<float>(static_cast<int>(pBox->m_uiFrameWidth) -
-                                                      HLX_NAME_ENTRY_BOX_SPARE_WIDTH)) {
+        m_pFont20->measure(text) >
+            static_cast<float>(static_cast<int>(pBox->m_uiFrameWidth) - HLX_NAME_ENTRY_BOX_SPARE_WIDTH)) {
         changed = false;
     }
     if (!changed) {
@@ -369,8 +383,8 @@ CHLXResult CHLXGame::ToggleFullScreen(bool bFullScreenWanted)
     kit::Clock::sleep(kFullScreenSwitchWaitInMsec);
 
     const kit::DesktopMode desktop = m_pWindow->desktopMode();
-    if (!m_bFullScreen && (desktop.width < HLX_MIN_WINDOWED_DESKTOP_WIDTH ||
-                           desktop.height < HLX_MIN_WINDOWED_DESKTOP_HEIGHT)) {
+    if (!m_bFullScreen &&
+        (desktop.width < HLX_MIN_WINDOWED_DESKTOP_WIDTH || desktop.height < HLX_MIN_WINDOWED_DESKTOP_HEIGHT)) {
         m_pWindow->setFullScreen(true);
         m_bFullScreen = m_pWindow->isFullScreen();
         m_bCannotGoWindowed = true;

@@ -45,9 +45,9 @@ std::unique_ptr<kit::Picture> LoadOverlayPicture(const std::string& gamePath)
 
 float Shadow(int i) { return HLX_OVERLAY_SHADOW[i]; }
 
-constexpr int kShadowSteps = 6;         // rings of a button or illustration shadow
-constexpr int kShadowReach = 12;        // how far down and right the shadow starts
-constexpr int kFrameShadowSteps = 10;   // rings of the drawn frame's shadow
+constexpr int kShadowSteps = 6;       // rings of a button or illustration shadow
+constexpr int kShadowReach = 12;      // how far down and right the shadow starts
+constexpr int kFrameShadowSteps = 10; // rings of the drawn frame's shadow
 constexpr int kFrameShadowReach = 20;
 constexpr int kFramePanelInset = 3;
 constexpr int kBorderOverlap = 3;
@@ -149,8 +149,9 @@ CHLXResult CHLXGame::PlaceOverlayIllustrationCopy(CHLXSprite2D* pIllustration, s
     if (result.IsError()) {
         return result;
     }
-    const CHLXSpriteManager::Position position = std::find_if(
-        list.begin(), list.end(), [&before](const CHLXSprite2D* pEntry) { return before.count(pEntry) == 0; });
+    const CHLXSpriteManager::Position position =
+        std::find_if(list.begin(), list.end(),
+                     [&before](const CHLXSprite2D* pEntry) { return before.count(pEntry) == 0; });
     if (position == list.end() || *position == nullptr) {
         return result;
     }
@@ -507,17 +508,17 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const HLXOverlayMessageOptions& opt
     std::vector<CHLXSprite2D*> copies;
     CHLXSprite2D* pCopy = nullptr;
     if (layout.first.bPlaced) {
-        result = PlaceOverlayButtonCopy(pFirst, uiFirstButtonID, static_cast<float>(layout.first.iX),
-                                        static_cast<float>(layout.first.iY), uiStartTimeInMsec, options.firstLabel,
-                                        pCopy);
+        result =
+            PlaceOverlayButtonCopy(pFirst, uiFirstButtonID, static_cast<float>(layout.first.iX),
+                                   static_cast<float>(layout.first.iY), uiStartTimeInMsec, options.firstLabel, pCopy);
         copies.push_back(pCopy);
     }
     if (result.IsSuccess() && layout.second.bPlaced) {
         const float keptScale = pSecond->m_fBaseScaleFactor;
         pSecond->ResetBaseScaleFactor(layout.second.fScale, false);
-        result = PlaceOverlayButtonCopy(pSecond, uiSecondButtonID, static_cast<float>(layout.second.iX),
-                                        static_cast<float>(layout.second.iY), uiStartTimeInMsec, options.secondLabel,
-                                        pCopy);
+        result =
+            PlaceOverlayButtonCopy(pSecond, uiSecondButtonID, static_cast<float>(layout.second.iX),
+                                   static_cast<float>(layout.second.iY), uiStartTimeInMsec, options.secondLabel, pCopy);
         pSecond->ResetBaseScaleFactor(keptScale, false);
         copies.push_back(pCopy);
     }
@@ -588,7 +589,8 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const HLXOverlayMessageOptions& opt
     const std::string shownText = messageText.substr(0, HLX_OVERLAY_MAX_TEXT);
     const std::vector<HLXOverlayTextRow> rows =
         HLXPlanOverlayTextRows(layout.lines, shownText, *pFace, layout.iDisplayLines, bWrap, layout.iLeft,
-                               layout.iTextWidth, layout.iTextTop, options.bCentred ? kit::Align::Centre : kit::Align::Left);
+                               layout.iTextWidth, layout.iTextTop,
+                               options.bCentred ? kit::Align::Centre : kit::Align::Left);
     DrawOverlayTextRows(*pFace, rows, options.fRed, options.fGreen, options.fBlue, options.fAlpha);
     pFace->setColor(kit::Color{});
     copies.push_back(pIllustrationCopy);
@@ -675,9 +677,9 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
     CHLXSprite2D* pButton = m_overlayButtons.ForPosition(buttonID, HLX_OVERLAY_POSITION_LAYOUT);
     if (pButton != nullptr) {
         CHLXSprite2D* pCopy = nullptr;
-        result = PlaceOverlayButtonCopy(pButton, buttonID, static_cast<float>(element.iButtonX),
-                                        static_cast<float>(element.iButtonY), uiStartTimeInMsec,
-                                        element.buttonLabel, pCopy);
+        result =
+            PlaceOverlayButtonCopy(pButton, buttonID, static_cast<float>(element.iButtonX),
+                                   static_cast<float>(element.iButtonY), uiStartTimeInMsec, element.buttonLabel, pCopy);
         copies.push_back(pCopy);
         if (result.IsError()) {
             return finish(result);
@@ -687,9 +689,9 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
     // Lines.
     const std::vector<std::string> lines = HLXSplitOverlayLines(element.text);
     int widest = 0;
-    const int displayLines = element.text.empty() ? 0
-                                                  : HLXCountOverlayDisplayLines(lines, *pFace, element.iColumnWidth,
-                                                                                element.bWrap, widest);
+    const int displayLines =
+        element.text.empty() ? 0
+                             : HLXCountOverlayDisplayLines(lines, *pFace, element.iColumnWidth, element.bWrap, widest);
     const int textHeight = displayLines * pFace->lineHeight();
 
     // The illustration.

@@ -134,7 +134,8 @@ void LayOutText(const HLXOverlayMessageLayoutInput& in, const kit::TextFace& fac
 }
 } // namespace
 
-HLXOverlayMessageLayout HLXComputeOverlayMessageLayout(const HLXOverlayMessageLayoutInput& in, const kit::TextFace& face)
+HLXOverlayMessageLayout HLXComputeOverlayMessageLayout(const HLXOverlayMessageLayoutInput& in,
+                                                       const kit::TextFace& face)
 {
     HLXOverlayMessageLayout out;
     // Step 10: box and content rectangle.

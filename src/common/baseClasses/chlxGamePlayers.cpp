@@ -10,7 +10,7 @@ CHLXPlayer* CHLXGame::GetCurrentPlayer()
 {
     const std::uint32_t slot = m_players.m_uiActivePlayer;
     return (slot >= 1 && slot <= m_players.m_uiPlayerCount && slot < HLX_MAX_PLAYER_SLOTS) ? &m_players.m_aPlayers[slot]
-                                                                                          : nullptr;
+                                                                                           : nullptr;
 }
 
 const CHLXPlayer* CHLXGame::GetCurrentPlayer() const { return const_cast<CHLXGame*>(this)->GetCurrentPlayer(); }
@@ -96,8 +96,8 @@ CHLXResult CHLXGame::WriteIniFileAndScores(const HLXSaveOptions& save)
         // Between levels the player resumes at the next one (or where a finished block continues).
         bool resumeSet = false;
         const std::int32_t next = GetNextGameLevel(resumeSet);
-        options.activeLevel = (HLXIsPlayLevel(next) && m_bResumeSet && m_iResumeLevel != HLX_NO_VALUE) ? m_iResumeLevel
-                                                                                                      : next;
+        options.activeLevel =
+            (HLXIsPlayLevel(next) && m_bResumeSet && m_iResumeLevel != HLX_NO_VALUE) ? m_iResumeLevel : next;
     }
     m_players.SetPaths(m_strSettingsFilePath, m_strUserDataFolder);
     return m_players.Write(options);
@@ -200,8 +200,8 @@ CHLXResult CHLXGame::SwitchPlayer(const std::string& name, const HLXPlayerModes&
         }
     } else {
         ClearResumeForNewPlayer(false);
-        const CHLXResult added =
-            m_players.AddPlayer(name, modes.bTimedPlay, modes.bOriginalScenes, static_cast<std::uint32_t>(m_iLevelsCount));
+        const CHLXResult added = m_players.AddPlayer(name, modes.bTimedPlay, modes.bOriginalScenes,
+                                                     static_cast<std::uint32_t>(m_iLevelsCount));
         if (added.IsError()) {
             return added;
         }

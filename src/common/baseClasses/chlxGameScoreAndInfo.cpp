@@ -202,8 +202,8 @@ void CHLXGameScoreAndInfo::StoreCheckWords()
 bool CHLXGameScoreAndInfo::IsValid(bool withCheckWords) const
 {
     const HLXDateTime& d = m_DateTime;
-    if (d.year < 1900 || d.year > 9009 || d.month < 1 || d.month > 12 || d.dayOfWeek > 6 || d.day < 1 ||
-        d.day > 31 || d.hour > 24 || d.minute > 60 || d.second > 60) {
+    if (d.year < 1900 || d.year > 9009 || d.month < 1 || d.month > 12 || d.dayOfWeek > 6 || d.day < 1 || d.day > 31 ||
+        d.hour > 24 || d.minute > 60 || d.second > 60) {
         return false;
     }
     if (m_iGameScore < m_iLevelScore) {
@@ -243,7 +243,7 @@ CHLXResult CHLXGameScoreAndInfo::ReadScore(const std::uint8_t* data, std::size_t
         return HLX_SUCCESS();
     }
     if (data == nullptr || available < kRecordSize) {
-        return HLX_RESULT(HLX_ERR_FILE_OPEN);   // the file ends inside a record
+        return HLX_RESULT(HLX_ERR_FILE_OPEN); // the file ends inside a record
     }
     *this = FromBytes(data);
     bytesRead = kRecordSize;

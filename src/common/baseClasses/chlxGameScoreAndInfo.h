@@ -14,7 +14,7 @@
 struct HLXDateTime {
     std::uint16_t year = 0;
     std::uint16_t month = 0;
-    std::uint16_t dayOfWeek = 0;   // 0 is Sunday
+    std::uint16_t dayOfWeek = 0; // 0 is Sunday
     std::uint16_t day = 0;
     std::uint16_t hour = 0;
     std::uint16_t minute = 0;
@@ -28,9 +28,9 @@ struct HLXDateTime {
 // Per-scene result kept by the game class, looked up by key.
 struct HLXSceneEntry {
     std::uint32_t key = 0;
-    std::uint8_t percentage = 0;   // 0-101
+    std::uint8_t percentage = 0; // 0-101
     std::uint8_t value = 0;
-    std::uint16_t reserved = 0;    // 0 in every valid record
+    std::uint16_t reserved = 0; // 0 in every valid record
 
     bool operator==(const HLXSceneEntry&) const = default;
 };
@@ -38,7 +38,7 @@ struct HLXSceneEntry {
 class CHLXGameScoreAndInfo {
 public:
     static constexpr std::size_t kRecordSize = 432;
-    static constexpr std::size_t kCheckedBytes = 424;   // the check words cover bytes 0-423
+    static constexpr std::size_t kCheckedBytes = 424; // the check words cover bytes 0-423
     using Bytes = std::array<std::uint8_t, kRecordSize>;
 
     CHLXGameScoreAndInfo() = default;

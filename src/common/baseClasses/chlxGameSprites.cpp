@@ -69,14 +69,14 @@ CHLXResult CHLXGame::CreateCursorSprites()
     const int mirrorX = m_bMirrorCursorHorizontally ? m_iScreenWidth - x - kMirrorCursorSide
                                                     : (x + m_iScreenWidth / 2 - kMirrorCursorSide) % m_iScreenWidth;
     bool allocationFailed = false;
-    m_pCursorSprite = LoadCursor(this, m_strCursorSpritePath,
-                                 CursorLoadOptions(static_cast<float>(x), static_cast<float>(y), HLX_POINTER_Z, 0),
-                                 allocationFailed);
-    m_pMirrorCursorSprite = LoadCursor(
-        this, m_strMirrorCursorSpritePath,
-        CursorLoadOptions(static_cast<float>(mirrorX), static_cast<float>(y - kMirrorCursorRise), HLX_MIRROR_POINTER_Z,
-                          0),
-        allocationFailed);
+    m_pCursorSprite =
+        LoadCursor(this, m_strCursorSpritePath,
+                   CursorLoadOptions(static_cast<float>(x), static_cast<float>(y), HLX_POINTER_Z, 0), allocationFailed);
+    m_pMirrorCursorSprite =
+        LoadCursor(this, m_strMirrorCursorSpritePath,
+                   CursorLoadOptions(static_cast<float>(mirrorX), static_cast<float>(y - kMirrorCursorRise),
+                                     HLX_MIRROR_POINTER_Z, 0),
+                   allocationFailed);
     if (allocationFailed && m_pCursorSprite == nullptr && m_pMirrorCursorSprite == nullptr) {
         return HLX_RESULT(HLX_ERR_ALLOCATION);
     }

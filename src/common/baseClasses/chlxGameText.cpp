@@ -36,8 +36,8 @@ kit::TextFace* CHLXGame::SelectFontForSize(int iFontSize)
     return m_pFontDisplay.get();
 }
 
-CHLXResult CHLXGame::DrawString(const std::string& text, int iX, int iY, int iAlignment, bool bDrawBox,
-                                int iFontSize, int& ref_iWidth, float fSpacing, std::uint32_t uiColor)
+CHLXResult CHLXGame::DrawString(const std::string& text, int iX, int iY, int iAlignment, bool bDrawBox, int iFontSize,
+                                int& ref_iWidth, float fSpacing, std::uint32_t uiColor)
 {
     if (!IsReady()) {
         return HLX_RESULT(HLX_ERR_FONT);

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::size_t kCountBytes = 4;
-constexpr std::size_t kReservedBytes = 12;   // three words, 0 when written, ignored when read
+constexpr std::size_t kReservedBytes = 12; // three words, 0 when written, ignored when read
 
 bool IsBetterScore(std::int32_t candidate, std::int32_t held, bool higherScoreIsBetter)
 {
@@ -124,7 +124,7 @@ CHLXResult CHLXPlayer::WriteScores(std::vector<std::uint8_t>& out, std::int32_t 
     }
     result = m_BestGame.WriteScore(out, written);
     if (result.IsError() || written == 0) {
-        return result;   // no best game yet: the file ends after the current game
+        return result; // no best game yet: the file ends after the current game
     }
     if (archive) {
         // Capped before it is written, so the count always matches the records that follow.
@@ -194,7 +194,7 @@ CHLXResult CHLXPlayer::ReadScores(const std::uint8_t* data, std::size_t size)
             return result;
         }
         if (read == 0) {
-            return HLX_RESULT(HLX_ERR_FILE_OPEN);   // fewer records than the count says
+            return HLX_RESULT(HLX_ERR_FILE_OPEN); // fewer records than the count says
         }
         pos += read;
         m_uiScoresCount = i + 1;

@@ -41,8 +41,8 @@ public:
     // but cannot be read gives HLX_ERR_READ naming it); writing replaces the file atomically, so a
     // failed write leaves the old one in place.
     CHLXResult ReadScoresFromFile(const std::string& path, bool& opened);
-    CHLXResult WriteScoresToFile(const std::string& path, std::int32_t level, bool inProgress,
-                                 bool higherScoreIsBetter, bool finished);
+    CHLXResult WriteScoresToFile(const std::string& path, std::int32_t level, bool inProgress, bool higherScoreIsBetter,
+                                 bool finished);
 
     CHLXResult ScorePoints(std::int32_t points) { return m_CurrentGame.ScorePoints(points); }
     // Keeps the current level score as the best one when it is better; answers whether it was.

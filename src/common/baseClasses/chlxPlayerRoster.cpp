@@ -66,7 +66,7 @@ CHLXResult CHLXPlayerRoster::Read(std::int32_t& outLevel, bool& outGameInProgres
     m_uiPlayerCount = 0;
 
     if (!kit::Files::exists(m_strSettingsPath)) {
-        m_bAskForName = true;   // a first start
+        m_bAskForName = true; // a first start
         return HLX_SUCCESS();
     }
     // A file that is there but cannot be read is not a first start: taking it for one would
@@ -175,8 +175,7 @@ CHLXResult CHLXPlayerRoster::Write(const HLXRosterSaveOptions& options)
             }
         }
         result.KeepFirstError(player.WriteScoresToFile(ScoreFilePath(player.Name()), level, inProgress,
-                                                       options.higherScoreIsBetter,
-                                                       level == HLX_LEVEL_GAME_COMPLETED));
+                                                       options.higherScoreIsBetter, level == HLX_LEVEL_GAME_COMPLETED));
     }
 
     // The list is written after the score files, so it never names a player whose file is not there.
@@ -283,7 +282,7 @@ CHLXResult CHLXPlayerRoster::RemoveActivePlayer(bool deleteFile, bool loading)
     }
     const std::string name = m_aPlayers[m_uiActivePlayer].Name();
     if (deleteFile && CHLXPlayer::IsSafeName(name)) {
-        kit::Files::remove(ScoreFilePath(name));   // a file that will not go is left behind
+        kit::Files::remove(ScoreFilePath(name)); // a file that will not go is left behind
     }
     std::move(m_aPlayers.begin() + m_uiActivePlayer + 1, m_aPlayers.end(), m_aPlayers.begin() + m_uiActivePlayer);
     m_aPlayers[HLX_MAX_PLAYERS].Close();

@@ -17,13 +17,13 @@
 // What a save needs to know about the game the active player is in.
 struct HLXRosterSaveOptions {
     bool writeScores = true;
-    bool onlyActive = false;          // score files: only the active player's
+    bool onlyActive = false; // score files: only the active player's
     bool higherScoreIsBetter = false;
-    std::int32_t activeLevel = HLX_NO_VALUE;   // level to store; HLX_LEVEL_GAME_COMPLETED finishes the game
+    std::int32_t activeLevel = HLX_NO_VALUE; // level to store; HLX_LEVEL_GAME_COMPLETED finishes the game
     bool activeInProgress = false;
-    bool fullScreen = true;                    // the active player's full-screen preference
+    bool fullScreen = true; // the active player's full-screen preference
     bool updateBest = false;
-    std::int32_t bestLevel = 0;                // the level whose score may become the best level score
+    std::int32_t bestLevel = 0; // the level whose score may become the best level score
 };
 
 class CHLXPlayerRoster {

@@ -85,7 +85,7 @@ CHLXSettingsFile CHLXSettingsFile::Parse(const std::uint8_t* data, std::size_t s
         entry.name = std::string(window.substr(0, std::min(quote, HLX_MAX_PLAYER_NAME)));
         // Only a name that ends in its quote within 17 characters is the whole name.
         entry.safe = quote != std::string_view::npos && CHLXPlayer::IsSafeName(entry.name);
-        entries.emplace(number, std::move(entry));   // the first tag of an id wins
+        entries.emplace(number, std::move(entry)); // the first tag of an id wins
     }
     for (auto& [number, entry] : entries) {
         file.m_Entries.push_back(std::move(entry));

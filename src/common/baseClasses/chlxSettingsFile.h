@@ -19,9 +19,9 @@
 #include <vector>
 
 struct HLXSettingsEntry {
-    std::uint32_t number = 0;   // the id written in the file
-    std::string name;           // as found: at most 17 characters, cut at the first double quote
-    bool safe = false;          // a complete name the name box could have produced
+    std::uint32_t number = 0; // the id written in the file
+    std::string name;         // as found: at most 17 characters, cut at the first double quote
+    bool safe = false;        // a complete name the name box could have produced
 };
 
 class CHLXSettingsFile {

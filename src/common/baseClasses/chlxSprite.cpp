@@ -204,15 +204,14 @@ CHLXResult CHLXSprite2D::GetLocationAtTime(std::uint32_t timeInMsec, CHLXLocatio
     float scaleDelta = 0.0f;
     float opacityDelta = 0.0f;
     const float sinceStart = static_cast<float>(timeInMsec) - static_cast<float>(m_path.m_uiStartTimeInMsec);
-    CHLXResult result =
-        m_path.GetPointOnPath(point, rotationDelta, scaleDelta, opacityDelta, sinceStart, true, true);
+    CHLXResult result = m_path.GetPointOnPath(point, rotationDelta, scaleDelta, opacityDelta, sinceStart, true, true);
     if (!point.IsInitialized()) {
         return result;
     }
-    result.KeepFirstError(ref_location.ResetLocation(
-        &point, timeInMsec, m_fBaseRotationCCWAboutZInDegrees + rotationDelta, m_fBaseScaleFactor + scaleDelta,
-        m_fBaseOpacityLevel0to1 + opacityDelta, HLX_KEEP_CURRENT_VALUE, HLX_KEEP_CURRENT_VALUE,
-        HLX_KEEP_CURRENT_VALUE));
+    result.KeepFirstError(
+        ref_location.ResetLocation(&point, timeInMsec, m_fBaseRotationCCWAboutZInDegrees + rotationDelta,
+                                   m_fBaseScaleFactor + scaleDelta, m_fBaseOpacityLevel0to1 + opacityDelta,
+                                   HLX_KEEP_CURRENT_VALUE, HLX_KEEP_CURRENT_VALUE, HLX_KEEP_CURRENT_VALUE));
     return result;
 }
 
@@ -243,9 +242,10 @@ CHLXResult CHLXSprite2D::GetCurrentTotalRotationCCWAboutZInDegrees(float& ref_de
 CHLXResult CHLXSprite2D::SetPosition(float x, float y, float z, std::uint32_t timeInMsec)
 {
     const CHLXVector3D position(x, y, z);
-    CHLXResult result = m_currentLocation.ResetLocation(
-        &position, timeInMsec, m_currentLocation.m_fRotationCCWAboutZInDegrees, m_currentLocation.m_fScaleFactor,
-        HLX_KEEP_CURRENT_VALUE, HLX_KEEP_CURRENT_VALUE, HLX_KEEP_CURRENT_VALUE, HLX_KEEP_CURRENT_VALUE);
+    CHLXResult result =
+        m_currentLocation.ResetLocation(&position, timeInMsec, m_currentLocation.m_fRotationCCWAboutZInDegrees,
+                                        m_currentLocation.m_fScaleFactor, HLX_KEEP_CURRENT_VALUE,
+                                        HLX_KEEP_CURRENT_VALUE, HLX_KEEP_CURRENT_VALUE, HLX_KEEP_CURRENT_VALUE);
     m_previousLocation = m_currentLocation;
     m_path.SetStartTimeInMsec(timeInMsec);
     m_path.SetOrigin(x, y, z);
@@ -343,7 +343,7 @@ float CHLXSprite2D::NormalizeDegrees(float degrees)
     if (!std::isfinite(degrees)) {
         return 0.0f;
     }
-    degrees = std::fmod(degrees, 360.0f);   // the same as repeated steps of 360, without the wait
+    degrees = std::fmod(degrees, 360.0f); // the same as repeated steps of 360, without the wait
     if (degrees < 0.0f) {
         degrees += 360.0f;
     }
@@ -457,7 +457,7 @@ CHLXResult CHLXSprite2D::ResetBaseOpacityLevel0to1(float value, bool mustBeValid
 CHLXResult CHLXSprite2D::ApplyBlitColorFromCurrentLocation()
 {
     if (!IsValid()) {
-        return HLX_SUCCESS();   // nothing drawn yet; the loader sets the colour when it builds the picture
+        return HLX_SUCCESS(); // nothing drawn yet; the loader sets the colour when it builds the picture
     }
     return SetBlitColor(m_currentLocation.m_fTintFactorRed0to1, m_currentLocation.m_fTintFactorGreen0to1,
                         m_currentLocation.m_fTintFactorBlue0to1, m_currentLocation.m_fOpacityLevel0to1);

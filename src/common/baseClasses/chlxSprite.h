@@ -57,7 +57,7 @@ struct CHLXSpriteLoadOptions {
     std::uint32_t collisionSoundNumber = 0;
     std::uint32_t clickSoundNumber = 0;
     std::uint32_t startDelayInMsec = 0;
-    std::uint32_t frameAnimationField = HLX_TIME_INDEFINITE;   // must stay indefinite
+    std::uint32_t frameAnimationField = HLX_TIME_INDEFINITE; // must stay indefinite
     std::uint32_t initialFrame = 0;
     float collisionSoundVolumeScale = 1.0f;
     std::uint32_t clickVolumePercent = 100;
@@ -194,9 +194,8 @@ public:
     // The bounce of a ricochet: the share of the energy sent back (0 below 0.1) from the behaviour's
     // share and both kinetic-energy percentages (the other's is 50 for a wall), and the factor kept
     // along the surface.
-    static void GetRicochetEnergyShareAndKeepFactor(float behaviourShare, std::uint32_t ownPercent,
-                                                    float otherPercent, float& ref_energyShare,
-                                                    float& ref_keepFactor);
+    static void GetRicochetEnergyShareAndKeepFactor(float behaviourShare, std::uint32_t ownPercent, float otherPercent,
+                                                    float& ref_energyShare, float& ref_keepFactor);
     // The side (HLX_SIDE_*) of a frame that a contact point in frame pixels lies on.
     static std::uint32_t GetStruckSide(float contactX, float contactY, std::uint32_t frameWidth,
                                        std::uint32_t frameHeight);
@@ -213,8 +212,8 @@ public:
     HLXHiddenObjectUID m_hiddenObjectUID = 0;
     std::int32_t m_iLifeState = HLX_LIFE_STATE_NORMAL;
     CHLXGame* m_pGame = nullptr;
-    CHLXSprite2D* m_pResourceOwner = nullptr;   // the root template whose pictures a copy shares
-    std::vector<CHLXSprite2D*> m_users;         // a template's copies
+    CHLXSprite2D* m_pResourceOwner = nullptr; // the root template whose pictures a copy shares
+    std::vector<CHLXSprite2D*> m_users;       // a template's copies
 
     // Picture and frames. Shared by the template and its copies.
     std::shared_ptr<kit::Picture> m_pImage;
@@ -262,8 +261,8 @@ public:
     int m_iCaptionOffsetYInPixels = 0;
     bool m_bCaptionFixedPosition = false;
     std::uint8_t m_ucCaptionAlignment = 0;
-    std::uint32_t m_uiCaptionFontSize = 14;   // 1 to 1023
-    int m_iCaptionMaxWidthInPixels = -1;      // -1: estimated from the name
+    std::uint32_t m_uiCaptionFontSize = 14; // 1 to 1023
+    int m_iCaptionMaxWidthInPixels = -1;    // -1: estimated from the name
     bool m_bCaptionDrawBeforePicture = false;
     std::uint32_t m_uiCaptionColor = 0xFFFFFFFFu;
     std::uint32_t m_uiCaptionHighlightedColor = 0xFF006000u;
@@ -331,7 +330,7 @@ public:
     CHLXBox3D m_hotSpot;
     bool m_bHotSpotIsOn = false;
     std::uint32_t m_uiEffectFrameCount = 0;
-    std::uint32_t m_uiHitTestSubRectangleCount = 0;   // below 4 for a valid sprite
+    std::uint32_t m_uiHitTestSubRectangleCount = 0; // below 4 for a valid sprite
     std::array<CHLXBox3D, HLX_MAX_HIT_TEST_SUB_RECTANGLES> m_aHitTestSubRectangles{};
     CHLXBox3D m_sourceWindow;
     bool m_bDrawOnlySourceWindow = false;
@@ -353,7 +352,7 @@ public:
     // Click, collision and game values.
     std::uint32_t m_uiClickSoundNumber = 0;
     std::uint32_t m_uiClickSoundVolumePercent = 100;
-    std::uint32_t m_uiCollisionBehavior = 1;   // 0 to 9
+    std::uint32_t m_uiCollisionBehavior = 1; // 0 to 9
     std::uint32_t m_uiCollisionSoundNumber = 0;
     float m_fCollisionSoundVolumeScale = 1.0f;
     std::uint32_t m_uiGoalSpriteID = 0;
@@ -364,7 +363,7 @@ public:
     bool m_bCollisionToggle = true;
     std::uintptr_t m_uiGameTagPointer = 1;
     std::uint32_t m_uiGameTagValue = 0x0CFFFFFFu;
-    std::uint32_t m_uiFrameAnimationTimeInMsec = HLX_TIME_INDEFINITE;   // must stay indefinite
+    std::uint32_t m_uiFrameAnimationTimeInMsec = HLX_TIME_INDEFINITE; // must stay indefinite
     float m_fHoverScaleFactor = 1.0f;
     bool m_bHoverScaleIsOn = false;
     std::uint32_t m_uiHoverFrame = 0;

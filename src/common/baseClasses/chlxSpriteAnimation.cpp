@@ -38,7 +38,8 @@ CHLXResult CHLXSprite2D::IncrementFrameNumber(bool wrap, bool reportEnd)
     if (delta < 0 && frame + delta < 0) {
         if (m_bPendulumAnimation) {
             m_iFrameDelta = -m_iFrameDelta;
-            m_uiCurrentFrame = static_cast<std::uint32_t>(std::min<std::int64_t>(frame + m_iFrameDelta, m_uiFrameCount - 1));
+            m_uiCurrentFrame =
+                static_cast<std::uint32_t>(std::min<std::int64_t>(frame + m_iFrameDelta, m_uiFrameCount - 1));
         } else if (wrap) {
             m_uiCurrentFrame = m_uiFrameCount - 1;
         } else {
@@ -85,8 +86,9 @@ CHLXResult CHLXSprite2D::AnimateFramesAtTime(std::uint32_t timeInMsec, bool& ref
         m_uiMsecPerFrame == HLX_TIME_INDEFINITE) {
         return HLX_SUCCESS();
     }
-    double end = static_cast<double>(m_uiFrameCount) * m_uiMsecPerFrame * (static_cast<double>(m_uiAnimationRepeatCount) + 1.0) +
-                 static_cast<double>(start);
+    double end =
+        static_cast<double>(m_uiFrameCount) * m_uiMsecPerFrame * (static_cast<double>(m_uiAnimationRepeatCount) + 1.0) +
+        static_cast<double>(start);
     if (end > HLX_TIME_INDEFINITE || m_uiAnimationRepeatCount >= HLX_REPEAT_FOR_EVER) {
         end = HLX_TIME_INDEFINITE;
     }
@@ -107,7 +109,7 @@ CHLXResult CHLXSprite2D::AnimateFramesAtTime(std::uint32_t timeInMsec, bool& ref
         }
         m_uiCurrentFrame = frame;
         trigger = m_uiDeathRattleTriggers == HLX_DEATH_RATTLE_WHILE_ANIMATING_B ? HLX_DEATH_RATTLE_WHILE_ANIMATING_B
-                                                                              : HLX_DEATH_RATTLE_WHILE_ANIMATING_A;
+                                                                                : HLX_DEATH_RATTLE_WHILE_ANIMATING_A;
     }
     // Only a sprite whose sole trigger is this one starts its rattle here.
     if (!m_bDeathRattleStarted && m_uiDeathRattleTriggers == trigger) {
@@ -151,7 +153,7 @@ CHLXResult CHLXSprite2D::StartDeathRattle(std::uint32_t trigger, std::uint32_t n
     m_path.SetGravityInPixelsPerSecondSquared(m_fDeathRattleGravityInPixelsPerSecondSquared);
     CHLXResult result = HLX_SUCCESS();
     if (!IsUntinted(m_uiDeathRattleStartColor)) {
-        result = HLX_RESULT(HLX_ERR_NOT_IMPLEMENTED);   // colour changes are not drawn
+        result = HLX_RESULT(HLX_ERR_NOT_IMPLEMENTED); // colour changes are not drawn
     }
     if (trigger == HLX_DEATH_RATTLE_AT_SCHEDULED_TIME) {
         m_uiDeathRattleScheduledTimeInMsec = HLX_TIME_NOT_SET;
@@ -183,9 +185,10 @@ CHLXResult CHLXSprite2D::StartEventPath(bool clickOnTopOrBottomSide, std::uint32
     m_path.SetVelocity(m_eventPathVelocityInPixelsPerSecond);
 
     if (m_bEventPathCarriesRotationIntoBase) {
-        result.KeepFirstError(ResetBaseRotationCCWAboutZInDegrees(
-            m_fBaseRotationCCWAboutZInDegrees + 360.0f - m_path.GetClockwiseRotationDeltaAlongTotalPathInDegrees(),
-            false));
+        result.KeepFirstError(
+            ResetBaseRotationCCWAboutZInDegrees(m_fBaseRotationCCWAboutZInDegrees + 360.0f -
+                                                    m_path.GetClockwiseRotationDeltaAlongTotalPathInDegrees(),
+                                                false));
     }
     m_path.SetClockwiseRotationDeltaAlongTotalPathInDegrees(m_fEventPathClockwiseRotationDeltaInDegrees);
 

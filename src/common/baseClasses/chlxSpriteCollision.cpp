@@ -108,11 +108,11 @@ bool NegatesRotation(float stepX, float stepY, bool positiveRate, std::uint32_t 
     // [moving left][moving up][positive rate] -> two sides.
     static constexpr std::uint32_t kSides[2][2][2][2] = {
         // moving right
-        {{{HLX_SIDE_LEFT, HLX_SIDE_BOTTOM}, {HLX_SIDE_TOP, HLX_SIDE_RIGHT}},     // moving down: negative, positive
-         {{HLX_SIDE_BOTTOM, HLX_SIDE_RIGHT}, {HLX_SIDE_TOP, HLX_SIDE_LEFT}}},    // moving up
+        {{{HLX_SIDE_LEFT, HLX_SIDE_BOTTOM}, {HLX_SIDE_TOP, HLX_SIDE_RIGHT}},  // moving down: negative, positive
+         {{HLX_SIDE_BOTTOM, HLX_SIDE_RIGHT}, {HLX_SIDE_TOP, HLX_SIDE_LEFT}}}, // moving up
         // moving left
-        {{{HLX_SIDE_TOP, HLX_SIDE_LEFT}, {HLX_SIDE_BOTTOM, HLX_SIDE_RIGHT}},     // moving down
-         {{HLX_SIDE_TOP, HLX_SIDE_RIGHT}, {HLX_SIDE_LEFT, HLX_SIDE_BOTTOM}}},    // moving up
+        {{{HLX_SIDE_TOP, HLX_SIDE_LEFT}, {HLX_SIDE_BOTTOM, HLX_SIDE_RIGHT}},  // moving down
+         {{HLX_SIDE_TOP, HLX_SIDE_RIGHT}, {HLX_SIDE_LEFT, HLX_SIDE_BOTTOM}}}, // moving up
     };
     const auto& sides = kSides[stepX < 0.0f ? 1 : 0][stepY < 0.0f ? 1 : 0][positiveRate ? 1 : 0];
     return side == sides[0] || side == sides[1];
@@ -198,14 +198,16 @@ CHLXResult CHLXSprite2D::OnCollision(std::uint32_t rebaseTimeInMsec, std::uint32
     }
     float speed = 0.0f;
     if (stepX != 0.0f || stepY != 0.0f) {
-        speed = std::sqrt(stepX * stepX + stepY * stepY) * 1000.0f / static_cast<float>(std::max<std::int64_t>(elapsed, 1));
+        speed =
+            std::sqrt(stepX * stepX + stepY * stepY) * 1000.0f / static_cast<float>(std::max<std::int64_t>(elapsed, 1));
         ref_speed = speed;
     }
     if (!ref_tooSoon && !silent) {
         const float s = inContact ? speed : ref_speed;
-        const std::uint32_t volume = std::min(
-            static_cast<std::uint32_t>(std::max(m_fCollisionSoundVolumeScale * s / kSpeedPerVolumePercent, 0.0f)),
-            kMaxCollisionVolumePercent);
+        const std::uint32_t volume =
+            std::min(static_cast<std::uint32_t>(
+                         std::max(m_fCollisionSoundVolumeScale * s / kSpeedPerVolumePercent, 0.0f)),
+                     kMaxCollisionVolumePercent);
         ref_speed = speed;
         if (volume >= kQuietestCollisionVolumePercent && playSoundEffect) {
             playSoundEffect(m_uiCollisionSoundNumber, volume);
@@ -251,11 +253,12 @@ CHLXResult CHLXSprite2D::OnCollision(std::uint32_t rebaseTimeInMsec, std::uint32
 
     // The behaviour decides.
     const float otherMass = other != nullptr ? other->m_fMassInKilograms : HLX_WALL_MASS_IN_KILOGRAMS;
-    const float otherDensity =
-        other != nullptr ? other->m_fDensityInKilogramsPer100PixelsCubed : HLX_WALL_DENSITY_IN_KILOGRAMS_PER_100_PIXELS_CUBED;
+    const float otherDensity = other != nullptr ? other->m_fDensityInKilogramsPer100PixelsCubed
+                                                : HLX_WALL_DENSITY_IN_KILOGRAMS_PER_100_PIXELS_CUBED;
     const float m = otherMass / m_fMassInKilograms;
     const float d = otherDensity / m_fDensityInKilogramsPer100PixelsCubed;
-    SHLXCollisionEffect effect = DecideCollisionEffect(*this, otherMass, m, d, collisionTimeInMsec, ref_stopped, result);
+    SHLXCollisionEffect effect =
+        DecideCollisionEffect(*this, otherMass, m, d, collisionTimeInMsec, ref_stopped, result);
     if (other != nullptr && other->m_bChangesGravity && other->m_fChangedGravityInPixelsPerSecondSquared != 0.0f) {
         effect.bSeparate = false;
         effect.bStop = false;
@@ -286,9 +289,9 @@ CHLXResult CHLXSprite2D::OnCollision(std::uint32_t rebaseTimeInMsec, std::uint32
         }
     }
     if (effect.bRicochet && !rebased) {
-        const float otherPercent =
-            other != nullptr ? static_cast<float>(other->m_uiPercentKineticEnergyRetainedWhenColliding)
-                             : kWallKineticEnergyPercent;
+        const float otherPercent = other != nullptr
+                                       ? static_cast<float>(other->m_uiPercentKineticEnergyRetainedWhenColliding)
+                                       : kWallKineticEnergyPercent;
         float share = 0.0f;
         float keep = 0.0f;
         GetRicochetEnergyShareAndKeepFactor(effect.fEnergyShare, m_uiPercentKineticEnergyRetainedWhenColliding,
@@ -317,8 +320,8 @@ CHLXResult CHLXSprite2D::DoRicochet(std::uint32_t rebaseTimeInMsec, std::uint32_
         m_path.ReverseRotationDelta();
     }
     if (reverseY) {
-        const std::int64_t elapsed =
-            static_cast<std::int64_t>(collisionTimeInMsec) - static_cast<std::int64_t>(m_previousLocation.m_uiTimeInMsec);
+        const std::int64_t elapsed = static_cast<std::int64_t>(collisionTimeInMsec) -
+                                     static_cast<std::int64_t>(m_previousLocation.m_uiTimeInMsec);
         if (elapsed > 0) {
             const CHLXVector3D& velocity = m_path.GetVelocity();
             m_path.SetVelocity(velocity.m_fX, stepY * (1000.0f / static_cast<float>(elapsed)), velocity.m_fZ);

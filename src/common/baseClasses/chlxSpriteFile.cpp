@@ -127,8 +127,7 @@ CHLXResult CHLXSprite2D::LoadFromHliBytes(const std::vector<std::uint8_t>& bytes
 {
     HLXHliImage image;
     const bool createGlow = options.createGlow;
-    CHLXResult result =
-        HLXDecodeHliFile(bytes.data(), bytes.size(), fileName, createGlow, options.initialFrame, image);
+    CHLXResult result = HLXDecodeHliFile(bytes.data(), bytes.size(), fileName, createGlow, options.initialFrame, image);
     ref_detail = image.detail;
     if (result.IsError()) {
         return result;

@@ -91,11 +91,10 @@ CHLXResult CHLXSprite2D::HasOpaquePixelAtScreenXY(bool& ref_bHit, int x, int y, 
             }
             bool pixelHit = false;
             if (pixels != nullptr && column >= 0 && column < pictureWidth) {
-                const std::size_t index =
-                    static_cast<std::size_t>(column) +
-                    (static_cast<std::size_t>(m_uiCurrentFrame) * static_cast<std::size_t>(h) +
-                     static_cast<std::size_t>(row)) *
-                        static_cast<std::size_t>(pictureWidth);
+                const std::size_t index = static_cast<std::size_t>(column) +
+                                          (static_cast<std::size_t>(m_uiCurrentFrame) * static_cast<std::size_t>(h) +
+                                           static_cast<std::size_t>(row)) *
+                                              static_cast<std::size_t>(pictureWidth);
                 const std::uint32_t alpha = pixels[index] >> 24;
                 pixelHit = (m_ucFlagsA & (HLX_FLAG_A_NO_PIXEL_PROCESSING | kFlagAWholeFrameHits)) != 0 || alpha != 0;
                 if (pixelHit && (m_ucFlagsA & kFlagAOnlyOpaqueHits) != 0 && alpha != 0xFF) {
@@ -160,7 +159,8 @@ CHLXResult CHLXSprite2D::GetScreenCoordinatesOfHitTestSubRectangle(float fFracti
         pose.m_uiTimeInMsec = static_cast<std::uint32_t>(
             static_cast<double>(from.m_uiTimeInMsec) +
             (static_cast<double>(to.m_uiTimeInMsec) - static_cast<double>(from.m_uiTimeInMsec)) * f);
-        pose.m_fRotationCCWAboutZInDegrees = between(from.m_fRotationCCWAboutZInDegrees, to.m_fRotationCCWAboutZInDegrees);
+        pose.m_fRotationCCWAboutZInDegrees =
+            between(from.m_fRotationCCWAboutZInDegrees, to.m_fRotationCCWAboutZInDegrees);
         pose.m_fScaleFactor = between(from.m_fScaleFactor, to.m_fScaleFactor);
     }
     ref_location = pose;

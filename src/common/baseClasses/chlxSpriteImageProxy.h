@@ -11,5 +11,5 @@ public:
     // The window of the source to draw; it must lie inside the source picture.
     CHLXResult SetImageGraphicBlitAreaInfo(int x, int y, int width, int height);
 
-    kit::Picture* m_pImageSource = nullptr;   // owned elsewhere
+    kit::Picture* m_pImageSource = nullptr; // owned elsewhere
 };

@@ -10,8 +10,7 @@
 
 CHLXSpriteManager::CHLXSpriteManager(CHLXGame* game, std::uint32_t settleThresholdInSlices)
     : m_pGame(game), m_uiSettleThresholdInSlices(settleThresholdInSlices)
-{
-}
+{}
 
 CHLXSpriteManager::~CHLXSpriteManager() { Close(); }
 
@@ -33,8 +32,8 @@ CHLXResult CHLXSpriteManager::InsertSpriteAsCopy(CHLXSprite2D* pTemplate, std::u
                                                  bool bDrawOnlySourceWindow, bool bUseOwnersSourceWindow)
 {
     return InsertCopy(pTemplate, false, uiTimeInMsec, bStartNow, uiStartDelayInMsec, uiNewSpriteID, ref_bSameZFound,
-                      ref_bCollided, bHandleCollisions, bPruneInvalidNeighbours, bUseOwnersName,
-                      bDrawOnlySourceWindow, bUseOwnersSourceWindow);
+                      ref_bCollided, bHandleCollisions, bPruneInvalidNeighbours, bUseOwnersName, bDrawOnlySourceWindow,
+                      bUseOwnersSourceWindow);
 }
 
 CHLXResult CHLXSpriteManager::InsertSpriteImageProxyAsCopy(CHLXSprite2D* pTemplate, std::uint32_t uiTimeInMsec,
@@ -45,15 +44,15 @@ CHLXResult CHLXSpriteManager::InsertSpriteImageProxyAsCopy(CHLXSprite2D* pTempla
                                                            bool bDrawOnlySourceWindow, bool bUseOwnersSourceWindow)
 {
     return InsertCopy(pTemplate, true, uiTimeInMsec, bStartNow, uiStartDelayInMsec, uiNewSpriteID, ref_bSameZFound,
-                      ref_bCollided, bHandleCollisions, bPruneInvalidNeighbours, bUseOwnersName,
-                      bDrawOnlySourceWindow, bUseOwnersSourceWindow);
+                      ref_bCollided, bHandleCollisions, bPruneInvalidNeighbours, bUseOwnersName, bDrawOnlySourceWindow,
+                      bUseOwnersSourceWindow);
 }
 
 CHLXResult CHLXSpriteManager::InsertCopy(CHLXSprite2D* pTemplate, bool bImageProxy, std::uint32_t uiTimeInMsec,
-                                         bool bStartNow, std::uint32_t uiStartDelayInMsec,
-                                         std::uint32_t uiNewSpriteID, bool& ref_bSameZFound, bool& ref_bCollided,
-                                         bool bHandleCollisions, bool bPruneInvalidNeighbours, bool bUseOwnersName,
-                                         bool bDrawOnlySourceWindow, bool bUseOwnersSourceWindow)
+                                         bool bStartNow, std::uint32_t uiStartDelayInMsec, std::uint32_t uiNewSpriteID,
+                                         bool& ref_bSameZFound, bool& ref_bCollided, bool bHandleCollisions,
+                                         bool bPruneInvalidNeighbours, bool bUseOwnersName, bool bDrawOnlySourceWindow,
+                                         bool bUseOwnersSourceWindow)
 {
     ref_bSameZFound = false;
     ref_bCollided = false;
@@ -100,13 +99,12 @@ CHLXResult CHLXSpriteManager::InsertSpriteIntoAppropriateList(CHLXSprite2D* pSpr
                                                               bool bHandleCollisions, bool bPruneInvalidNeighbours)
 {
     bool linked = false;
-    return FileSprite(pSprite, uiTimeInMsec, ref_bSameZFound, ref_bCollided, bHandleCollisions,
-                      bPruneInvalidNeighbours, linked);
+    return FileSprite(pSprite, uiTimeInMsec, ref_bSameZFound, ref_bCollided, bHandleCollisions, bPruneInvalidNeighbours,
+                      linked);
 }
 
 CHLXResult CHLXSpriteManager::FileOwnedSprite(CHLXSprite2D* pSprite, std::uint32_t uiTimeInMsec, bool& ref_bSameZFound,
-                                              bool& ref_bCollided, bool bHandleCollisions,
-                                              bool bPruneInvalidNeighbours)
+                                              bool& ref_bCollided, bool bHandleCollisions, bool bPruneInvalidNeighbours)
 {
     bool linked = false;
     CHLXResult result = FileSprite(pSprite, uiTimeInMsec, ref_bSameZFound, ref_bCollided, bHandleCollisions,

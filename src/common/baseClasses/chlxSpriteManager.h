@@ -46,10 +46,9 @@ public:
     // Makes a copy of the template with the new ID, optionally restarts its path (now and/or after
     // a delay) and files it. The out flags are cleared on entry.
     CHLXResult InsertSpriteAsCopy(CHLXSprite2D* pTemplate, std::uint32_t uiTimeInMsec, bool bStartNow,
-                                  std::uint32_t uiStartDelayInMsec, std::uint32_t uiNewSpriteID,
-                                  bool& ref_bSameZFound, bool& ref_bCollided, bool bHandleCollisions,
-                                  bool bPruneInvalidNeighbours, bool bUseOwnersName, bool bDrawOnlySourceWindow,
-                                  bool bUseOwnersSourceWindow);
+                                  std::uint32_t uiStartDelayInMsec, std::uint32_t uiNewSpriteID, bool& ref_bSameZFound,
+                                  bool& ref_bCollided, bool bHandleCollisions, bool bPruneInvalidNeighbours,
+                                  bool bUseOwnersName, bool bDrawOnlySourceWindow, bool bUseOwnersSourceWindow);
     // The same, but the copy is an image proxy drawing from the template's image source.
     CHLXResult InsertSpriteImageProxyAsCopy(CHLXSprite2D* pTemplate, std::uint32_t uiTimeInMsec, bool bStartNow,
                                             std::uint32_t uiStartDelayInMsec, std::uint32_t uiNewSpriteID,
@@ -59,8 +58,8 @@ public:
     // Files a sprite the manager already owns (or takes ownership of): the overlay list while an
     // overlay message is being built or open, else the active list when alive at the time, else
     // the not-yet-active list.
-    CHLXResult InsertSpriteIntoAppropriateList(CHLXSprite2D* pSprite, std::uint32_t uiTimeInMsec,
-                                               bool& ref_bSameZFound, bool& ref_bCollided, bool bHandleCollisions,
+    CHLXResult InsertSpriteIntoAppropriateList(CHLXSprite2D* pSprite, std::uint32_t uiTimeInMsec, bool& ref_bSameZFound,
+                                               bool& ref_bCollided, bool bHandleCollisions,
                                                bool bPruneInvalidNeighbours);
     CHLXResult MoveToActiveSpritesList(Position position, std::uint32_t uiTimeInMsec, bool& ref_bSameZFound,
                                        bool& ref_bCollided, bool bHandleCollisions, bool bPruneInvalidNeighbours);
@@ -108,9 +107,8 @@ public:
                                std::uint32_t uiListSelector = HLX_SPRITE_LIST_ACTIVE, std::uint32_t n = 1,
                                std::uint32_t uiMustBeOn = 0, std::uint32_t uiMustBeOff = 0);
     CHLXResult GetSpriteFromHiddenObjectUID(CHLXSprite2D*& ref_pSprite, HLXHiddenObjectUID uid, Position* pPosition,
-                                            std::uint32_t uiListSelector = HLX_SPRITE_LIST_ACTIVE,
-                                            std::uint32_t n = 1, std::uint32_t uiMustBeOn = 0,
-                                            std::uint32_t uiMustBeOff = 0);
+                                            std::uint32_t uiListSelector = HLX_SPRITE_LIST_ACTIVE, std::uint32_t n = 1,
+                                            std::uint32_t uiMustBeOn = 0, std::uint32_t uiMustBeOff = 0);
     CHLXResult GetSpriteWithSpecifiedMustBeOnAndOrMustBeOffFlags(CHLXSprite2D*& ref_pSprite, Position* pPosition,
                                                                  std::uint32_t uiListSelector, std::uint32_t n,
                                                                  std::uint32_t uiMustBeOn, std::uint32_t uiMustBeOff);
@@ -184,8 +182,8 @@ private:
                           bool& ref_bCollided, bool bHandleCollisions, bool bPruneInvalidNeighbours,
                           bool bUseOwnersName, bool bDrawOnlySourceWindow, bool bUseOwnersSourceWindow);
     // Files a sprite; says whether it was linked into a list.
-    CHLXResult FileSprite(CHLXSprite2D* pSprite, std::uint32_t uiTimeInMsec, bool& ref_bSameZFound,
-                          bool& ref_bCollided, bool bHandleCollisions, bool bPruneInvalidNeighbours, bool& ref_bLinked);
+    CHLXResult FileSprite(CHLXSprite2D* pSprite, std::uint32_t uiTimeInMsec, bool& ref_bSameZFound, bool& ref_bCollided,
+                          bool bHandleCollisions, bool bPruneInvalidNeighbours, bool& ref_bLinked);
     // Files one of the manager's own sprites, destroying it when it cannot be filed.
     CHLXResult FileOwnedSprite(CHLXSprite2D* pSprite, std::uint32_t uiTimeInMsec, bool& ref_bSameZFound,
                                bool& ref_bCollided, bool bHandleCollisions, bool bPruneInvalidNeighbours);

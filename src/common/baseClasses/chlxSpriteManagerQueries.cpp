@@ -115,15 +115,15 @@ CHLXResult CHLXSpriteManager::GetSpriteWithSpecifiedValue(CHLXSprite2D*& ref_pSp
         ref_pSprite, pPosition);
 }
 
-CHLXResult CHLXSpriteManager::GetSpriteFromID(CHLXSprite2D*& ref_pSprite, std::uint32_t uiSpriteID,
-                                              Position* pPosition, std::uint32_t uiListSelector, std::uint32_t n,
-                                              std::uint32_t uiMustBeOn, std::uint32_t uiMustBeOff)
+CHLXResult CHLXSpriteManager::GetSpriteFromID(CHLXSprite2D*& ref_pSprite, std::uint32_t uiSpriteID, Position* pPosition,
+                                              std::uint32_t uiListSelector, std::uint32_t n, std::uint32_t uiMustBeOn,
+                                              std::uint32_t uiMustBeOff)
 {
     if (m_pGame != nullptr && uiSpriteID == 0) {
         return HLX_SUCCESS();
     }
-    return GetSpriteWithSpecifiedValue(ref_pSprite, uiSpriteID, std::nullopt, pPosition, uiListSelector, n,
-                                       uiMustBeOn, uiMustBeOff);
+    return GetSpriteWithSpecifiedValue(ref_pSprite, uiSpriteID, std::nullopt, pPosition, uiListSelector, n, uiMustBeOn,
+                                       uiMustBeOff);
 }
 
 CHLXResult CHLXSpriteManager::GetSpriteFromHiddenObjectUID(CHLXSprite2D*& ref_pSprite, HLXHiddenObjectUID uid,
@@ -138,12 +138,9 @@ CHLXResult CHLXSpriteManager::GetSpriteFromHiddenObjectUID(CHLXSprite2D*& ref_pS
                                        uiMustBeOff);
 }
 
-CHLXResult CHLXSpriteManager::GetSpriteWithSpecifiedMustBeOnAndOrMustBeOffFlags(CHLXSprite2D*& ref_pSprite,
-                                                                                Position* pPosition,
-                                                                                std::uint32_t uiListSelector,
-                                                                                std::uint32_t n,
-                                                                                std::uint32_t uiMustBeOn,
-                                                                                std::uint32_t uiMustBeOff)
+CHLXResult CHLXSpriteManager::GetSpriteWithSpecifiedMustBeOnAndOrMustBeOffFlags(
+    CHLXSprite2D*& ref_pSprite, Position* pPosition, std::uint32_t uiListSelector, std::uint32_t n,
+    std::uint32_t uiMustBeOn, std::uint32_t uiMustBeOff)
 {
     CHLXResult result = CheckLookup(ref_pSprite, uiListSelector, n);
     if (!result.IsSuccess() || (uiMustBeOn == 0 && uiMustBeOff == 0)) {
@@ -161,22 +158,21 @@ CHLXResult CHLXSpriteManager::GetSpriteWithSpecifiedMustBeOnAndOrMustBeOffFlags(
 CHLXResult CHLXSpriteManager::GetHelperSpriteFromHiddenObjectUID(CHLXSprite2D*& ref_pSprite, HLXHiddenObjectUID uid,
                                                                  Position* pPosition)
 {
-    return FirstActiveMatching(
-        ref_pSprite, pPosition,
-        [&](const CHLXSprite2D& sprite) { return sprite.m_hiddenObjectUID == uid && sprite.m_bIsHelperSprite; });
+    return FirstActiveMatching(ref_pSprite, pPosition, [&](const CHLXSprite2D& sprite) {
+        return sprite.m_hiddenObjectUID == uid && sprite.m_bIsHelperSprite;
+    });
 }
 
 CHLXResult CHLXSpriteManager::GetActiveSpriteWithHighestZAtLastBlit(CHLXSprite2D*& ref_pSprite,
-                                                                    std::uint32_t uiLowestID,
-                                                                    std::uint32_t uiHighestID,
+                                                                    std::uint32_t uiLowestID, std::uint32_t uiHighestID,
                                                                     std::uint32_t uiLowestGoalID,
-                                                                    std::uint32_t uiHighestGoalID,
-                                                                    bool bCheckFreshness, std::uint32_t uiTimeInMsec)
+                                                                    std::uint32_t uiHighestGoalID, bool bCheckFreshness,
+                                                                    std::uint32_t uiTimeInMsec)
 {
     return FirstActiveMatching(ref_pSprite, nullptr, [&](const CHLXSprite2D& sprite) {
-            return sprite.m_uiSpriteID >= uiLowestID && sprite.m_uiSpriteID <= uiHighestID &&
-                   sprite.m_uiGoalSpriteID >= uiLowestGoalID && sprite.m_uiGoalSpriteID <= uiHighestGoalID &&
-                   IsFreshHintCandidate(sprite, bCheckFreshness, uiTimeInMsec);
+        return sprite.m_uiSpriteID >= uiLowestID && sprite.m_uiSpriteID <= uiHighestID &&
+               sprite.m_uiGoalSpriteID >= uiLowestGoalID && sprite.m_uiGoalSpriteID <= uiHighestGoalID &&
+               IsFreshHintCandidate(sprite, bCheckFreshness, uiTimeInMsec);
     });
 }
 
@@ -185,11 +181,11 @@ CHLXResult CHLXSpriteManager::GetSpecialActiveSpriteWithHighestZAtLastBlit(
     std::uint32_t uiAnyOfFlags, bool bOnlyAtFrame0, bool bCheckFreshness, std::uint32_t uiTimeInMsec)
 {
     return FirstActiveMatching(ref_pSprite, nullptr, [&](const CHLXSprite2D& sprite) {
-            return sprite.m_hiddenObjectUID >= lowestUID && sprite.m_hiddenObjectUID <= highestUID &&
-                   FlagsMatch(sprite, uiAllOfFlags, 0) &&
-                   (uiAnyOfFlags == 0 || (sprite.m_uiSpecialFlags & uiAnyOfFlags) != 0) &&
-                   (!bOnlyAtFrame0 || sprite.m_uiCurrentFrame == 0) &&
-                   IsFreshHintCandidate(sprite, bCheckFreshness, uiTimeInMsec);
+        return sprite.m_hiddenObjectUID >= lowestUID && sprite.m_hiddenObjectUID <= highestUID &&
+               FlagsMatch(sprite, uiAllOfFlags, 0) &&
+               (uiAnyOfFlags == 0 || (sprite.m_uiSpecialFlags & uiAnyOfFlags) != 0) &&
+               (!bOnlyAtFrame0 || sprite.m_uiCurrentFrame == 0) &&
+               IsFreshHintCandidate(sprite, bCheckFreshness, uiTimeInMsec);
     });
 }
 
@@ -300,8 +296,8 @@ CHLXResult CHLXSpriteManager::FindHighestZSpriteAtXYPoint(CHLXSprite2D*& ref_pSp
             const auto id = static_cast<std::uint32_t>(wideID);
             CHLXSprite2D* pButton = nullptr;
             if (FindNth(
-                    m_activeSprites, 1, [id](const CHLXSprite2D& sprite) { return sprite.m_uiSpriteID == id; },
-                    pButton, nullptr)
+                    m_activeSprites, 1, [id](const CHLXSprite2D& sprite) { return sprite.m_uiSpriteID == id; }, pButton,
+                    nullptr)
                     .IsError() ||
                 pButton == nullptr) {
                 continue;
@@ -352,8 +348,7 @@ CHLXResult CHLXSpriteManager::FindHighestZSpriteAtXYPoint(CHLXSprite2D*& ref_pSp
 CHLXResult CHLXSpriteManager::HandleObjectPopulatedScreenClick(const kit::EventRecord* pEvent,
                                                                std::uint32_t& ref_uiSpriteID,
                                                                std::uint32_t& ref_uiGoalSpriteID,
-                                                               CHLXLocation4D& ref_location,
-                                                               std::uint32_t& ref_uiWidth,
+                                                               CHLXLocation4D& ref_location, std::uint32_t& ref_uiWidth,
                                                                std::uint32_t& ref_uiHeight,
                                                                std::int32_t& ref_iPlacementValue, bool bControlsOnly)
 {
@@ -436,14 +431,14 @@ CHLXResult CHLXSpriteManager::HandleCreditsScreenClick(const kit::EventRecord*)
     return HandleUnsupportedScreenClick();
 }
 
-#define HLX_FORWARD_OBJECT_POPULATED_CLICK(name)                                                                 \
-    CHLXResult CHLXSpriteManager::name(const kit::EventRecord* pEvent, std::uint32_t& ref_uiSpriteID,              \
-                                       std::uint32_t& ref_uiGoalSpriteID, CHLXLocation4D& ref_location,            \
-                                       std::uint32_t& ref_uiWidth, std::uint32_t& ref_uiHeight,                    \
-                                       std::int32_t& ref_iPlacementValue, bool bControlsOnly)                      \
-    {                                                                                                              \
-        return HandleObjectPopulatedScreenClick(pEvent, ref_uiSpriteID, ref_uiGoalSpriteID, ref_location,          \
-                                                ref_uiWidth, ref_uiHeight, ref_iPlacementValue, bControlsOnly);    \
+#define HLX_FORWARD_OBJECT_POPULATED_CLICK(name)                                                                       \
+    CHLXResult CHLXSpriteManager::name(const kit::EventRecord* pEvent, std::uint32_t& ref_uiSpriteID,                  \
+                                       std::uint32_t& ref_uiGoalSpriteID, CHLXLocation4D& ref_location,                \
+                                       std::uint32_t& ref_uiWidth, std::uint32_t& ref_uiHeight,                        \
+                                       std::int32_t& ref_iPlacementValue, bool bControlsOnly)                          \
+    {                                                                                                                  \
+        return HandleObjectPopulatedScreenClick(pEvent, ref_uiSpriteID, ref_uiGoalSpriteID, ref_location, ref_uiWidth, \
+                                                ref_uiHeight, ref_iPlacementValue, bControlsOnly);                     \
     }
 HLX_FORWARD_OBJECT_POPULATED_CLICK(HandleMainPlayScreenClick)
 HLX_FORWARD_OBJECT_POPULATED_CLICK(HandleMenuScreenClick)

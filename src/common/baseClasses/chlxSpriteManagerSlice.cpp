@@ -78,7 +78,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
 {
     // 1. Re-entry, readiness, time.
     if (m_bInTimeSlice) {
-        m_bInTimeSlice = false;   // the interrupted slice ends with the same answer
+        m_bInTimeSlice = false; // the interrupted slice ends with the same answer
         return HLX_RESULT(HLX_ERR_UNDOCUMENTED);
     }
     if (m_pGame == nullptr) {
@@ -183,7 +183,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
             ZOfSpriteInActiveSpritesListChanged(now, position);
             refiled = true;
             if (FindPosition(m_activeSprites, pSprite) == m_activeSprites.end()) {
-                advance();   // not filed again (it could not be): nothing more to do for it
+                advance(); // not filed again (it could not be): nothing more to do for it
                 continue;
             }
             if (!wasAtFront) {
@@ -307,8 +307,8 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
             // Sparkles around a sprite in its normal life fade with it (death behaviour 1).
             const std::int32_t death = pTarget->m_iLifeState == HLX_LIFE_STATE_NORMAL ? 1 : 0;
             result.KeepFirstError(m_pGame->HighlightThisSpriteWithSurroundingBling(
-                now, pTarget, pSparkle, HLX_SPARKLE_COUNT, HLX_SPARKLE_DELAY_STEP_IN_MSEC,
-                HLX_SPARKLE_DURATION_IN_MSEC, HLX_SPARKLE_SCALE, HLX_SPARKLE_RADIUS, death));
+                now, pTarget, pSparkle, HLX_SPARKLE_COUNT, HLX_SPARKLE_DELAY_STEP_IN_MSEC, HLX_SPARKLE_DURATION_IN_MSEC,
+                HLX_SPARKLE_SCALE, HLX_SPARKLE_RADIUS, death));
         }
         m_pGame->ClearToBeBlingHighlightedSlot(slot);
     }
@@ -398,12 +398,11 @@ CHLXResult CHLXSpriteManager::DrawPointers(bool bOverlayVariant, std::uint32_t u
         const float scale = pTwin->m_currentLocation.m_fScaleFactor;
         const int w = static_cast<int>(static_cast<float>(pTwin->m_uiFrameWidth) * scale);
         const int h = static_cast<int>(static_cast<float>(pTwin->m_uiFrameHeight) * scale);
-        const int x = m_pGame->IsMirrorCursorHorizontally()
-                          ? width - (mx + w / 2 + HLX_MIRROR_POINTER_OFFSET_IN_PIXELS)
-                          : (mx + width / 2 - w / 2) % std::max(width, 1);
+        const int x = m_pGame->IsMirrorCursorHorizontally() ? width - (mx + w / 2 + HLX_MIRROR_POINTER_OFFSET_IN_PIXELS)
+                                                            : (mx + width / 2 - w / 2) % std::max(width, 1);
         const int y = my - (h / 2 - HLX_MIRROR_POINTER_OFFSET_IN_PIXELS);
-        result.KeepFirstError(pTwin->SetPosition(static_cast<float>(x), static_cast<float>(y), HLX_MIRROR_POINTER_Z,
-                                                 uiTimeInMsec));
+        result.KeepFirstError(
+            pTwin->SetPosition(static_cast<float>(x), static_cast<float>(y), HLX_MIRROR_POINTER_Z, uiTimeInMsec));
         result.KeepFirstError(pTwin->Blit(false, false, false, -1, -1, false, false));
     }
 
@@ -452,9 +451,8 @@ void CHLXSpriteManager::CheckScreenSaver(std::uint32_t uiTimeInMsec)
 }
 
 CHLXResult CHLXSpriteManager::OnTimeSliceHLXScreenOverlayMessage(std::uint32_t uiTimeInMsec, kit::Picture*,
-                                                                 std::uint32_t uiHoveredID,
-                                                                 std::uint32_t uiDraggedID, int iDragX, int iDragY,
-                                                                 std::uint32_t uiSparkleID)
+                                                                 std::uint32_t uiHoveredID, std::uint32_t uiDraggedID,
+                                                                 int iDragX, int iDragY, std::uint32_t uiSparkleID)
 {
     if (m_pGame == nullptr) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
@@ -488,8 +486,7 @@ CHLXResult CHLXSpriteManager::OnTimeSliceHLXScreenOverlayMessage(std::uint32_t u
         CHLXSprite2D& sprite = *pSprite;
         sprite.m_bHighlightedThisSlice = false;
         const bool valid = sprite.IsValid();
-        const bool waitingUnborn =
-            valid && sprite.m_uiBirthTimeInMsec == 0 && now < sprite.m_path.m_uiStartTimeInMsec;
+        const bool waitingUnborn = valid && sprite.m_uiBirthTimeInMsec == 0 && now < sprite.m_path.m_uiStartTimeInMsec;
         if (valid && (sprite.IsAliveAt(now) || waitingUnborn)) {
             if (depthOrder.IsOutOfPlace(sprite, now)) {
                 ZOfSpriteInHLXScreenOverlayMessageSpritesListChanged(now, position);

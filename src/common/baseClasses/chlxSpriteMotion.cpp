@@ -49,8 +49,8 @@ float CHLXSprite2D::GetOpacityPulseFactorAtTime(std::uint32_t timeInMsec) const
     return factor;
 }
 
-CHLXResult CHLXSprite2D::OnTimeSlice(std::uint32_t timeInMsec, bool, std::uint32_t settleThreshold,
-                                     int playAreaWidth, int playAreaHeight, bool& ref_moved, bool& ref_depthChanged,
+CHLXResult CHLXSprite2D::OnTimeSlice(std::uint32_t timeInMsec, bool, std::uint32_t settleThreshold, int playAreaWidth,
+                                     int playAreaHeight, bool& ref_moved, bool& ref_depthChanged,
                                      bool& ref_appearanceChanged, bool& ref_onScreen, bool& ref_outOfBounds)
 {
     const std::uint32_t now = timeInMsec;
@@ -92,9 +92,9 @@ CHLXResult CHLXSprite2D::OnTimeSlice(std::uint32_t timeInMsec, bool, std::uint32
     float rotationDelta = 0.0f;
     float scaleDelta = 0.0f;
     float opacityDelta = 0.0f;
-    CHLXResult result = m_path.GetPointOnPath(point, rotationDelta, scaleDelta, opacityDelta,
-                                              static_cast<float>(now) - static_cast<float>(m_path.m_uiStartTimeInMsec),
-                                              true, true);
+    CHLXResult result =
+        m_path.GetPointOnPath(point, rotationDelta, scaleDelta, opacityDelta,
+                              static_cast<float>(now) - static_cast<float>(m_path.m_uiStartTimeInMsec), true, true);
     if (result.IsError()) {
         return result;
     }
@@ -114,8 +114,8 @@ CHLXResult CHLXSprite2D::OnTimeSlice(std::uint32_t timeInMsec, bool, std::uint32
         ref_appearanceChanged = true;
         ref_onScreen = true;
     };
-    if (!SameWholePixel(point.m_fX, m_locationAtLastBlit.m_fX) || !SameWholePixel(point.m_fY, m_locationAtLastBlit.m_fY) ||
-        m_uiCurrentFrame != frameBefore || pulse != 1.0f) {
+    if (!SameWholePixel(point.m_fX, m_locationAtLastBlit.m_fX) ||
+        !SameWholePixel(point.m_fY, m_locationAtLastBlit.m_fY) || m_uiCurrentFrame != frameBefore || pulse != 1.0f) {
         markChanged();
     }
 
@@ -125,7 +125,7 @@ CHLXResult CHLXSprite2D::OnTimeSlice(std::uint32_t timeInMsec, bool, std::uint32
     float top = -kBoundsMarginInScreens * height;
     float bottom = (1.0f + kBoundsMarginInScreens) * height;
     if (gravity > 0.0f) {
-        top -= height * gravity;   // a thrown sprite may rise far before it falls back
+        top -= height * gravity; // a thrown sprite may rise far before it falls back
     } else {
         bottom += height * -gravity;
     }

@@ -107,7 +107,7 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
                                        static_cast<float>(scaledWidth - scaledHeight));
         gaugeShift = static_cast<float>(k + HLX_SLIDER_SOURCE_SHIFT_IN_PIXELS);
         sx += gaugeShift;
-        w = std::max(frameWidth - gaugeShift, 0.0f);   // what lies beyond the picture is not there to draw
+        w = std::max(frameWidth - gaugeShift, 0.0f); // what lies beyond the picture is not there to draw
     }
 
     // 3.3 / 3.4 Source window and its offset.
@@ -210,9 +210,8 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
             const float centreX = (w - stretchedWidth) / 2.0f;
             const float centreY = (h - stretchedHeight) / 2.0f;
             if (pGlow != nullptr) {
-                pGlow->blitStretched(gx, gy, glowRight, glowBottom, dx - margin + centreX,
-                                     dy - margin + centreY, dx + stretchedWidth + margin + centreX,
-                                     dy + stretchedHeight + margin + centreY);
+                pGlow->blitStretched(gx, gy, glowRight, glowBottom, dx - margin + centreX, dy - margin + centreY,
+                                     dx + stretchedWidth + margin + centreX, dy + stretchedHeight + margin + centreY);
             }
             if (visible) {
                 pPicture->blitStretchedRotated(sx, sy, sx + w, sy + h, dx + centreX, dy + centreY,
@@ -221,8 +220,7 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
             }
         } else if (alphaDrawing) {
             if (pGlow != nullptr) {
-                pGlow->blitRotatedAlpha(gx, gy, glowRight, glowBottom, dx - margin, dy - margin, angle, 1.0f,
-                                        opacity);
+                pGlow->blitRotatedAlpha(gx, gy, glowRight, glowBottom, dx - margin, dy - margin, angle, 1.0f, opacity);
             }
             if (visible) {
                 pPicture->blitRotatedAlpha(sx, sy, sx + w, sy + h, dx, dy, angle, zoom, opacity, bMirrorX, bMirrorY);
@@ -314,17 +312,17 @@ CHLXResult CHLXSprite2D::DrawDescriptionString(float fX, float fY, bool bHighlig
                                    bHighlighted ? m_uiCaptionHighlightedColor : m_uiCaptionColor);
     }
     // Highlighted: smaller, centred, and moved with the enlarged picture.
-    int shift = static_cast<int>(static_cast<float>(m_uiFrameWidth) * 0.5f * (fScale - m_currentLocation.m_fScaleFactor));
+    int shift =
+        static_cast<int>(static_cast<float>(m_uiFrameWidth) * 0.5f * (fScale - m_currentLocation.m_fScaleFactor));
     if (m_iCaptionOffsetXInPixels < 0) {
         shift = -shift;
     }
-    const int highlightedX = std::max(static_cast<int>(fExtraX) + x + m_iCaptionOffsetXInPixels + shift,
-                                      kMinHighlightedCaptionX);
+    const int highlightedX =
+        std::max(static_cast<int>(fExtraX) + x + m_iCaptionOffsetXInPixels + shift, kMinHighlightedCaptionX);
     int width = static_cast<int>(static_cast<float>(kHighlightedCaptionFontSize) / static_cast<float>(fontSize) *
                                  static_cast<float>(m_iCaptionMaxWidthInPixels));
     return m_pGame->DrawString(text, highlightedX, y + m_iCaptionOffsetYInPixels, 1, false,
-                               static_cast<int>(kHighlightedCaptionFontSize), width, 0.0f,
-                               m_uiCaptionHighlightedColor);
+                               static_cast<int>(kHighlightedCaptionFontSize), width, 0.0f, m_uiCaptionHighlightedColor);
 }
 
 // ---- Glowing rectangle ---------------------------------------------------------------------------------

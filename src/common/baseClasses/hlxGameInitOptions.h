@@ -24,16 +24,16 @@ enum class HLXDataFolder {
 struct HLXGameInitOptions {
     int iScreenWidth = HLX_DEFAULT_SCREEN_WIDTH;
     int iScreenHeight = HLX_DEFAULT_SCREEN_HEIGHT;
-    int iColorDepth = HLX_DEFAULT_COLOR_DEPTH;   // -1 or more
-    bool bFullScreen = true;                     // before the active player's preference applies
-    std::string title{};                           // the window title; one running copy per title
+    int iColorDepth = HLX_DEFAULT_COLOR_DEPTH; // -1 or more
+    bool bFullScreen = true;                   // before the active player's preference applies
+    std::string title{};                       // the window title; one running copy per title
     std::string dataFolderName{};
     HLXDataFolder dataFolder = HLXDataFolder::PerUser;
     // The area a screen shake enlarges.
     int iShakeAreaWidth = HLX_DEFAULT_SCREEN_WIDTH;
     int iShakeAreaHeight = HLX_DEFAULT_SCREEN_HEIGHT;
-    std::int32_t iFirstLevel = HLX_LEVEL_FIRST_PLAY;   // 0 to HLX_MAX_FIRST_LEVEL
-    std::int32_t iLevelsCount = 1;                     // 1 to HLX_LEVEL_LAST_PLAY
+    std::int32_t iFirstLevel = HLX_LEVEL_FIRST_PLAY; // 0 to HLX_MAX_FIRST_LEVEL
+    std::int32_t iLevelsCount = 1;                   // 1 to HLX_LEVEL_LAST_PLAY
     // Hint tokens: slots (at most HLX_MAX_HINT_TOKEN_SLOTS), the identifier of the first token
     // sprite, and the earnings one token costs.
     std::uint32_t uiHintTokenSlots = 0;

@@ -55,8 +55,8 @@ CHLXResult HLXReadHiddenObjectPlacementLine(std::string_view line, CHLXSprite2D&
 std::string HLXHlhodFilePath(std::uint32_t uiNumber);
 
 struct HLXHlhodObjectLine {
-    std::size_t uiLineNumber = 0;   // from 1
-    std::string text;               // without its line end
+    std::size_t uiLineNumber = 0; // from 1
+    std::string text;             // without its line end
 };
 
 // Splits a placement file into its object lines, skipping comments. A run of 249 comments or more

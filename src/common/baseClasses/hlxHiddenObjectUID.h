@@ -8,11 +8,11 @@
 
 using HLXHiddenObjectUID = std::uint32_t;
 
-constexpr std::uint32_t HLX_UID_GROUP_DIVISOR = 100000000u;   // the leading digit group
+constexpr std::uint32_t HLX_UID_GROUP_DIVISOR = 100000000u; // the leading digit group
 constexpr std::uint32_t HLX_UID_CLIP_ART_GROUP = 9u;
 constexpr std::size_t HLX_UID_MAX_PATH_LENGTH = 260;
 constexpr std::size_t HLX_UID_MAX_COLLECTED_CHARACTERS = 9;
-constexpr std::size_t HLX_UID_CLIP_ART_MARK_LAST_POSITION = 4;   // an '_' up to here marks clip art
+constexpr std::size_t HLX_UID_CLIP_ART_MARK_LAST_POSITION = 4; // an '_' up to here marks clip art
 
 // Writes the text form, e.g. 900000488 -> "0000_048h". UID 0 or 1000000000 and above give
 // 0xEE000012 and the text "0".

@@ -28,10 +28,7 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t count)
 }
 
 // The caller turns the jump into the library-error answer, which names the file.
-[[noreturn]] void OnPngError(png_structp png, png_const_charp)
-{
-    png_longjmp(png, 1);
-}
+[[noreturn]] void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 void OnPngWarning(png_structp png, png_const_charp message)
 {
@@ -49,7 +46,7 @@ std::uint32_t PixelFromRow(const png_byte* p, int bytesPerPixel)
         return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
                (static_cast<std::uint32_t>(p[2]) << 16);
     }
-    const std::uint32_t grey = p[0];   // 8 and 16 bits: the first byte is the grey level
+    const std::uint32_t grey = p[0]; // 8 and 16 bits: the first byte is the grey level
     return grey | (grey << 8) | (grey << 16);
 }
 

@@ -14,8 +14,7 @@ class HeaderCursor {
 public:
     HeaderCursor(const std::uint8_t* data, std::size_t size, std::uint32_t headerLength)
         : m_data(data), m_size(size), m_headerLength(headerLength)
-    {
-    }
+    {}
 
     void SetHeaderLength(std::uint32_t headerLength) { m_headerLength = headerLength; }
     // A field is read only while every field before it was read and it fits in the header.
@@ -150,7 +149,7 @@ void ReadHeaderFields(HeaderCursor& cursor, HLXHliHeader& h)
     if (cursor.Field(1, value)) {
         h.options = static_cast<std::uint8_t>(value);
     }
-    cursor.Skip(1);   // mark byte
+    cursor.Skip(1); // mark byte
     if (cursor.Fits(HLX_HLI_YEAR_LENGTH)) {
         h.year = cursor.ReadText(HLX_HLI_YEAR_LENGTH);
     } else {
@@ -299,8 +298,7 @@ std::uint32_t Alpha(std::uint32_t pixel) { return pixel >> 24; }
 std::uint32_t WithAlpha(std::uint32_t pixel, std::uint32_t alpha) { return (pixel & kColorMask) | (alpha << 24); }
 
 // Whether the pixel touches black or the edge of its frame on any side.
-bool IsOnEdge(const std::vector<std::uint32_t>& pixels, std::uint32_t width, std::uint32_t height,
-              std::size_t index)
+bool IsOnEdge(const std::vector<std::uint32_t>& pixels, std::uint32_t width, std::uint32_t height, std::size_t index)
 {
     const std::uint32_t column = static_cast<std::uint32_t>(index % width);
     const std::uint32_t rowInFrame = static_cast<std::uint32_t>((index / width) % height);
@@ -337,14 +335,15 @@ CHLXResult HLXDrawGlowCircleIntoArray(std::vector<std::uint32_t>& ref_glow, std:
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
             if (std::abs(dx) == reach && std::abs(dy) == reach) {
-                continue;   // a round blob: no corners
+                continue; // a round blob: no corners
             }
             const std::int64_t cell = center + static_cast<std::int64_t>(dy) * glowWidth + dx;
             if (cell < 0 || cell >= static_cast<std::int64_t>(ref_glow.size())) {
                 continue;
             }
             std::uint32_t& value = ref_glow[static_cast<std::size_t>(cell)];
-            const std::uint32_t alpha = std::min<std::uint32_t>(static_cast<std::uint32_t>(intensity / 3) + Alpha(value), 255u);
+            const std::uint32_t alpha =
+                std::min<std::uint32_t>(static_cast<std::uint32_t>(intensity / 3) + Alpha(value), 255u);
             value = (alpha << 24) | HLX_GLOW_COLOR;
         }
     }
@@ -375,8 +374,9 @@ CHLXResult HLXProcessHliPixels(const HLXHliHeader& header, std::vector<std::uint
                 const int spread = std::abs(Channel(pixel, 16) - HLX_HLI_EDGE_GREY) +
                                    std::abs(Channel(pixel, 8) - HLX_HLI_EDGE_GREY) +
                                    std::abs(Channel(pixel, 0) - HLX_HLI_EDGE_GREY);
-                const float nearness =
-                    (flags & HLX_HLI_PIXEL_FIXED_SOFTENING) != 0 ? 0.5f : static_cast<float>(spread) / HLX_HLI_EDGE_SPREAD;
+                const float nearness = (flags & HLX_HLI_PIXEL_FIXED_SOFTENING) != 0
+                                           ? 0.5f
+                                           : static_cast<float>(spread) / HLX_HLI_EDGE_SPREAD;
                 if (nearness < 1.0f && IsOnEdge(ref_pixels, width, height, i)) {
                     reduction += static_cast<int>((1.0f - nearness) * 255.0f);
                 }
@@ -394,8 +394,9 @@ CHLXResult HLXProcessHliPixels(const HLXHliHeader& header, std::vector<std::uint
         if (glowPixels != nullptr && initialAlpha > static_cast<int>(HLX_GLOW_MIN_ALPHA) && i < firstFramePixels) {
             // A pixel softened away entirely adds nothing to the halo (rather than failing the load).
             const int intensity = std::max(initialAlpha - reduction, 0);
-            const CHLXResult drawn = HLXDrawGlowCircleIntoArray(*glowPixels, width, static_cast<std::uint32_t>(i % width),
-                                                                static_cast<std::uint32_t>(i / width), intensity);
+            const CHLXResult drawn =
+                HLXDrawGlowCircleIntoArray(*glowPixels, width, static_cast<std::uint32_t>(i % width),
+                                           static_cast<std::uint32_t>(i / width), intensity);
             if (drawn.IsError()) {
                 HLX_TO_DO("Debug: DrawGlowCircleIntoArray(...) failed", 4, HLX_NOTE_NO_LIMIT, nullptr);
                 return drawn;
@@ -430,8 +431,8 @@ CHLXResult HLXProcessHliPixels(const HLXHliHeader& header, std::vector<std::uint
     return HLX_SUCCESS();
 }
 
-CHLXResult HLXDecodeHliFile(const std::uint8_t* data, std::size_t size, const std::string& fileName,
-                            bool createGlow, std::uint32_t initialFrame, HLXHliImage& ref_image)
+CHLXResult HLXDecodeHliFile(const std::uint8_t* data, std::size_t size, const std::string& fileName, bool createGlow,
+                            std::uint32_t initialFrame, HLXHliImage& ref_image)
 {
     ref_image = HLXHliImage();
     CHLXResult result = HLXReadHliHeader(data, size, initialFrame, ref_image.header);
@@ -481,8 +482,8 @@ CHLXResult HLXDecodeHliFile(const std::uint8_t* data, std::size_t size, const st
         result = HLXProcessHliPixels(h, ref_image.pixels, createGlow ? &ref_image.glowPixels : nullptr);
     }
     if (!result.IsError() && ref_image.pixelsRead != expected) {
-        ref_image.detail = ".  RawDataRead: " + std::to_string(ref_image.pixelsRead) +
-                           ", expected: " + std::to_string(expected);
+        ref_image.detail =
+            ".  RawDataRead: " + std::to_string(ref_image.pixelsRead) + ", expected: " + std::to_string(expected);
         result = HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
     }
     return result;

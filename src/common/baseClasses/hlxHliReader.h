@@ -19,7 +19,7 @@ constexpr std::uint32_t HLX_HLI_OFFSET_OPTIONS = 10;
 constexpr std::uint32_t HLX_HLI_OFFSET_NAME = 68;
 constexpr std::uint32_t HLX_HLI_OFFSET_ANIMATION = 96;
 constexpr std::uint32_t HLX_HLI_OFFSET_HIT_TEST = 111;
-constexpr std::uint32_t HLX_HLI_HIT_TEST_BLOCK_SIZE = 49;        // the count and four boxes
+constexpr std::uint32_t HLX_HLI_HIT_TEST_BLOCK_SIZE = 49; // the count and four boxes
 constexpr std::uint32_t HLX_HLI_HIT_TEST_BLOCK_MIN_REMAINING = 25;
 constexpr std::uint32_t HLX_HLI_OFFSET_DESCRIPTION = 160;
 constexpr std::uint32_t HLX_HLI_DESCRIPTION_MIN_REMAINING = 2;
@@ -27,7 +27,7 @@ constexpr std::uint32_t HLX_HLI_YEAR_LENGTH = 4;
 constexpr std::uint32_t HLX_HLI_TEXT_LENGTH = 22;
 constexpr std::uint8_t HLX_HLI_MARK_BYTE = 0xA9;
 
-constexpr std::uint8_t HLX_HLI_OPTION_PNG = 0x01;          // major version 2 only
+constexpr std::uint8_t HLX_HLI_OPTION_PNG = 0x01; // major version 2 only
 constexpr std::uint8_t HLX_HLI_OPTION_ENCODING_2 = 0x02;
 constexpr std::uint8_t HLX_HLI_REPEAT_MASK = 0x0F;
 constexpr std::uint8_t HLX_HLI_REPEAT_FOR_EVER = 0x0F;
@@ -35,7 +35,7 @@ constexpr std::uint8_t HLX_HLI_PENDULUM = 0x10;
 
 constexpr std::uint32_t HLX_HLI_ENCODING_RAW = 0;
 constexpr std::uint32_t HLX_HLI_ENCODING_PNG = 1;
-constexpr std::uint32_t HLX_HLI_ENCODING_2 = 2;   // named by the format, no reader exists
+constexpr std::uint32_t HLX_HLI_ENCODING_2 = 2; // named by the format, no reader exists
 
 // Pixel flags (header offset 40).
 constexpr std::uint8_t HLX_HLI_PIXEL_BLACK_KEY = 0x01;
@@ -80,9 +80,9 @@ struct HLXHliHeader {
     std::uint32_t ignoreColorCount = 0;
     std::array<std::uint32_t, HLX_MAX_IGNORE_COLORS> ignoreColors{};
     std::uint32_t averageObjectThicknessInZ = 1;
-    std::optional<std::uint32_t> mousePointToleranceInPixels;   // default (width + height) / 4
+    std::optional<std::uint32_t> mousePointToleranceInPixels; // default (width + height) / 4
     std::uint32_t massInTenthsOfKilogram = 10;
-    std::optional<std::uint32_t> density;                       // default: the sprite's own
+    std::optional<std::uint32_t> density; // default: the sprite's own
     std::uint32_t percentKineticEnergyRetainedWhenColliding = 50;
     std::string name;
     std::string nameSuffix;
@@ -100,17 +100,14 @@ struct HLXHliHeader {
     bool hasDescription = false;
     std::string description;
 
-    std::uint32_t bytesRead = 0;       // what the file delivered
-    std::uint32_t bytesExpected = 0;   // what the reader asked for
+    std::uint32_t bytesRead = 0;     // what the file delivered
+    std::uint32_t bytesExpected = 0; // what the reader asked for
 
     std::uint32_t MousePointTolerance() const
     {
         return mousePointToleranceInPixels.value_or((frameWidth + frameHeight) / 4);
     }
-    std::uint64_t PixelCount() const
-    {
-        return static_cast<std::uint64_t>(frameWidth) * frameHeight * frameCount;
-    }
+    std::uint64_t PixelCount() const { return static_cast<std::uint64_t>(frameWidth) * frameHeight * frameCount; }
 };
 
 // A decoded file: the header, the processed pixels of all frames (0xAARRGGBB, frame after
@@ -131,8 +128,8 @@ CHLXResult HLXReadHliHeader(const std::uint8_t* data, std::size_t size, std::uin
 
 // Decodes the pixels, processes them and builds the glow when asked for. On failure the image
 // keeps what was read so far and `detail` says what went wrong beyond the code.
-CHLXResult HLXDecodeHliFile(const std::uint8_t* data, std::size_t size, const std::string& fileName,
-                            bool createGlow, std::uint32_t initialFrame, HLXHliImage& ref_image);
+CHLXResult HLXDecodeHliFile(const std::uint8_t* data, std::size_t size, const std::string& fileName, bool createGlow,
+                            std::uint32_t initialFrame, HLXHliImage& ref_image);
 
 // Pixel stages, exposed for tests and tools.
 CHLXResult HLXProcessHliPixels(const HLXHliHeader& header, std::vector<std::uint32_t>& ref_pixels,

@@ -16,7 +16,7 @@ struct HLXOverlayMessageLayoutInput {
     int iScreenHeight = 600;
     int iBoxWidth = 0;
     int iBoxHeight = 0;
-    int iOffsetX = 0;   // of the box centre from the window centre
+    int iOffsetX = 0; // of the box centre from the window centre
     int iOffsetY = 0;
     // Illustration: its current (scaled) width for widening the box, and its frame size for
     // placing it (the copy is shown at scale 1).
@@ -35,26 +35,26 @@ struct HLXOverlayMessageLayoutInput {
     int iSecondWidth = 0;
     int iSecondHeight = 0;
     bool bWrap = false;
-    std::string text;   // the message with the quoted description already appended
+    std::string text; // the message with the quoted description already appended
 };
 
 struct HLXOverlayPlacedButton {
     bool bPlaced = false;
-    int iX = 0;        // the position given to the prototype (the copy is drawn about its centre)
+    int iX = 0; // the position given to the prototype (the copy is drawn about its centre)
     int iY = 0;
-    int iWidth = 0;    // the size it is shown at
+    int iWidth = 0; // the size it is shown at
     int iHeight = 0;
     float fScale = 1.0f;
 };
 
 struct HLXOverlayMessageLayout {
-    int iBoxWidth = 0;   // after widening for a wide illustration
-    int iLeft = 0;       // content rectangle L, T, R, B
+    int iBoxWidth = 0; // after widening for a wide illustration
+    int iLeft = 0;     // content rectangle L, T, R, B
     int iTop = 0;
     int iRight = 0;
     int iBottom = 0;
-    int iTextWidth = 0;    // Wt: narrowed by a side illustration after the lines were counted
-    int iTextHeight = 0;   // Ht: what the buttons leave, or the grown height
+    int iTextWidth = 0;  // Wt: narrowed by a side illustration after the lines were counted
+    int iTextHeight = 0; // Ht: what the buttons leave, or the grown height
     int iFrameLeft = 0;
     int iFrameTop = 0;
     int iFrameRight = 0;
@@ -62,11 +62,11 @@ struct HLXOverlayMessageLayout {
     HLXOverlayPlacedButton first;
     HLXOverlayPlacedButton second;
     std::vector<std::string> lines;
-    int iDisplayLines = 0;   // N
+    int iDisplayLines = 0; // N
     int iWidestLine = 0;
     int iLineHeight = 0;
-    int iTextBlockHeight = 0;   // Htext = N x line height
-    int iTextTop = 0;           // y0
+    int iTextBlockHeight = 0; // Htext = N x line height
+    int iTextTop = 0;         // y0
     bool bGrewUpwards = false;
     int iIllustrationX = 0;
     int iIllustrationY = 0;
@@ -75,9 +75,9 @@ struct HLXOverlayMessageLayout {
 // One piece of text as it is drawn: wrapped in a column, or one line aligned at a point.
 struct HLXOverlayTextRow {
     std::string text;
-    int iX = 0;        // column start (wrapped, centred) or the anchor (left: start, right: end)
+    int iX = 0; // column start (wrapped, centred) or the anchor (left: start, right: end)
     int iY = 0;
-    int iWidth = 0;    // the column width (wrapped and centred rows)
+    int iWidth = 0; // the column width (wrapped and centred rows)
     bool bWrapped = false;
     kit::Align align = kit::Align::Left;
 };

@@ -8,19 +8,19 @@
 #include <cstdint>
 
 struct HLXSaveOptions {
-    bool bSaveProgress = false;       // the active player resumes where this save leaves them
-    bool bRememberedFlag = false;     // remembered for the automatic saves, like the other two
-    bool bUpdateBest = false;         // the level's score may become the player's best
-    bool bWriteScores = false;        // also write the players' score files
-    bool bOnlyActivePlayer = false;   // of those, only the active player's
+    bool bSaveProgress = false;     // the active player resumes where this save leaves them
+    bool bRememberedFlag = false;   // remembered for the automatic saves, like the other two
+    bool bUpdateBest = false;       // the level's score may become the player's best
+    bool bWriteScores = false;      // also write the players' score files
+    bool bOnlyActivePlayer = false; // of those, only the active player's
 };
 
 struct HLXLevelCloseOptions {
-    bool bSave = false;               // without it nothing is written
+    bool bSave = false; // without it nothing is written
     bool bRememberedFlag = false;
     bool bSaveProgress = false;
     bool bUpdateBest = false;
-    bool bMarkScene = false;          // count one more visit of the scene uiSceneKey
+    bool bMarkScene = false; // count one more visit of the scene uiSceneKey
     std::uint32_t uiSceneKey = 0;
 };
 

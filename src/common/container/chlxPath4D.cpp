@@ -8,18 +8,12 @@
 CHLXPath4D::CHLXPath4D(const CHLXVector3D& origin, const CHLXVector3D& velocity, std::uint32_t startTimeInMsec,
                        float durationInMsec, float clockwiseRotationDeltaInDegrees, float scaleFactorDelta,
                        float gravityInPixelsPerSecondSquared, float resistanceInNewtons, float opacityDelta)
-    : m_origin(origin),
-      m_bIsInitialized(true),
-      m_uiStartTimeInMsec(startTimeInMsec),
-      m_velocity(velocity),
-      m_fDurationInMsec(durationInMsec),
-      m_fRotationCCWDeltaAlongTotalPathInDegrees(-clockwiseRotationDeltaInDegrees),
-      m_fScaleFactorDeltaAlongTotalPath(scaleFactorDelta),
-      m_fOpacityDeltaAlongTotalPath(opacityDelta),
+    : m_origin(origin), m_bIsInitialized(true), m_uiStartTimeInMsec(startTimeInMsec), m_velocity(velocity),
+      m_fDurationInMsec(durationInMsec), m_fRotationCCWDeltaAlongTotalPathInDegrees(-clockwiseRotationDeltaInDegrees),
+      m_fScaleFactorDeltaAlongTotalPath(scaleFactorDelta), m_fOpacityDeltaAlongTotalPath(opacityDelta),
       m_fHalfGravityInPixelsPerSecondSquared(gravityInPixelsPerSecondSquared / 2.0f),
       m_fResistanceOfSurroundingMatrixInNewtons(resistanceInNewtons)
-{
-}
+{}
 
 bool CHLXPath4D::IsValid() const
 {

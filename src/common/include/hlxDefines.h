@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // A time that never comes: no end, never, or not yet scheduled.
-constexpr std::uint32_t HLX_TIME_INDEFINITE = 1229866054u;   // 0x494E4446
+constexpr std::uint32_t HLX_TIME_INDEFINITE = 1229866054u; // 0x494E4446
 // The nearest float to HLX_TIME_INDEFINITE, used where the time field is a float.
 constexpr float HLX_TIME_INDEFINITE_FLOAT = 1229866112.0f;
 // No time set in a location's or path's time field.
@@ -82,7 +82,7 @@ constexpr std::size_t HLX_SPRITE_NAME_LENGTH = 27;
 constexpr std::uint32_t HLX_MAX_HIT_TEST_SUB_RECTANGLES = 4;
 constexpr std::uint32_t HLX_MAX_IGNORE_COLORS = 4;
 constexpr std::uint32_t HLX_GLOW_MARGIN_IN_PIXELS = 2;
-constexpr std::uint32_t HLX_GLOW_MIN_ALPHA = 33;   // pixels at or below this alpha make no glow
+constexpr std::uint32_t HLX_GLOW_MIN_ALPHA = 33; // pixels at or below this alpha make no glow
 constexpr std::uint32_t HLX_GLOW_COLOR = 0x0000FF00u;
 
 // Sound effects are numbered 1 to 42.

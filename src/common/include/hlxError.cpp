@@ -92,13 +92,11 @@ std::string FileTail(const std::string& path)
 
 CHLXResult::CHLXResult(std::uint32_t code, std::uint32_t line, const char* file, const char* function)
     : m_uiCode(code), m_uiLine(line), m_strFile(file ? file : ""), m_strFunction(function ? function : "")
-{
-}
+{}
 
 CHLXResult::CHLXResult(std::uint32_t code, std::uint32_t line, std::string file, std::string function)
     : m_uiCode(code), m_uiLine(line), m_strFile(std::move(file)), m_strFunction(std::move(function))
-{
-}
+{}
 
 CHLXResult& CHLXResult::operator=(const CHLXResult& other)
 {
@@ -177,9 +175,9 @@ std::string HLXErrorMessageText(const CHLXResult& result)
     if (result.IsError()) {
         message += "We're very sorry, but this error prevents continuing this game.\n";
     }
-    message += Format("\n\n(Generated at: line: %lu, in file: %s\n%s)", static_cast<unsigned long>(result.Line()),
-                      (result.FileIsDetail() ? result.File() : FileTail(result.File())).c_str(),
-                      result.Function().c_str());
+    message +=
+        Format("\n\n(Generated at: line: %lu, in file: %s\n%s)", static_cast<unsigned long>(result.Line()),
+               (result.FileIsDetail() ? result.File() : FileTail(result.File())).c_str(), result.Function().c_str());
     return message;
 }
 

@@ -12,8 +12,8 @@ public:
     CHLXResult(std::uint32_t code, std::uint32_t line, const char* file, const char* function);
     CHLXResult(std::uint32_t code, std::uint32_t line, std::string file, std::string function);
     CHLXResult(const CHLXResult& other) = default;
-    CHLXResult& operator=(const CHLXResult& other);   // assigning a record to itself does nothing
-    ~CHLXResult();   // shows a box when a text is over 2048 characters (a corrupted record)
+    CHLXResult& operator=(const CHLXResult& other); // assigning a record to itself does nothing
+    ~CHLXResult(); // shows a box when a text is over 2048 characters (a corrupted record)
 
     std::uint32_t Code() const { return m_uiCode; }
     std::uint32_t Line() const { return m_uiLine; }
@@ -101,7 +101,9 @@ const char* HLXMessageCatalogueText(std::uint32_t messageNumber);
 constexpr unsigned HLX_MB_YES = 1, HLX_MB_NO = 2, HLX_MB_OK = 4, HLX_MB_CANCEL = 8;
 unsigned HLXMessageBox(void* ownerWindow, const char* text, const char* caption, unsigned buttonBits);
 
-namespace kit { class Window; }
+namespace kit {
+class Window;
+}
 
 // Builds the error box text for a record (exposed for tests and logs). The file is shown from
 // its last separator on: records made here carry '/' paths, records from content tools and
@@ -118,8 +120,8 @@ struct HLXReportOnceCounter {
 CHLXResult HLX_ERROR_MESSAGE_func(const CHLXResult& result, const char* caption, kit::Window* window,
                                   HLXReportOnceCounter& counter);
 
-#define HLX_ERROR_MESSAGE(result, caption, window)                                                           \
-    do {                                                                                                       \
-        static HLXReportOnceCounter hlxReportOnce_;                                                            \
-        HLX_ERROR_MESSAGE_func((result), (caption), (window), hlxReportOnce_);                                 \
+#define HLX_ERROR_MESSAGE(result, caption, window)                                                                     \
+    do {                                                                                                               \
+        static HLXReportOnceCounter hlxReportOnce_;                                                                    \
+        HLX_ERROR_MESSAGE_func((result), (caption), (window), hlxReportOnce_);                                         \
     } while (0)

@@ -5,14 +5,14 @@
 
 // Level numbers. Play levels are 1 to the level count (at most 239); intro levels -11111 to -1.
 constexpr std::int32_t HLX_LEVEL_MENU = 0;
-constexpr std::int32_t HLX_LEVEL_SPLASH = 67077;                // 0x10605
-constexpr std::int32_t HLX_LEVEL_TITLE = 464670;                // 0x7171E
-constexpr std::int32_t HLX_LEVEL_GAME_OVER = 67045;             // 0x105E5
-constexpr std::int32_t HLX_LEVEL_QUIT_BY_USER = 3057684;        // 0x2EA814
-constexpr std::int32_t HLX_LEVEL_GAME_COMPLETED = 229071377;    // 0xDA75A11
-constexpr std::int32_t HLX_LEVEL_HIGH_SCORES = 6031589;         // 0x5C08E5
-constexpr std::int32_t HLX_LEVEL_STATISTICS = 359029;           // 0x57A75
-constexpr std::int32_t HLX_LEVEL_CREDITS = 210686325;           // 0xC8ED175
+constexpr std::int32_t HLX_LEVEL_SPLASH = 67077;             // 0x10605
+constexpr std::int32_t HLX_LEVEL_TITLE = 464670;             // 0x7171E
+constexpr std::int32_t HLX_LEVEL_GAME_OVER = 67045;          // 0x105E5
+constexpr std::int32_t HLX_LEVEL_QUIT_BY_USER = 3057684;     // 0x2EA814
+constexpr std::int32_t HLX_LEVEL_GAME_COMPLETED = 229071377; // 0xDA75A11
+constexpr std::int32_t HLX_LEVEL_HIGH_SCORES = 6031589;      // 0x5C08E5
+constexpr std::int32_t HLX_LEVEL_STATISTICS = 359029;        // 0x57A75
+constexpr std::int32_t HLX_LEVEL_CREDITS = 210686325;        // 0xC8ED175
 constexpr std::int32_t HLX_LEVEL_INTRO = -11111;
 constexpr std::int32_t HLX_LEVEL_FIRST_INTRO = -11111;
 constexpr std::int32_t HLX_LEVEL_LAST_INTRO = -1;
@@ -35,9 +35,9 @@ inline constexpr bool HLXIsIntroLevel(std::int32_t level)
 // The character codes of "PRIO": a slice the game forces while it opens a message.
 constexpr std::uint32_t HLX_FORCED_TIME_SLICE = 0x5052494Fu;
 constexpr std::uint32_t HLX_MIN_MSEC_BETWEEN_TIME_SLICES = 5;
-constexpr std::uint32_t HLX_NO_TIME = 0xFFFFFFFFu;                  // "-1" in a time field
+constexpr std::uint32_t HLX_NO_TIME = 0xFFFFFFFFu; // "-1" in a time field
 constexpr std::uint32_t HLX_SCREEN_SAVER_CHECK_INTERVAL_IN_MSEC = 30000;
-constexpr std::uint32_t HLX_AUDIO_SETTLE_WAIT_IN_MSEC = 123;        // pause, clear screen, fades
+constexpr std::uint32_t HLX_AUDIO_SETTLE_WAIT_IN_MSEC = 123; // pause, clear screen, fades
 constexpr std::uint32_t HLX_MUSIC_FADE_IN_STEP_WAIT_IN_MSEC = 111;
 constexpr std::uint32_t HLX_FADE_IN_DURATION_IN_MSEC = 1000;
 
@@ -72,7 +72,7 @@ constexpr int HLX_FONT_DISPLAY_PIXEL_HEIGHT = 24;
 
 // Levels, score, hint tokens.
 constexpr std::uint32_t HLX_MAX_HINT_TOKEN_SLOTS = 5;
-constexpr std::uint32_t HLX_FIRST_RESERVED_SPRITE_ID = 195423005;   // identifiers below are handed out
+constexpr std::uint32_t HLX_FIRST_RESERVED_SPRITE_ID = 195423005; // identifiers below are handed out
 constexpr std::uint32_t HLX_DEFAULT_BLOCK_TIME_LIMIT_IN_SECONDS = 1500;
 
 // Overlay layout before the game sets its own.
@@ -94,7 +94,7 @@ constexpr std::uint32_t HLX_BUTTON_CONTINUE = 0xBA5EB2C;
 constexpr std::uint32_t HLX_BUTTON_5555_011C = 0xBA5EB2E;
 constexpr std::uint32_t HLX_BUTTON_OK = 0xBA5EB2F;
 constexpr std::uint32_t HLX_BUTTON_SKIP = 0xBA5EB30;
-constexpr std::uint32_t HLX_KEY_DIGIT_0 = 0xBA5EB57;   // to HLX_KEY_DIGIT_0 + 9
+constexpr std::uint32_t HLX_KEY_DIGIT_0 = 0xBA5EB57; // to HLX_KEY_DIGIT_0 + 9
 constexpr std::uint32_t HLX_KEY_UP = 0xBA5EB61;
 constexpr std::uint32_t HLX_KEY_LEFT = 0xBA5EB62;
 constexpr std::uint32_t HLX_KEY_RIGHT = 0xBA5EB63;

@@ -6,7 +6,7 @@
 constexpr const char* HLX_MINI_GAME_PIECES_FOLDER = "images\\sprites\\minigamePieces\\";
 
 // ---- 5 x 5 grid mirror puzzle ------------------------------------------------------------------
-constexpr int HLX_GRID_MIRROR_SIZE = 5;   // columns and rows
+constexpr int HLX_GRID_MIRROR_SIZE = 5; // columns and rows
 constexpr const char* HLX_GRID_MIRROR_TILE_FILE = "0000_035_DummyForPuzzleProxy.hli";
 constexpr const char* HLX_GRID_MIRROR_SHADOW_FILE = "0000_034b_PuzzlePieceDropShadow.hli";
 constexpr const char* HLX_GRID_MIRROR_BEVEL_FILE = "0000_034c_PuzzlePieceBevel.hli";
@@ -16,9 +16,9 @@ constexpr int HLX_GRID_MIRROR_PICTURE_Y = 100;
 constexpr int HLX_GRID_MIRROR_TILE_SIZE = 80;
 // Decorations stand this far up and left of their tile.
 constexpr int HLX_GRID_MIRROR_DECORATION_OFFSET = 7;
-constexpr float HLX_GRID_MIRROR_TILE_DEPTH = 102.0f;          // plus column + 5 x row
+constexpr float HLX_GRID_MIRROR_TILE_DEPTH = 102.0f; // plus column + 5 x row
 constexpr float HLX_GRID_MIRROR_SHADOW_DEPTH = 100.0f;
-constexpr float HLX_GRID_MIRROR_BEVEL_DEPTH = 4198.0f;        // plus column + 5 x row
+constexpr float HLX_GRID_MIRROR_BEVEL_DEPTH = 4198.0f; // plus column + 5 x row
 constexpr std::uint32_t HLX_GRID_MIRROR_FLIP_DURATION_IN_MSEC = 10;
 constexpr std::uint32_t HLX_GRID_MIRROR_TILE_CLEARED_SOUND = 39;
 constexpr int HLX_GRID_MIRROR_TILE_CLEARED_VOLUME = 100;
@@ -40,8 +40,8 @@ constexpr float HLX_TRIANGLE_BLOCK_DEPTH = 102.0f;
 constexpr float HLX_TRIANGLE_BEAM_DEPTH = 100.0f;
 constexpr std::uint32_t HLX_TRIANGLE_BLOCK_LIT_FRAME = 0;
 constexpr std::uint32_t HLX_TRIANGLE_BLOCK_UNLIT_FRAME = 1;
-constexpr float HLX_TRIANGLE_BLOCK_TURN_IN_DEGREES = 90.0f;      // clockwise, per click
-constexpr std::uint32_t HLX_TRIANGLE_BLOCK_TURN_IN_MSEC = 450;   // 5 ms per degree
+constexpr float HLX_TRIANGLE_BLOCK_TURN_IN_DEGREES = 90.0f;    // clockwise, per click
+constexpr std::uint32_t HLX_TRIANGLE_BLOCK_TURN_IN_MSEC = 450; // 5 ms per degree
 constexpr float HLX_TRIANGLE_BEAM_LOWEST_OPACITY = 0.67f;
 // In row 0 only the lower half of a beam picture is drawn: from this row, this high.
 constexpr int HLX_TRIANGLE_ROW_0_BEAM_WINDOW_TOP = 40;

@@ -9,8 +9,8 @@
 #include <iterator>
 
 // ---- The reserved block of fixed identifiers (buttons, keys, controls) ------------------------------
-constexpr std::uint32_t HLX_FIRST_FIXED_SPRITE_ID = 0xBA5EB1C;   // 195423004
-constexpr std::uint32_t HLX_LAST_FIXED_SPRITE_ID = 0xBA5EB6E;    // 195423086
+constexpr std::uint32_t HLX_FIRST_FIXED_SPRITE_ID = 0xBA5EB1C; // 195423004
+constexpr std::uint32_t HLX_LAST_FIXED_SPRITE_ID = 0xBA5EB6E;  // 195423086
 // Answers in 195423005-195423085 count as a button (HLXIsControlSpriteID, sprite manager defines).
 
 constexpr std::uint32_t HLX_BUTTON_PLAY = 0xBA5EB1E;
@@ -40,12 +40,12 @@ constexpr std::uint32_t HLX_BUTTON_CONTINUE_TO_MENU = 0xBA5EB3B;
 constexpr std::uint32_t HLX_BUTTON_TUTORIAL_NEXT = 0xBA5EB3C;
 constexpr std::uint32_t HLX_BUTTON_0000_059 = 0xBA5EB3D;
 constexpr std::uint32_t HLX_BUTTON_0000_058 = 0xBA5EB3E;
-constexpr std::uint32_t HLX_BUTTON_PLAYER_1 = 0xBA5EB3F;   // to HLX_BUTTON_PLAYER_1 + 10
+constexpr std::uint32_t HLX_BUTTON_PLAYER_1 = 0xBA5EB3F; // to HLX_BUTTON_PLAYER_1 + 10
 constexpr std::uint32_t HLX_BUTTON_PLAYER_11 = 0xBA5EB49;
-constexpr std::uint32_t HLX_BUTTON_0000_057_A = 0xBA5EB4A;   // music volume slider
-constexpr std::uint32_t HLX_BUTTON_0000_057_B = 0xBA5EB4B;   // sound-effects volume slider
-constexpr std::uint32_t HLX_BUTTON_0000_056_A = 0xBA5EB4C;   // full-screen check box
-constexpr std::uint32_t HLX_BUTTON_0000_056_B = 0xBA5EB4D;   // drawn-pointer check box
+constexpr std::uint32_t HLX_BUTTON_0000_057_A = 0xBA5EB4A; // music volume slider
+constexpr std::uint32_t HLX_BUTTON_0000_057_B = 0xBA5EB4B; // sound-effects volume slider
+constexpr std::uint32_t HLX_BUTTON_0000_056_A = 0xBA5EB4C; // full-screen check box
+constexpr std::uint32_t HLX_BUTTON_0000_056_B = 0xBA5EB4D; // drawn-pointer check box
 constexpr std::uint32_t HLX_TEXT_INPUT_BOX = 0xBA5EB4E;
 constexpr std::uint32_t HLX_BUTTON_OPTIONS = 0xBA5EB53;
 constexpr std::uint32_t HLX_BUTTON_JOURNAL = 0xBA5EB56;
@@ -59,7 +59,7 @@ constexpr std::uint8_t HLX_OVERLAY_POSITION_ANY = 0x7u;
 
 struct HLXOverlayButtonRole {
     std::uint32_t uiID;
-    std::uint32_t uiShownPrototypeID;   // the prototype whose picture the button shows
+    std::uint32_t uiShownPrototypeID; // the prototype whose picture the button shows
     std::uint8_t ucPositions;
 };
 
@@ -151,7 +151,7 @@ constexpr int HLX_OVERLAY_ILLUSTRATION_GAP_BELOW_TEXT = 16;
 constexpr std::size_t HLX_OVERLAY_MAX_LINES = 64;
 constexpr std::size_t HLX_OVERLAY_MAX_TEXT = 4095;
 constexpr std::size_t HLX_OVERLAY_MAX_LABEL = 27;
-constexpr int HLX_OVERLAY_MAX_CENTRED_ROWS = 6;           // taller texts start at the top
+constexpr int HLX_OVERLAY_MAX_CENTRED_ROWS = 6; // taller texts start at the top
 constexpr float HLX_OVERLAY_ILLUSTRATION_DEPTH = 32223.0f;
 constexpr float HLX_OVERLAY_SHADOW_COMPONENT_MIN = 0.75f; // text this light gets a black shadow
 constexpr std::uint32_t HLX_OVERLAY_BUSY_WAIT_IN_MSEC = 1234;
@@ -213,8 +213,8 @@ constexpr int HLX_SOUND_CLICK_VOLUME = 50;
 constexpr int HLX_OPTIONS_SLIDER_X = 315;
 constexpr int HLX_OPTIONS_MUSIC_SLIDER_Y = 212;
 constexpr int HLX_OPTIONS_SOUND_SLIDER_Y = 295;
-constexpr int HLX_OPTIONS_SLIDER_SPAN = 223;         // the pointer mapping's width
-constexpr int HLX_OPTIONS_SLIDER_ZERO_PIXELS = 6;    // this close to the left end is silence
+constexpr int HLX_OPTIONS_SLIDER_SPAN = 223;      // the pointer mapping's width
+constexpr int HLX_OPTIONS_SLIDER_ZERO_PIXELS = 6; // this close to the left end is silence
 constexpr int HLX_OPTIONS_CHECK_BOX_X = 292;
 constexpr int HLX_OPTIONS_FULL_SCREEN_BOX_Y = 342;
 constexpr int HLX_OPTIONS_POINTER_BOX_Y = 383;

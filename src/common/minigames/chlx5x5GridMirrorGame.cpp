@@ -118,14 +118,17 @@ CHLXResult CHLX5x5GridMirrorGame::InitializeSprites(std::uint32_t startTimeInMse
                 return result;
             }
             cell.pPiece = tile;
-            result = static_cast<CHLXSprite2DImageProxy*>(tile)->SetImageGraphicBlitAreaInfo(
-                HLX_GRID_MIRROR_TILE_SIZE * c, HLX_GRID_MIRROR_TILE_SIZE * r, HLX_GRID_MIRROR_TILE_SIZE,
-                HLX_GRID_MIRROR_TILE_SIZE);
+            result =
+                static_cast<CHLXSprite2DImageProxy*>(tile)->SetImageGraphicBlitAreaInfo(HLX_GRID_MIRROR_TILE_SIZE * c,
+                                                                                        HLX_GRID_MIRROR_TILE_SIZE * r,
+                                                                                        HLX_GRID_MIRROR_TILE_SIZE,
+                                                                                        HLX_GRID_MIRROR_TILE_SIZE);
             if (!result.IsSuccess()) {
                 return result;
             }
-            tile->m_ucFlagsB = static_cast<std::uint8_t>((tile->m_ucFlagsB & ~kMirrorBits) |
-                                                         HLXGridMirrorStartingMirrorBits(static_cast<std::uint32_t>(std::rand())));
+            tile->m_ucFlagsB =
+                static_cast<std::uint8_t>((tile->m_ucFlagsB & ~kMirrorBits) |
+                                          HLXGridMirrorStartingMirrorBits(static_cast<std::uint32_t>(std::rand())));
             tile->m_bEventPathTogglesHorizontalMirroring = true;
             tile->m_bEventPathTogglesVerticalMirroring = true;
             if (drawNow) {
@@ -141,12 +144,12 @@ CHLXResult CHLX5x5GridMirrorGame::InitializeSprites(std::uint32_t startTimeInMse
                 // Only one picture per decoration exists; it is drawn whole, so the window origin
                 // only records which tile it belongs to.
                 prototype.m_sourceWindow.m_origin.Set(TileOffset(c), TileOffset(r), 0.0f);
-                const float depth = k == 0 ? HLX_GRID_MIRROR_SHADOW_DEPTH
-                                           : HLX_GRID_MIRROR_BEVEL_DEPTH + CellDepthStep(c, r);
-                result = prototype.SetPosition(
-                    HLX_GRID_MIRROR_PICTURE_X - HLX_GRID_MIRROR_DECORATION_OFFSET + TileOffset(c),
-                    HLX_GRID_MIRROR_PICTURE_Y - HLX_GRID_MIRROR_DECORATION_OFFSET + TileOffset(r), depth,
-                    startTimeInMsec);
+                const float depth =
+                    k == 0 ? HLX_GRID_MIRROR_SHADOW_DEPTH : HLX_GRID_MIRROR_BEVEL_DEPTH + CellDepthStep(c, r);
+                result =
+                    prototype.SetPosition(HLX_GRID_MIRROR_PICTURE_X - HLX_GRID_MIRROR_DECORATION_OFFSET + TileOffset(c),
+                                          HLX_GRID_MIRROR_PICTURE_Y - HLX_GRID_MIRROR_DECORATION_OFFSET + TileOffset(r),
+                                          depth, startTimeInMsec);
                 CHLXSprite2D* decoration = nullptr;
                 if (result.IsSuccess()) {
                     result = m_pieces.InsertCopy(prototype, startTimeInMsec, false, false,

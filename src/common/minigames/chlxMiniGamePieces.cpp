@@ -50,11 +50,11 @@ CHLXResult CHLXMiniGamePieces::InsertCopy(CHLXSprite2D& ref_prototype, std::uint
     }
     bool sameZ = false;
     bool collided = false;
-    result = imageProxy ? manager->InsertSpriteImageProxyAsCopy(&ref_prototype, timeInMsec, false, 0, id, sameZ,
-                                                                collided, false, false, false, drawOnlySourceWindow,
-                                                                false)
-                        : manager->InsertSpriteAsCopy(&ref_prototype, timeInMsec, false, 0, id, sameZ, collided, false,
-                                                      false, false, drawOnlySourceWindow, false);
+    result = imageProxy
+                 ? manager->InsertSpriteImageProxyAsCopy(&ref_prototype, timeInMsec, false, 0, id, sameZ, collided,
+                                                         false, false, false, drawOnlySourceWindow, false)
+                 : manager->InsertSpriteAsCopy(&ref_prototype, timeInMsec, false, 0, id, sameZ, collided, false, false,
+                                               false, drawOnlySourceWindow, false);
     if (!result.IsSuccess()) {
         return result;
     }

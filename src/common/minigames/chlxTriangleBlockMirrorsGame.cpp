@@ -17,32 +17,114 @@ using Blocks = std::vector<SHLXTriangleLayoutBlock>;
 // (column, row, starting angle, solution angle) of every block of the ten layouts.
 const std::array<Blocks, HLX_TRIANGLE_LAYOUT_COUNT>& Layouts()
 {
-    static const Blocks layout3 = {{3, 1, 90, 0},  {1, 2, 90, 0},   {2, 2, 0, 270},   {3, 2, 180, 90},  {5, 2, 0, 270},
-                                   {2, 3, 0, 90},  {5, 3, 270, 180}, {6, 3, 270, 270}, {2, 4, 90, 90},   {3, 4, 90, 0},
-                                   {1, 5, 90, 90}, {3, 5, 90, 180}, {4, 5, 180, 90},  {6, 5, 180, 180}};
+    static const Blocks layout3 = {{3, 1, 90, 0},  {1, 2, 90, 0},    {2, 2, 0, 270},   {3, 2, 180, 90}, {5, 2, 0, 270},
+                                   {2, 3, 0, 90},  {5, 3, 270, 180}, {6, 3, 270, 270}, {2, 4, 90, 90},  {3, 4, 90, 0},
+                                   {1, 5, 90, 90}, {3, 5, 90, 180},  {4, 5, 180, 90},  {6, 5, 180, 180}};
     static const std::array<Blocks, HLX_TRIANGLE_LAYOUT_COUNT> layouts = {
-        Blocks{{2, 1, 0, 0}, {3, 2, 270, 0}, {4, 2, 0, 0}, {5, 2, 180, 270}, {1, 3, 0, 0}, {6, 3, 270, 0},
-               {3, 4, 90, 0}, {5, 4, 180, 90}, {1, 5, 90, 0}, {2, 5, 180, 90}, {4, 5, 270, 180}},
-        Blocks{{1, 1, 0, 0}, {2, 1, 0, 270}, {3, 1, 0, 0}, {2, 2, 0, 90}, {6, 2, 0, 270}, {4, 3, 0, 0},
-               {5, 3, 270, 270}, {1, 4, 0, 90}, {4, 4, 90, 180}, {5, 4, 180, 90}, {3, 5, 0, 90}, {6, 5, 270, 180}},
-        Blocks{{1, 1, 0, 0}, {2, 1, 0, 270}, {5, 1, 270, 270}, {6, 1, 90, 0}, {1, 2, 180, 0}, {6, 2, 270, 180},
-               {3, 3, 90, 0}, {5, 3, 270, 270}, {2, 4, 180, 180}, {4, 4, 90, 0}, {1, 5, 90, 90}, {3, 5, 180, 180},
-               {4, 5, 270, 90}, {5, 5, 270, 180}},
+        Blocks{{2, 1, 0, 0},
+               {3, 2, 270, 0},
+               {4, 2, 0, 0},
+               {5, 2, 180, 270},
+               {1, 3, 0, 0},
+               {6, 3, 270, 0},
+               {3, 4, 90, 0},
+               {5, 4, 180, 90},
+               {1, 5, 90, 0},
+               {2, 5, 180, 90},
+               {4, 5, 270, 180}},
+        Blocks{{1, 1, 0, 0},
+               {2, 1, 0, 270},
+               {3, 1, 0, 0},
+               {2, 2, 0, 90},
+               {6, 2, 0, 270},
+               {4, 3, 0, 0},
+               {5, 3, 270, 270},
+               {1, 4, 0, 90},
+               {4, 4, 90, 180},
+               {5, 4, 180, 90},
+               {3, 5, 0, 90},
+               {6, 5, 270, 180}},
+        Blocks{{1, 1, 0, 0},
+               {2, 1, 0, 270},
+               {5, 1, 270, 270},
+               {6, 1, 90, 0},
+               {1, 2, 180, 0},
+               {6, 2, 270, 180},
+               {3, 3, 90, 0},
+               {5, 3, 270, 270},
+               {2, 4, 180, 180},
+               {4, 4, 90, 0},
+               {1, 5, 90, 90},
+               {3, 5, 180, 180},
+               {4, 5, 270, 90},
+               {5, 5, 270, 180}},
         layout3,
-        Blocks{{1, 1, 0, 0}, {3, 1, 270, 270}, {4, 1, 90, 0}, {1, 3, 90, 0}, {4, 3, 180, 180}, {5, 3, 270, 0},
-               {1, 4, 90, 90}, {3, 4, 0, 270}, {6, 4, 0, 0}, {1, 5, 180, 0}, {3, 5, 90, 90}, {6, 5, 270, 180}},
-        Blocks{{1, 1, 0, 0}, {2, 1, 270, 0}, {3, 1, 0, 270}, {4, 1, 90, 0}, {2, 3, 0, 90}, {4, 3, 90, 180},
-               {6, 3, 270, 0}, {2, 4, 90, 0}, {3, 4, 180, 180}, {4, 4, 270, 0}, {2, 5, 90, 90}, {4, 5, 180, 180}},
-        Blocks{{1, 1, 0, 0}, {3, 1, 0, 270}, {4, 1, 0, 0}, {2, 2, 0, 0}, {4, 2, 0, 180}, {5, 2, 0, 0},
-               {1, 3, 90, 90}, {4, 3, 90, 270}, {6, 3, 180, 0}, {1, 4, 180, 0}, {3, 4, 180, 90}, {2, 5, 0, 90},
-               {4, 5, 180, 180}, {5, 5, 180, 0}},
+        Blocks{{1, 1, 0, 0},
+               {3, 1, 270, 270},
+               {4, 1, 90, 0},
+               {1, 3, 90, 0},
+               {4, 3, 180, 180},
+               {5, 3, 270, 0},
+               {1, 4, 90, 90},
+               {3, 4, 0, 270},
+               {6, 4, 0, 0},
+               {1, 5, 180, 0},
+               {3, 5, 90, 90},
+               {6, 5, 270, 180}},
+        Blocks{{1, 1, 0, 0},
+               {2, 1, 270, 0},
+               {3, 1, 0, 270},
+               {4, 1, 90, 0},
+               {2, 3, 0, 90},
+               {4, 3, 90, 180},
+               {6, 3, 270, 0},
+               {2, 4, 90, 0},
+               {3, 4, 180, 180},
+               {4, 4, 270, 0},
+               {2, 5, 90, 90},
+               {4, 5, 180, 180}},
+        Blocks{{1, 1, 0, 0},
+               {3, 1, 0, 270},
+               {4, 1, 0, 0},
+               {2, 2, 0, 0},
+               {4, 2, 0, 180},
+               {5, 2, 0, 0},
+               {1, 3, 90, 90},
+               {4, 3, 90, 270},
+               {6, 3, 180, 0},
+               {1, 4, 180, 0},
+               {3, 4, 180, 90},
+               {2, 5, 0, 90},
+               {4, 5, 180, 180},
+               {5, 5, 180, 0}},
         layout3,
-        Blocks{{1, 1, 0, 0}, {2, 2, 0, 0}, {3, 2, 0, 270}, {5, 2, 270, 0}, {6, 2, 270, 0}, {1, 3, 180, 90},
-               {5, 3, 270, 270}, {1, 4, 90, 0}, {1, 5, 90, 90}, {2, 5, 270, 180}, {3, 5, 270, 90}, {5, 5, 90, 180},
+        Blocks{{1, 1, 0, 0},
+               {2, 2, 0, 0},
+               {3, 2, 0, 270},
+               {5, 2, 270, 0},
+               {6, 2, 270, 0},
+               {1, 3, 180, 90},
+               {5, 3, 270, 270},
+               {1, 4, 90, 0},
+               {1, 5, 90, 90},
+               {2, 5, 270, 180},
+               {3, 5, 270, 90},
+               {5, 5, 90, 180},
                {6, 5, 90, 0}},
-        Blocks{{1, 1, 90, 0}, {1, 2, 90, 90}, {2, 2, 270, 270}, {4, 2, 270, 270}, {5, 2, 270, 270},
-               {6, 2, 270, 270}, {1, 3, 0, 0}, {2, 3, 90, 180}, {3, 3, 270, 270}, {3, 4, 90, 90}, {4, 4, 270, 0},
-               {1, 5, 90, 90}, {4, 5, 90, 180}, {5, 5, 270, 270}},
+        Blocks{{1, 1, 90, 0},
+               {1, 2, 90, 90},
+               {2, 2, 270, 270},
+               {4, 2, 270, 270},
+               {5, 2, 270, 270},
+               {6, 2, 270, 270},
+               {1, 3, 0, 0},
+               {2, 3, 90, 180},
+               {3, 3, 270, 270},
+               {3, 4, 90, 90},
+               {4, 4, 270, 0},
+               {1, 5, 90, 90},
+               {4, 5, 90, 180},
+               {5, 5, 270, 270}},
     };
     return layouts;
 }
@@ -150,15 +232,17 @@ CHLXResult CHLXTriangleBlockMirrorsGame::SetUpBoard(std::uint32_t layout, std::u
     }
 
     for (const SHLXTriangleLayoutBlock& entry : HLXTriangleLayout(layout)) {
-        SHLXMiniGameBoardCell& cell = m_board[static_cast<std::size_t>(entry.iColumn)][static_cast<std::size_t>(entry.iRow)];
+        SHLXMiniGameBoardCell& cell =
+            m_board[static_cast<std::size_t>(entry.iColumn)][static_cast<std::size_t>(entry.iRow)];
         cell.bPiecePresent = true;
         cell.iStartAngleInDegrees = entry.iStartAngleInDegrees;
         cell.iSolutionAngleInDegrees = entry.iSolutionAngleInDegrees;
         ++m_uiPieceCount;
-        result = block->SetPosition(CellX(entry.iColumn) + HLX_TRIANGLE_BLOCK_OFFSET,
-                                    CellY(entry.iRow) + HLX_TRIANGLE_BLOCK_OFFSET, HLX_TRIANGLE_BLOCK_DEPTH, timeInMsec);
-        result.KeepFirstError(block->ResetBaseRotationCCWAboutZInDegrees(
-            static_cast<float>(entry.iStartAngleInDegrees), false));
+        result =
+            block->SetPosition(CellX(entry.iColumn) + HLX_TRIANGLE_BLOCK_OFFSET,
+                               CellY(entry.iRow) + HLX_TRIANGLE_BLOCK_OFFSET, HLX_TRIANGLE_BLOCK_DEPTH, timeInMsec);
+        result.KeepFirstError(
+            block->ResetBaseRotationCCWAboutZInDegrees(static_cast<float>(entry.iStartAngleInDegrees), false));
         CHLXSprite2D* copy = nullptr;
         if (result.IsSuccess()) {
             result = m_pieces.InsertCopy(*block, timeInMsec, false, false, HLX_SPRITE_LIST_ACTIVE, copy);
@@ -240,8 +324,8 @@ CHLXResult CHLXTriangleBlockMirrorsGame::UpdateGameboardDisplay(Board& ref_board
 
     m_lastTrace = HLXTraceBeamAcrossTriangleBoard(angles);
     for (const SHLXBoardCell& lit : m_lastTrace.litBlocks) {
-        ref_board[static_cast<std::size_t>(lit.iColumn)][static_cast<std::size_t>(lit.iRow)].pPiece->SetCurrentFrameIfInRange(
-            HLX_TRIANGLE_BLOCK_LIT_FRAME);
+        ref_board[static_cast<std::size_t>(lit.iColumn)][static_cast<std::size_t>(lit.iRow)]
+            .pPiece->SetCurrentFrameIfInRange(HLX_TRIANGLE_BLOCK_LIT_FRAME);
     }
     for (const SHLXBeamSegment& segment : m_lastTrace.segments) {
         const SHLXMiniGameBoardCell& cell =

@@ -75,7 +75,8 @@ SHLXBeamTrace HLXTraceBeamAcrossTriangleBoard(const HLXTriangleBlockAngles& angl
             trace.end = cell.iRow == HLX_TRIANGLE_UPPER_EXIT_ROW ? EHLXBeamEnd::UpperExit : EHLXBeamEnd::LowerExit;
             return trace;
         }
-        const std::optional<int>& block = angles[static_cast<std::size_t>(cell.iColumn)][static_cast<std::size_t>(cell.iRow)];
+        const std::optional<int>& block =
+            angles[static_cast<std::size_t>(cell.iColumn)][static_cast<std::size_t>(cell.iRow)];
         if (block.has_value()) {
             const std::optional<EHLXBeamDirection> turned = HLXReflectBeamOffTriangleBlock(direction, *block);
             if (!turned.has_value()) {

@@ -18,10 +18,21 @@ constexpr int HLX_TRIANGLE_LOWER_EXIT_ROW = 4;
 // A beam that has not left the board after this many cells is given up.
 constexpr std::uint32_t HLX_TRIANGLE_MAX_TRACE_STEPS = 155;
 
-enum class EHLXBeamDirection : std::uint8_t { Right, Up, Left, Down };
+enum class EHLXBeamDirection : std::uint8_t {
+    Right,
+    Up,
+    Left,
+    Down
+};
 
 // How a trace ended.
-enum class EHLXBeamEnd : std::uint8_t { UpperExit, LowerExit, Blocked, LeftBoard, StepLimit };
+enum class EHLXBeamEnd : std::uint8_t {
+    UpperExit,
+    LowerExit,
+    Blocked,
+    LeftBoard,
+    StepLimit
+};
 
 struct SHLXBoardCell {
     int iColumn = 0;
@@ -38,9 +49,9 @@ struct SHLXBeamSegment {
 
 struct SHLXBeamTrace {
     EHLXBeamEnd end = EHLXBeamEnd::LeftBoard;
-    SHLXBoardCell lastCell;                  // the exit, the blocking block or the last cell on the board
-    std::vector<SHLXBoardCell> litBlocks;    // blocks that turned the beam, in the beam's order
-    std::vector<SHLXBeamSegment> segments;   // beams shown, in order (a turning cell shows two)
+    SHLXBoardCell lastCell;                // the exit, the blocking block or the last cell on the board
+    std::vector<SHLXBoardCell> litBlocks;  // blocks that turned the beam, in the beam's order
+    std::vector<SHLXBeamSegment> segments; // beams shown, in order (a turning cell shows two)
     bool Solved() const { return end == EHLXBeamEnd::UpperExit || end == EHLXBeamEnd::LowerExit; }
 };
 

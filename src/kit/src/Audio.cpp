@@ -19,7 +19,7 @@ constexpr int kLongestBeepMs = 5000;
 
 struct State {
     bool open = false;
-    bool tried = false;   // an open was attempted since the last close
+    bool tried = false; // an open was attempted since the last close
     bool subsystemUp = false;
     int effectsPercent = 100;
     int musicPercent = 100;
@@ -213,7 +213,7 @@ void beep(int frequencyHz, int milliseconds)
     dropBeep();
     const int ms = std::min(milliseconds, kLongestBeepMs);
     const std::size_t frames = static_cast<std::size_t>(rate) * static_cast<std::size_t>(ms) / 1000u;
-    const std::size_t fade = std::min<std::size_t>(frames / 4, static_cast<std::size_t>(rate) / 200);   // 5 ms
+    const std::size_t fade = std::min<std::size_t>(frames / 4, static_cast<std::size_t>(rate) / 200); // 5 ms
     s.beepPcm.resize(frames * static_cast<std::size_t>(channels));
     constexpr double kTwoPi = 6.283185307179586;
     for (std::size_t i = 0; i < frames; ++i) {

@@ -118,7 +118,9 @@ bool Input::isButtonDown(MouseButton button)
     if (!videoRunning()) {
         return false;
     }
-    const Uint8 sdlButton = button == ButtonLeft ? SDL_BUTTON_LEFT : button == ButtonRight ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE;
+    const Uint8 sdlButton = button == ButtonLeft    ? SDL_BUTTON_LEFT
+                            : button == ButtonRight ? SDL_BUTTON_RIGHT
+                                                    : SDL_BUTTON_MIDDLE;
     return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(sdlButton)) != 0;
 }
 

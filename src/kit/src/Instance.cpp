@@ -25,7 +25,7 @@ constexpr char kLockName[] = "instance.lock";
 constexpr char kRequest = 'R';
 constexpr char kAnswer = 'A';
 constexpr int kPeerTimeoutMs = 2000;
-constexpr int kConnectAttempts = 20;   // the first copy may be between taking the lock and listening
+constexpr int kConnectAttempts = 20; // the first copy may be between taking the lock and listening
 constexpr int kConnectPauseMs = 50;
 
 Instance* g_current = nullptr;
@@ -36,7 +36,7 @@ std::string errnoText() { return std::strerror(errno); }
 // and the data folder, so copies sharing a folder meet and others do not.
 sockaddr_un addressFor(const std::string& folder, socklen_t& length)
 {
-    std::uint64_t hash = 1469598103934665603ull;   // FNV-1a
+    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
     for (const char c : folder) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     }
@@ -103,7 +103,7 @@ std::string canonicalFolder(const std::string& folder)
 struct Instance::Impl {
     int lockFd = -1;
     int listenFd = -1;
-    int wakeFd = -1;   // eventfd: tells the listener to stop
+    int wakeFd = -1; // eventfd: tells the listener to stop
     std::thread listener;
     std::atomic<unsigned> requests{0};
 

@@ -15,10 +15,7 @@ class Picture;
 namespace internal {
 
 // A colour factor 0..1 as a byte 0..255 (draw colours, colour and alpha mods).
-inline Uint8 channel(float factor)
-{
-    return static_cast<Uint8>(std::lround(std::clamp(factor, 0.0f, 1.0f) * 255.0f));
-}
+inline Uint8 channel(float factor) { return static_cast<Uint8>(std::lround(std::clamp(factor, 0.0f, 1.0f) * 255.0f)); }
 
 // The renderer of the open window, with the window's back buffer (the logical-size target
 // texture) set as its render target; null when no window is open.
@@ -54,8 +51,8 @@ SDL_Keycode sdlFromKey(Key key);
 // test seams, which SDL's own keyboard and mouse state never see.
 struct InputState {
     bool keys[KeyCount] = {};
-    std::uint32_t buttons = 0;   // bit (MouseButton - 1)
-    int pointerX = 0;            // logical coordinates
+    std::uint32_t buttons = 0; // bit (MouseButton - 1)
+    int pointerX = 0;          // logical coordinates
     int pointerY = 0;
     bool pointerKnown = false;
 };

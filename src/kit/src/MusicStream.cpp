@@ -14,9 +14,9 @@ struct MusicStream::Impl {
     double seconds = 0.0;
     int volume = 100;
     bool looping = false;
-    bool playing = false;   // started and not stopped (may be paused)
+    bool playing = false; // started and not stopped (may be paused)
     bool paused = false;
-    Mix_Music* music = nullptr;   // null without a device
+    Mix_Music* music = nullptr; // null without a device
     audio::SilentClock silent;
 };
 

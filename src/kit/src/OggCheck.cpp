@@ -24,7 +24,7 @@ size_t memRead(void* dst, size_t size, size_t count, void* source)
     const std::size_t left = r->bytes->size() - r->pos;
     const std::size_t n = std::min(count, left / size);
     if (n == 0) {
-        return 0;   // also keeps memcpy away from the null data of an empty file
+        return 0; // also keeps memcpy away from the null data of an empty file
     }
     std::memcpy(dst, r->bytes->data() + r->pos, n * size);
     r->pos += n * size;
@@ -133,22 +133,22 @@ Status checkOggFile(const std::string& path, double& seconds)
         return Status::failure("cannot open sound file \"" + path + "\": " + std::strerror(errno));
     }
     OggVorbis_File vf;
-    const int opened = ov_open_callbacks(f, &vf, nullptr, 0,
-                                         ov_callbacks{[](void* p, size_t s, size_t n, void* src) {
-                                                          return std::fread(p, s, n, static_cast<FILE*>(src));
-                                                      },
-                                                      [](void* src, ogg_int64_t off, int whence) {
-                                                          return std::fseek(static_cast<FILE*>(src),
-                                                                            static_cast<long>(off), whence);
-                                                      },
-                                                      [](void* src) { return std::fclose(static_cast<FILE*>(src)); },
-                                                      [](void* src) { return std::ftell(static_cast<FILE*>(src)); }});
+    const int opened =
+        ov_open_callbacks(f, &vf, nullptr, 0,
+                          ov_callbacks{[](void* p, size_t s, size_t n, void* src) {
+                                           return std::fread(p, s, n, static_cast<FILE*>(src));
+                                       },
+                                       [](void* src, ogg_int64_t off, int whence) {
+                                           return std::fseek(static_cast<FILE*>(src), static_cast<long>(off), whence);
+                                       },
+                                       [](void* src) { return std::fclose(static_cast<FILE*>(src)); },
+                                       [](void* src) { return std::ftell(static_cast<FILE*>(src)); }});
     if (opened != 0) {
-        std::fclose(f);   // on failure the library leaves the file to us
+        std::fclose(f); // on failure the library leaves the file to us
         return fault(path, vorbisFault(opened));
     }
     const Status st = checkOpened(path, vf, seconds);
-    ov_clear(&vf);   // closes the file
+    ov_clear(&vf); // closes the file
     return st;
 }
 

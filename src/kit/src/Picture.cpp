@@ -51,15 +51,15 @@ std::string failure(const std::string& path, const std::string& why)
 struct Picture::Impl {
     struct Tile {
         SDL_Texture* texture = nullptr;
-        SDL_Rect area{};   // part of the picture it holds
+        SDL_Rect area{}; // part of the picture it holds
     };
 
     std::vector<std::uint32_t> pixels;
     int width = 0;
     int height = 0;
-    std::vector<Tile> tiles;        // one unless the picture exceeds the device's texture size
-    SDL_Renderer* owner = nullptr;  // renderer the tiles belong to
-    bool stale = false;             // pixels changed since the upload
+    std::vector<Tile> tiles;       // one unless the picture exceeds the device's texture size
+    SDL_Renderer* owner = nullptr; // renderer the tiles belong to
+    bool stale = false;            // pixels changed since the upload
     Color blitColor;
     bool filtered = false;
 
@@ -135,8 +135,7 @@ struct Picture::Impl {
               float extraAlpha)
     {
         SDL_Renderer* renderer = internal::renderer();
-        if (!renderer || !loaded() || src.w <= 0 || src.h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f ||
-            !upload(renderer)) {
+        if (!renderer || !loaded() || src.w <= 0 || src.h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f || !upload(renderer)) {
             return;
         }
         const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
@@ -397,9 +396,9 @@ void Picture::drawRect(int x1, int y1, int x2, int y2, Color color, bool filled)
 {
     Impl& d = *impl_;
     const int left = std::min(x1, x2);
-    const int right = std::max(x1, x2);   // exclusive
+    const int right = std::max(x1, x2); // exclusive
     const int top = std::min(y1, y2);
-    const int bottom = std::max(y1, y2);  // exclusive
+    const int bottom = std::max(y1, y2); // exclusive
     for (int y = std::max(top, 0); y < std::min(bottom, d.height); ++y) {
         const bool edgeRow = y == top || y == bottom - 1;
         for (int x = std::max(left, 0); x < std::min(right, d.width); ++x) {

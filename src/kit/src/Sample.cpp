@@ -18,7 +18,7 @@ struct Sample::Impl {
     double seconds = 0.0;
     int volume = 100;
     bool looping = false;
-    Mix_Chunk* chunk = nullptr;   // null without a device
+    Mix_Chunk* chunk = nullptr; // null without a device
     int channel = -1;
     unsigned plays = 0;
     audio::SilentClock silent;

@@ -19,17 +19,18 @@ namespace {
 
 constexpr int kMaxPixelHeight = 1000;
 constexpr std::size_t kMaxCachedHeights = 8;
-constexpr int kGlyphPadding = 1;   // keeps neighbours out of scaled or filtered copies
+constexpr int kGlyphPadding = 1; // keeps neighbours out of scaled or filtered copies
 
 // The code point a text byte stands for: Latin-1, except that 0x80-0x9F hold the Windows-1252
 // punctuation (curly quotes, dashes, ellipsis, euro) where Latin-1 has control codes. 0 for
 // bytes that are not characters.
 char32_t codePoint(unsigned char c)
 {
-    static constexpr std::array<char16_t, 32> kWindows1252 = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    static constexpr std::array<char16_t, 32> kWindows1252 = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020,
+                                                              0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,
+                                                              0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D,
+                                                              0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
+                                                              0x0153, 0,      0x017E, 0x0178};
     if (c < 0x20 || c == 0x7F) {
         return 0;
     }
@@ -40,8 +41,8 @@ char32_t codePoint(unsigned char c)
 }
 
 struct Glyph {
-    bool tried = false;   // rendered once (or found to have no ink)
-    int page = -1;        // -1: nothing to draw
+    bool tried = false; // rendered once (or found to have no ink)
+    int page = -1;      // -1: nothing to draw
     SDL_Rect src{};
 };
 
@@ -58,7 +59,7 @@ struct Size {
     int height = 0;
     int lineSkip = 0;
     std::array<float, 256> advance{};
-    std::array<int, 256> inkOffset{};   // where the glyph picture starts relative to the pen
+    std::array<int, 256> inkOffset{}; // where the glyph picture starts relative to the pen
     std::array<Glyph, 256> glyphs{};
     std::vector<Page> pages;
     std::uint64_t lastUse = 0;
@@ -69,12 +70,12 @@ struct Size {
 struct TextFace::Impl {
     std::string path;
     TTF_Font* font = nullptr;
-    int ttfHeight = 0;   // the size the font object is set to
-    int height = 0;      // the face's current pixel height
+    int ttfHeight = 0; // the size the font object is set to
+    int height = 0;    // the face's current pixel height
     Color colour;
     std::vector<Size> sizes;
     std::uint64_t useCounter = 0;
-    SDL_Renderer* builtFor = nullptr;   // the renderer the glyph pages belong to
+    SDL_Renderer* builtFor = nullptr; // the renderer the glyph pages belong to
 
     bool ensureTtfHeight(int h)
     {
@@ -238,7 +239,7 @@ struct TextFace::Impl {
         }
         SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
         if (!rendered) {
-            return g;   // no ink (a space, or a character the face lacks)
+            return g; // no ink (a space, or a character the face lacks)
         }
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(rendered);
@@ -271,7 +272,8 @@ struct TextFace::Impl {
         }
         builtFor = r;
         using internal::channel;
-        const Uint8 red = channel(colour.r), green = channel(colour.g), blue = channel(colour.b), alpha = channel(colour.a);
+        const Uint8 red = channel(colour.r), green = channel(colour.g), blue = channel(colour.b),
+                    alpha = channel(colour.a);
         const int top = static_cast<int>(std::floor(y + 0.5f));
         float pen = x;
         for (const char ch : line) {

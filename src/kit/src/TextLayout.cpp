@@ -20,7 +20,7 @@ void wrapParagraph(std::string_view text, std::size_t begin, std::size_t end, co
     }
     const auto span = [&](std::size_t a, std::size_t b) { return prefix[b - begin] - prefix[a - begin]; };
 
-    std::size_t pos = begin;   // a paragraph's first row keeps its leading spaces (indentation)
+    std::size_t pos = begin; // a paragraph's first row keeps its leading spaces (indentation)
     do {
         const std::size_t rowStart = pos;
         std::size_t rowEnd = pos;

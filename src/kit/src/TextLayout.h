@@ -13,9 +13,9 @@ constexpr std::size_t kMaxTextLength = 4095;
 using WidthTable = std::array<float, 256>;
 
 struct Row {
-    std::size_t begin = 0;   // byte range in the text; line breaks and the spaces at a wrap are outside it
+    std::size_t begin = 0; // byte range in the text; line breaks and the spaces at a wrap are outside it
     std::size_t end = 0;
-    bool endsParagraph = false;   // the last row before a line break or the end of the text
+    bool endsParagraph = false; // the last row before a line break or the end of the text
 };
 
 // The text cut to the longest length the kit handles.

@@ -61,8 +61,8 @@ DesktopMode displayMode(int displayIndex)
 
 SDL_Rect Window::Impl::letterbox(int outputWidth, int outputHeight) const
 {
-    const double scale = std::min(static_cast<double>(outputWidth) / logicalWidth,
-                                  static_cast<double>(outputHeight) / logicalHeight);
+    const double scale =
+        std::min(static_cast<double>(outputWidth) / logicalWidth, static_cast<double>(outputHeight) / logicalHeight);
     const int w = std::max(1, static_cast<int>(std::lround(logicalWidth * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(logicalHeight * scale)));
     return SDL_Rect{(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
@@ -290,7 +290,7 @@ void Window::present()
                                      {box.x + box.w, box.y, ow - box.x - box.w, box.h}};
             SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
             for (const SDL_Rect& bar : bars) {
-                if (bar.w > 0 && bar.h > 0) {   // an empty rectangle would still paint a line
+                if (bar.w > 0 && bar.h > 0) { // an empty rectangle would still paint a line
                     SDL_RenderFillRect(d.renderer, &bar);
                 }
             }

@@ -142,7 +142,7 @@ bool Window::Impl::deliver(EventRecord& record)
     if (!callback) {
         return true;
     }
-    EventCallback call = callback;   // the callback may replace itself
+    EventCallback call = callback; // the callback may replace itself
     return call(record);
 }
 
@@ -227,7 +227,7 @@ void Window::Impl::translate(Window& owner, const SDL_Event& e)
             applyDirectTransform();
             return;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-            break;   // checked below with the display events
+            break; // checked below with the display events
         default:
             return;
         }
@@ -237,7 +237,8 @@ void Window::Impl::translate(Window& owner, const SDL_Event& e)
         if (!sameMode(now, primaryMode)) {
             primaryMode = now;
             deliverMessage(owner, MessageDisplayChange,
-                           static_cast<std::uint32_t>(now.width & 0xFFFF) | (static_cast<std::uint32_t>(now.height) << 16));
+                           static_cast<std::uint32_t>(now.width & 0xFFFF) |
+                               (static_cast<std::uint32_t>(now.height) << 16));
         }
         return;
     }
@@ -259,7 +260,8 @@ void Window::Impl::translate(Window& owner, const SDL_Event& e)
         if (pressed) {
             input.buttons |= 1u << (button - 1);
             // Every second click of a series is a double-click, as the system reports them.
-            record.kind = e.button.clicks >= 2 && e.button.clicks % 2 == 0 ? EventButtonDoubleClicked : EventButtonPressed;
+            record.kind =
+                e.button.clicks >= 2 && e.button.clicks % 2 == 0 ? EventButtonDoubleClicked : EventButtonPressed;
         } else {
             input.buttons &= ~(1u << (button - 1));
             record.kind = EventButtonReleased;

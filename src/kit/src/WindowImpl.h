@@ -14,7 +14,7 @@ namespace kit {
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* backBuffer = nullptr;   // null when the renderer cannot render to a texture
+    SDL_Texture* backBuffer = nullptr; // null when the renderer cannot render to a texture
     int logicalWidth = 800;
     int logicalHeight = 600;
     EventCallback callback;
@@ -22,7 +22,7 @@ struct Window::Impl {
     bool destroying = false;
     bool quitRequested = false;
     std::string title;
-    DesktopMode primaryMode;   // last seen mode of the primary display (display-change detection)
+    DesktopMode primaryMode; // last seen mode of the primary display (display-change detection)
     bool pointerInside = false;
 
     // The logical area's place in an output of the given size: aspect kept, centred.
@@ -32,7 +32,8 @@ struct Window::Impl {
     // Without a back buffer texture, drawing goes to the window through viewport and scale.
     void applyDirectTransform();
     // Runs `draw` with the window's whole output as the target area, unscaled.
-    template <typename Draw> void onWholeOutput(Draw draw) const
+    template <typename Draw>
+    void onWholeOutput(Draw draw) const
     {
         SDL_Rect viewport;
         float sx = 1.0f;

@@ -21,8 +21,8 @@ void DrawTestFrame(kit::Window& window)
     window.drawLine(0, 599, 799, 0, kit::Color::fromArgb(0xFFFFFF00u));
 }
 
-const std::vector<std::pair<int, int>> kProbes = {{0, 0}, {399, 299}, {400, 300}, {799, 599}, {600, 100}, {100, 500},
-                                                  {200, 450}, {401, 299}};
+const std::vector<std::pair<int, int>> kProbes = {{0, 0},     {399, 299}, {400, 300}, {799, 599},
+                                                  {600, 100}, {100, 500}, {200, 450}, {401, 299}};
 
 std::vector<std::uint32_t> ReadProbes(const kit::Window& window)
 {

@@ -135,7 +135,7 @@ TEST_F(ClockTest, GameTimeContinuesAcrossAWrapOfTheKitClock)
     environment.setNow(0xFFFFF000u);
     StartGame();
     const std::uint32_t start = GameTime();
-    environment.advance(0x2000);   // the kit clock passes 2^32
+    environment.advance(0x2000); // the kit clock passes 2^32
     EXPECT_EQ(environment.now(), 0x1000u);
     EXPECT_EQ(GameTime() - start, 0x2000u);
     environment.advance(100);

@@ -28,8 +28,8 @@ protected:
         bool sameZ = false;
         bool collided = false;
         EXPECT_TRUE(game->GetSpriteManager()
-                        ->InsertSpriteAsCopy(prototype.get(), Now(), false, 0, id, sameZ, collided, false, false,
-                                             false, false, false)
+                        ->InsertSpriteAsCopy(prototype.get(), Now(), false, 0, id, sameZ, collided, false, false, false,
+                                             false, false)
                         .IsSuccess());
         CHLXSprite2D* sprite = nullptr;
         game->GetSpriteManager()->GetSpriteFromID(sprite, id, nullptr);
@@ -274,14 +274,16 @@ TEST_F(GameLevelsAndInputTest, TheOptionsPanelShowsItsControlsAndTheyChangeThePl
     AddPlayers({"Ann"});
     ASSERT_TRUE(game->OpenOptionsScreenOverlayMessage(HLX_OPTIONS_PANEL_PICTURE).IsSuccess());
     ASSERT_NE(Overlay(HLX_BUTTON_MAIN_MENU), nullptr);
-    EXPECT_EQ(Overlay(HLX_BUTTON_MAIN_MENU)->m_currentLocation.m_fX, 323.0f);   // no level in progress
+    EXPECT_EQ(Overlay(HLX_BUTTON_MAIN_MENU)->m_currentLocation.m_fX, 323.0f); // no level in progress
     EXPECT_EQ(Overlay(HLX_BUTTON_CONTINUE), nullptr);
     struct Control {
         std::uint32_t id;
         float x, y, z;
     };
-    const Control controls[] = {{HLX_BUTTON_0000_057_A, 315, 212, 32223}, {HLX_BUTTON_0000_057_B, 315, 295, 32224},
-                                {HLX_BUTTON_0000_056_A, 292, 342, 32225}, {HLX_BUTTON_0000_056_B, 292, 383, 32226}};
+    const Control controls[] = {{HLX_BUTTON_0000_057_A, 315, 212, 32223},
+                                {HLX_BUTTON_0000_057_B, 315, 295, 32224},
+                                {HLX_BUTTON_0000_056_A, 292, 342, 32225},
+                                {HLX_BUTTON_0000_056_B, 292, 383, 32226}};
     for (const Control& c : controls) {
         CHLXSprite2D* sprite = Overlay(c.id);
         ASSERT_NE(sprite, nullptr) << c.id;
@@ -299,7 +301,7 @@ TEST_F(GameLevelsAndInputTest, TheOptionsPanelShowsItsControlsAndTheyChangeThePl
     ASSERT_TRUE(game->ToggleOptionsCheckBox(HLX_BUTTON_0000_056_A).IsSuccess());
     EXPECT_NE(game->IsFullScreen(), wasFullScreen);
     EXPECT_EQ(game->CurrentPlayerPrefersFullScreen(), game->IsFullScreen());
-    ASSERT_NE(Overlay(HLX_BUTTON_0000_056_A), nullptr);   // painted again
+    ASSERT_NE(Overlay(HLX_BUTTON_0000_056_A), nullptr); // painted again
     EXPECT_EQ(Overlay(HLX_BUTTON_0000_056_A)->m_uiCurrentFrame, game->IsFullScreen() ? 1u : 0u);
 
     // During a scene the panel also offers to go on.
@@ -352,13 +354,13 @@ TEST_F(GameLevelsAndInputTest, TheLoadingScreenAtZeroDrawsItsOutlineAndEmptyBar)
     kit::Picture shot;
     ASSERT_TRUE(shot.captureBackBuffer());
     const std::uint32_t outline = shot.pixel(200, 320) & 0xFFFFFF;
-    EXPECT_EQ(outline, 0x801B1Bu);                        // the outline's top edge
-    EXPECT_EQ(shot.pixel(400, 330) & 0xFFFFFF, 0u);       // the bar is still empty
+    EXPECT_EQ(outline, 0x801B1Bu);                  // the outline's top edge
+    EXPECT_EQ(shot.pixel(400, 330) & 0xFFFFFF, 0u); // the bar is still empty
     EXPECT_NE(shot.pixel(201, 321) & 0xFFFFFF, 0x801B1Bu);
 
     ASSERT_TRUE(game->UpdateLoadingProgressScreen(0.5f, false, 300, false, 0, 1198).IsSuccess());
     ASSERT_TRUE(shot.captureBackBuffer());
-    EXPECT_EQ(shot.pixel(350, 330) & 0xFFFFFF, 0xB02525u);   // filled up to the middle
+    EXPECT_EQ(shot.pixel(350, 330) & 0xFFFFFF, 0xB02525u); // filled up to the middle
     EXPECT_EQ(shot.pixel(450, 330) & 0xFFFFFF, 0u);
 }
 
@@ -384,7 +386,7 @@ TEST_F(GameLevelsAndInputTest, TheChangePlayerDialogListsThePlayersAndMakesRoomF
         EXPECT_EQ(plate->GetDescriptionStringText(), slot == 1 ? "Ann" : "Bob");
     }
     EXPECT_NE(Overlay(HLX_BUTTON_PLAYER_1)->m_uiCaptionColor, Overlay(HLX_BUTTON_PLAYER_1 + 1)->m_uiCaptionColor);
-    EXPECT_EQ(Overlay(HLX_BUTTON_OK), nullptr);   // elements without a button place none
+    EXPECT_EQ(Overlay(HLX_BUTTON_OK), nullptr); // elements without a button place none
     // Slots without a player show blank plates, each on its own row although they share identifiers.
     std::set<float> blankRows;
     for (const CHLXSprite2D* sprite : game->GetSpriteManager()->OverlayMessageSprites()) {

@@ -69,18 +69,22 @@ TEST_F(LifecycleTest, ParametersOutOfRangeAreRefused)
         std::uint32_t slots;
     };
     const Case cases[] = {
-        {"width 0", 0, 600, 32, 50, 1, 73, 5},          {"height 0", 800, 0, 32, 50, 1, 73, 5},
-        {"depth -2", 800, 600, -2, 50, 1, 73, 5},       {"setting 8 zero", 800, 600, 32, 0, 1, 73, 5},
-        {"first level 11111", 800, 600, 32, 50, 11111, 73, 5}, {"no levels", 800, 600, 32, 50, 1, 0, 5},
-        {"240 levels", 800, 600, 32, 50, 1, 240, 5},     {"six token slots", 800, 600, 32, 50, 1, 73, 6},
+        {"width 0", 0, 600, 32, 50, 1, 73, 5},
+        {"height 0", 800, 0, 32, 50, 1, 73, 5},
+        {"depth -2", 800, 600, -2, 50, 1, 73, 5},
+        {"setting 8 zero", 800, 600, 32, 0, 1, 73, 5},
+        {"first level 11111", 800, 600, 32, 50, 11111, 73, 5},
+        {"no levels", 800, 600, 32, 50, 1, 0, 5},
+        {"240 levels", 800, 600, 32, 50, 1, 240, 5},
+        {"six token slots", 800, 600, 32, 50, 1, 73, 6},
     };
     game.reset();
     for (const Case& c : cases) {
         auto attempt = std::make_unique<CHLXGame>("Quendara: Silverpane", nullptr, "images\\");
-        const CHLXResult result = attempt->Initialize(
-            c.width, c.height, c.depth, false, "Quendara: Silverpane", "Qd-Sp", true, c.nonZero, 0, 0, 800, 600,
-            c.firstLevel, c.levels, 64, c.slots, 0xC000234, 0xC000238, 95.0f, -1, true, false, "a", "b", 266, 180,
-            256, 264, 0, "c", "d", true, nullptr, nullptr);
+        const CHLXResult result =
+            attempt->Initialize(c.width, c.height, c.depth, false, "Quendara: Silverpane", "Qd-Sp", true, c.nonZero, 0,
+                                0, 800, 600, c.firstLevel, c.levels, 64, c.slots, 0xC000234, 0xC000238, 95.0f, -1, true,
+                                false, "a", "b", 266, 180, 256, 264, 0, "c", "d", true, nullptr, nullptr);
         EXPECT_TRUE(result.Equals(HLX_ERR_OUT_OF_RANGE)) << c.what << ": " << std::hex << result.Code();
         EXPECT_EQ(attempt->GetWindow(), nullptr) << c.what;
     }

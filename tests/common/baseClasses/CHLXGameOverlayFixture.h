@@ -68,8 +68,8 @@ protected:
                           float x = 0.0f, float y = 0.0f)
     {
         CHLXSpriteLoadOptions options;
-        options.path = CHLXPath4D(CHLXVector3D(x, y, z), CHLXVector3D(0, 0, 0), Now(), HLX_TIME_INDEFINITE_FLOAT, 0,
-                                  0, 0, 0, 0);
+        options.path =
+            CHLXPath4D(CHLXVector3D(x, y, z), CHLXVector3D(0, 0, 0), Now(), HLX_TIME_INDEFINITE_FLOAT, 0, 0, 0, 0, 0);
         options.birthTimeInMsec = Now();
         return ref_sprite.InitializeFromHliFile(id, game.get(), gamePath.c_str(), options);
     }

@@ -23,7 +23,10 @@ protected:
         }
         return false;
     }
-    static bool White(std::uint32_t p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200; }
+    static bool White(std::uint32_t p)
+    {
+        return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200;
+    }
     static bool Black(std::uint32_t p) { return ((p >> 16) & 0xFF) < 50 && ((p >> 8) & 0xFF) < 50 && (p & 0xFF) < 50; }
 };
 
@@ -48,7 +51,7 @@ TEST_F(GameOverlayTest, RefusalsKeepTheirCodesAndOneMessageAtATime)
         ASSERT_TRUE(game->OnHLXScreenOverlayMessageButtonActivation(0).IsSuccess());
     }
     ASSERT_TRUE(Message("First", HLX_BUTTON_YES, HLX_BUTTON_NO).IsSuccess());
-    ASSERT_TRUE(Message("Second", HLX_BUTTON_OK, 0).IsSuccess());   // refused quietly
+    ASSERT_TRUE(Message("Second", HLX_BUTTON_OK, 0).IsSuccess()); // refused quietly
     EXPECT_EQ(game->GetCurrentOverlayText(), "First");
     EXPECT_NE(Overlay(HLX_BUTTON_YES), nullptr);
     EXPECT_EQ(Overlay(HLX_BUTTON_OK), nullptr);
@@ -56,14 +59,15 @@ TEST_F(GameOverlayTest, RefusalsKeepTheirCodesAndOneMessageAtATime)
 
 TEST_F(GameOverlayTest, AMissingButtonFileMakesEveryPanelFailNamingTheFile)
 {
-    std::filesystem::remove(std::filesystem::path(environment.applicationFolder()) / "images/sprites/buttons/5555_013c.hli");
+    std::filesystem::remove(std::filesystem::path(environment.applicationFolder()) /
+                            "images/sprites/buttons/5555_013c.hli");
     game->Close(false);
     game = std::make_unique<CHLXGameUnderTest>("Quendara: Silverpane", nullptr, "images\\");
     HLXGameInitOptions options = HLXGameOptionsForTests();
     options.overlayLargePicture.clear();
     options.overlayExtraLargePicture.clear();
     const CHLXResult started = game->Initialize(options);
-    ASSERT_TRUE(started.IsSuccess());   // the game starts; its panels cannot
+    ASSERT_TRUE(started.IsSuccess()); // the game starts; its panels cannot
     const CHLXResult r = Message("Pick", HLX_BUTTON_YES, HLX_BUTTON_NO);
     EXPECT_TRUE(r.Equals(HLX_ERR_NOT_INITIALIZED));
     EXPECT_NE(r.File().find("5555_013c.hli"), std::string::npos) << r.File();
@@ -92,7 +96,7 @@ TEST_F(GameOverlayTest, TwoWordsAcrossTwoLineBreakPairsAreDrawnOnTheFirstAndThir
     EXPECT_TRUE(AnyInk(left, top + 2 * row, left + 200, top + 3 * row, White));
     // The panel is the grabbed background of the open overlay.
     EXPECT_EQ(game->GetBackgroundPixels(true)[static_cast<std::size_t>(top + 2) * 800 + left + 150] & 0xFFFFFF,
-              0xA02323u);   // the frame's red fill, where no text is
+              0xA02323u); // the frame's red fill, where no text is
 }
 
 TEST_F(GameOverlayTest, LightTextGetsABlackShadowAndWarmTextNone)
@@ -112,11 +116,11 @@ TEST_F(GameOverlayTest, ButtonCopiesStandWhereTheLayoutPutsThemAndLabelsBecomeDe
     const int right = (266 + 800) / 2 - 11;
     const int bottom = (180 + 600) / 2 - 11;
     ASSERT_TRUE(game->HLXScreenOverlayMessage("Quit?", Now(), HLX_OVERLAY_NO_PICTURE, true, 266, 180, 0, 0, 20,
-                                              HLX_BUTTON_MENU_YES, HLX_BUTTON_NO, -1, nullptr, false, false, nullptr,
-                                              0, true, false, 1, 1, 1, 1, false, "Sure", "A label much too long for it",
+                                              HLX_BUTTON_MENU_YES, HLX_BUTTON_NO, -1, nullptr, false, false, nullptr, 0,
+                                              true, false, 1, 1, 1, 1, false, "Sure", "A label much too long for it",
                                               false)
                     .IsSuccess());
-    CHLXSprite2D* yes = Overlay(HLX_BUTTON_MENU_YES);   // shows the Yes picture under its own identifier
+    CHLXSprite2D* yes = Overlay(HLX_BUTTON_MENU_YES); // shows the Yes picture under its own identifier
     CHLXSprite2D* no = Overlay(HLX_BUTTON_NO);
     ASSERT_NE(yes, nullptr);
     ASSERT_NE(no, nullptr);
@@ -133,7 +137,8 @@ TEST_F(GameOverlayTest, ATallerSecondButtonIsShownAtTheFirstOnesHeightAndItsProt
     SetButtonSize("5555_008c.hli", {120, 30});
     SetButtonSize("5555_009c.hli", {140, 40});
     StartGame();
-    ASSERT_TRUE(Message("Pick one", HLX_BUTTON_YES, HLX_BUTTON_NO, false, nullptr, 1, 1, 1, false, 256, 264).IsSuccess());
+    ASSERT_TRUE(
+        Message("Pick one", HLX_BUTTON_YES, HLX_BUTTON_NO, false, nullptr, 1, 1, 1, false, 256, 264).IsSuccess());
     CHLXSprite2D* no = Overlay(HLX_BUTTON_NO);
     ASSERT_NE(no, nullptr);
     EXPECT_FLOAT_EQ(no->m_currentLocation.m_fScaleFactor, 0.75f);
@@ -169,10 +174,15 @@ TEST_F(GameOverlayTest, KeysOfAnOpenPanelAnswerWithButtonsAndEscapeOnlyClicks)
         std::uint32_t action;
     };
     const Case cases[] = {
-        {kit::KeyReturn, HLX_BUTTON_CONTINUE}, {static_cast<kit::Key>('C'), HLX_BUTTON_CONTINUE},
-        {static_cast<kit::Key>('G'), HLX_BUTTON_5555_011C}, {static_cast<kit::Key>('N'), HLX_BUTTON_NO},
-        {static_cast<kit::Key>('O'), HLX_BUTTON_OK}, {static_cast<kit::Key>('S'), HLX_BUTTON_SKIP},
-        {static_cast<kit::Key>('Y'), HLX_BUTTON_YES}, {static_cast<kit::Key>('Q'), 0}, {kit::KeyEscape, 0},
+        {kit::KeyReturn, HLX_BUTTON_CONTINUE},
+        {static_cast<kit::Key>('C'), HLX_BUTTON_CONTINUE},
+        {static_cast<kit::Key>('G'), HLX_BUTTON_5555_011C},
+        {static_cast<kit::Key>('N'), HLX_BUTTON_NO},
+        {static_cast<kit::Key>('O'), HLX_BUTTON_OK},
+        {static_cast<kit::Key>('S'), HLX_BUTTON_SKIP},
+        {static_cast<kit::Key>('Y'), HLX_BUTTON_YES},
+        {static_cast<kit::Key>('Q'), 0},
+        {kit::KeyEscape, 0},
     };
     for (const Case& c : cases) {
         kit::EventRecord event = Key(c.key);
@@ -249,7 +259,7 @@ TEST_F(GameOverlayTest, AMessageWithoutButtonsLetsTheClockRunAndStaysOpen)
                     .IsSuccess());
     EXPECT_TRUE(game->IsOverlayMessageOpen());
     EXPECT_FALSE(game->IsPaused());
-    EXPECT_GE(environment.now() - before, 500u);   // the close delay passed (with the clock stopped)
+    EXPECT_GE(environment.now() - before, 500u); // the close delay passed (with the clock stopped)
 }
 
 TEST_F(GameOverlayTest, LayoutElementsPaintButtonsAndIllustrationsWhereTheyAreTold)
@@ -272,8 +282,9 @@ TEST_F(GameOverlayTest, LayoutElementsPaintButtonsAndIllustrationsWhereTheyAreTo
     plate.illustrationLabel = "Ann";
     plate.iIllustrationX = 198;
     plate.iIllustrationY = 95;
-    ASSERT_TRUE(game->HLXScreenOverlayMessagesWithLayoutControl(plate, {.uiStartTimeInMsec = Now(), .bPresentNow = true})
-                    .IsSuccess());
+    ASSERT_TRUE(
+        game->HLXScreenOverlayMessagesWithLayoutControl(plate, {.uiStartTimeInMsec = Now(), .bPresentNow = true})
+            .IsSuccess());
     ASSERT_NE(Overlay(HLX_BUTTON_CONTINUE_TO_MENU), nullptr);
     EXPECT_EQ(Overlay(HLX_BUTTON_CONTINUE_TO_MENU)->m_currentLocation.m_fX, 504.0f);
     CHLXSprite2D* player = Overlay(HLX_BUTTON_PLAYER_1);
@@ -284,7 +295,8 @@ TEST_F(GameOverlayTest, LayoutElementsPaintButtonsAndIllustrationsWhereTheyAreTo
 
     HLXOverlayLayoutElement noFont;
     noFont.iFontSize = 0;
-    EXPECT_TRUE(game->HLXScreenOverlayMessagesWithLayoutControl(noFont, {.uiStartTimeInMsec = Now()}).Equals(HLX_ERR_FONT));
+    EXPECT_TRUE(
+        game->HLXScreenOverlayMessagesWithLayoutControl(noFont, {.uiStartTimeInMsec = Now()}).Equals(HLX_ERR_FONT));
 }
 
 } // namespace
@@ -318,7 +330,7 @@ TEST_F(GameOverlayTest, AnArrowIsPlacedByItsAngleAndNeedsItsPrototype)
     ASSERT_TRUE(open().IsSuccess());
     CHLXSprite2D* copy = Overlay(9090);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->m_currentLocation.m_fX, 400.0f - 10.0f);   // (-hh, aw/2 - hh)
+    EXPECT_EQ(copy->m_currentLocation.m_fX, 400.0f - 10.0f); // (-hh, aw/2 - hh)
     EXPECT_EQ(copy->m_currentLocation.m_fY, 300.0f + 20.0f);
     EXPECT_FLOAT_EQ(copy->m_currentLocation.m_fRotationCCWAboutZInDegrees, 90.0f);
     game->SetTutorialArrowPrototype(nullptr);
@@ -338,7 +350,7 @@ TEST_F(GameOverlayTest, APanelStillBeingComposedKeepsASecondOneOutAfterAWait)
 TEST_F(GameOverlayTest, TheDrawnPointerTakesItsPosesAndTheSystemOneItsShapes)
 {
     // No drawn pointer: the system pointer's arrow and resize shapes.
-    EXPECT_FALSE(game->SetCursorShape(0));   // already the arrow
+    EXPECT_FALSE(game->SetCursorShape(0)); // already the arrow
     EXPECT_TRUE(game->SetCursorShape(1));
     EXPECT_TRUE(game->IsCursorChangePending());
     EXPECT_FALSE(game->SetCursorShape(1));

@@ -56,7 +56,7 @@ TEST_F(GamePlayersTest, ANameInOtherLetterCaseSelectsTheExistingPlayer)
     ASSERT_TRUE(game->SwitchPlayer("aNN", true, true, true).IsSuccess());
     EXPECT_EQ(game->GetPlayersCount(), 2u);
     EXPECT_EQ(game->GetCurrentPlayerIndex(), 1u);
-    EXPECT_TRUE(game->GetCurrentPlayer()->TimedPlay());   // modes set on request
+    EXPECT_TRUE(game->GetCurrentPlayer()->TimedPlay()); // modes set on request
     EXPECT_FALSE(fs::exists(DataFile("aNN.hls")));
 
     EXPECT_TRUE(game->SwitchPlayer(3).Equals(HLX_ERR_OUT_OF_RANGE));
@@ -111,9 +111,9 @@ TEST_F(GamePlayersTest, SavingStoresTheLevelToResumeAndTheScreenMode)
 TEST_F(GamePlayersTest, SwitchingToAPlayerWhoPrefersAWindowLeavesFullScreen)
 {
     AddPlayers({"Ann", "Bob"});
-    game->GetCurrentPlayer()->m_CurrentGame.SetFlag(HLX_SCORE_FLAG_FULL_SCREEN, false);   // Bob
+    game->GetCurrentPlayer()->m_CurrentGame.SetFlag(HLX_SCORE_FLAG_FULL_SCREEN, false); // Bob
     ASSERT_TRUE(game->SwitchPlayer(1).IsSuccess());
-    ASSERT_TRUE(game->GetWindow()->isFullScreen());   // Ann keeps the default: full screen
+    ASSERT_TRUE(game->GetWindow()->isFullScreen()); // Ann keeps the default: full screen
     ASSERT_FALSE(game->CannotGoWindowed());
     ASSERT_TRUE(game->SwitchPlayer(2).IsSuccess());
     EXPECT_FALSE(game->GetWindow()->isFullScreen());
@@ -123,7 +123,7 @@ TEST_F(GamePlayersTest, SwitchingToAPlayerWhoPrefersAWindowLeavesFullScreen)
 TEST_F(GamePlayersTest, AnAlteredProfileIsAskedAboutAtStart)
 {
     AddPlayers({"Ann", "Bob"});
-    game.reset();   // closing saves every player: alter the file after that
+    game.reset(); // closing saves every player: alter the file after that
     {
         std::fstream f(DataFile("Ann.hls"), std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(18);

@@ -40,7 +40,7 @@ TEST_F(OverlayLayoutTest, ContentRectangleIsTheBoxLessElevenPixelsAroundItsOffse
     EXPECT_EQ(out.iFrameLeft, out.iLeft - 11);
     EXPECT_EQ(out.iFrameBottom, out.iBottom + 11);
     EXPECT_EQ(out.iTextWidth, 234);
-    EXPECT_EQ(out.iTextTop, out.iTop);   // not wrapped: from the top
+    EXPECT_EQ(out.iTextTop, out.iTop); // not wrapped: from the top
 }
 
 TEST_F(OverlayLayoutTest, TwoWordsAcrossTwoLineBreakPairsShowThreeRowsWithTheMiddleOneEmpty)
@@ -52,8 +52,9 @@ TEST_F(OverlayLayoutTest, TwoWordsAcrossTwoLineBreakPairsShowThreeRowsWithTheMid
     EXPECT_EQ(out.iTextBlockHeight, 3 * face.lineHeight());
 
     for (const kit::Align align : {kit::Align::Left, kit::Align::Centre}) {
-        const std::vector<HLXOverlayTextRow> rows = HLXPlanOverlayTextRows(
-            out.lines, "", face, out.iDisplayLines, false, out.iLeft, out.iTextWidth, out.iTextTop, align);
+        const std::vector<HLXOverlayTextRow> rows =
+            HLXPlanOverlayTextRows(out.lines, "", face, out.iDisplayLines, false, out.iLeft, out.iTextWidth,
+                                   out.iTextTop, align);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0].text, "Alpha");
         EXPECT_EQ(rows[0].iY, out.iTextTop);
@@ -112,7 +113,7 @@ TEST_F(OverlayLayoutTest, ASingleButtonIsCentredRightWithAnIllustrationOrLeftWhe
             EXPECT_EQ(out.first.iY, out.iBottom - 34);
             EXPECT_EQ(out.iTextHeight, out.iBottom - out.iTop - 34 - 11);
         } else {
-            EXPECT_EQ(out.iTextHeight, out.iBottom - out.iTop);   // the text keeps the whole height
+            EXPECT_EQ(out.iTextHeight, out.iBottom - out.iTop); // the text keeps the whole height
         }
     }
 }
@@ -124,7 +125,7 @@ TEST_F(OverlayLayoutTest, TwoButtonsStandAtTheBottomCorners)
     in.iFirstWidth = in.iSecondWidth = 108;
     in.iFirstHeight = in.iSecondHeight = 34;
     const HLXOverlayMessageLayout out = HLXComputeOverlayMessageLayout(in, face);
-    EXPECT_EQ(out.first.iX, out.iLeft);   // not centred next to a second button
+    EXPECT_EQ(out.first.iX, out.iLeft); // not centred next to a second button
     EXPECT_EQ(out.second.iX, out.iRight - 108);
     EXPECT_EQ(out.second.iY, out.iBottom - 34);
     EXPECT_FLOAT_EQ(out.second.fScale, 1.0f);
@@ -136,7 +137,7 @@ TEST_F(OverlayLayoutTest, ATallerSecondButtonThatDoesNotFitIsShownAtTheFirstOnes
     in.bFirstButton = in.bSecondButton = true;
     in.iFirstWidth = 120;
     in.iFirstHeight = 30;
-    in.iSecondWidth = 140;   // 120 + 140 + 33 > 256
+    in.iSecondWidth = 140; // 120 + 140 + 33 > 256
     in.iSecondHeight = 40;
     const HLXOverlayMessageLayout out = HLXComputeOverlayMessageLayout(in, face);
     ASSERT_TRUE(out.second.bPlaced);
@@ -173,12 +174,13 @@ TEST_F(OverlayLayoutTest, AWrappedMessageOfMoreThanSixRowsGrowsUpwardsAndStartsA
     EXPECT_TRUE(out.bGrewUpwards);
     const int newTop = out.iTop - (out.iTextBlockHeight - available) - 11;
     EXPECT_EQ(out.iFrameTop, newTop);
-    EXPECT_EQ(out.iTextTop, newTop);   // not centred
+    EXPECT_EQ(out.iTextTop, newTop); // not centred
     EXPECT_EQ(out.iTextHeight, out.iBottom - newTop + 11);
 
     // The whole text is one line: drawn as one wrapped piece in the column.
-    const std::vector<HLXOverlayTextRow> rows = HLXPlanOverlayTextRows(
-        out.lines, text, face, out.iDisplayLines, true, out.iLeft, out.iTextWidth, out.iTextTop, kit::Align::Centre);
+    const std::vector<HLXOverlayTextRow> rows =
+        HLXPlanOverlayTextRows(out.lines, text, face, out.iDisplayLines, true, out.iLeft, out.iTextWidth, out.iTextTop,
+                               kit::Align::Centre);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_TRUE(rows[0].bWrapped);
     EXPECT_EQ(rows[0].iY, newTop);

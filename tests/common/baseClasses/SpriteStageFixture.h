@@ -60,8 +60,8 @@ inline hli::HliImage Image(int w, int h, std::vector<std::uint32_t> pixels,
 
 inline CHLXPath4D Standing(float x, float y, float z, std::uint32_t startInMsec = 0)
 {
-    return CHLXPath4D(CHLXVector3D(x, y, z), CHLXVector3D(0.0f, 0.0f, 0.0f), startInMsec, HLX_TIME_INDEFINITE_FLOAT, 0.0f,
-                      0.0f, 0.0f, 0.0f, 0.0f);
+    return CHLXPath4D(CHLXVector3D(x, y, z), CHLXVector3D(0.0f, 0.0f, 0.0f), startInMsec, HLX_TIME_INDEFINITE_FLOAT,
+                      0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 class SpriteStage : public ::testing::Test {
@@ -93,8 +93,8 @@ protected:
     kit::Window& window() const { return *game->GetWindow(); }
 
     // A template sprite owned by the test, standing on `path`.
-    CHLXSprite2D* Template(const hli::HliImage& image, const CHLXPath4D& path, const std::string& name = "0000_048h.hli",
-                           bool glow = false)
+    CHLXSprite2D* Template(const hli::HliImage& image, const CHLXPath4D& path,
+                           const std::string& name = "0000_048h.hli", bool glow = false)
     {
         CHLXSpriteLoadOptions options;
         options.path = path;
@@ -122,8 +122,8 @@ protected:
         const CHLXResult inserted = manager()->InsertSpriteAsCopy(pTemplate, time, false, 0, id, sameZ, collided, true,
                                                                   false, false, false, false);
         EXPECT_TRUE(inserted.IsSuccess()) << std::hex << inserted.Code();
-        for (auto* list : {&manager()->ActiveSprites(), &manager()->NotYetActiveSprites(),
-                           &manager()->OverlayMessageSprites()}) {
+        for (auto* list :
+             {&manager()->ActiveSprites(), &manager()->NotYetActiveSprites(), &manager()->OverlayMessageSprites()}) {
             for (CHLXSprite2D* sprite : *list) {
                 if (sprite->m_uiSpriteID == id) {
                     return sprite;

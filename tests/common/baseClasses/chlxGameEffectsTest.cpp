@@ -24,7 +24,7 @@ TEST(ScreenShake, FourShakesHalvingFromTheMeanOfTheTwoOffsets)
     }
     EXPECT_EQ(amplitudes, (std::vector<float>{6.0f, 3.0f, 1.5f, 0.75f}));
     EXPECT_EQ(dxs, (std::vector<float>{8.0f, 4.0f, 2.0f, 1.0f}));
-    EXPECT_EQ(CHLXGame::PlanScreenShake(1, 0).size(), 2u);   // 0.5 is raised to 1: shakes of 1 and 0.5
+    EXPECT_EQ(CHLXGame::PlanScreenShake(1, 0).size(), 2u); // 0.5 is raised to 1: shakes of 1 and 0.5
     EXPECT_TRUE(CHLXGame::PlanScreenShake(0, 0).empty());
 }
 
@@ -38,8 +38,8 @@ TEST_F(SpriteStage, ShakingTakesTwoHalfStepsPerShake)
 TEST_F(SpriteStage, TwelveSparklesAppearOneAfterAnotherAroundThePoint)
 {
     CHLXSprite2D* sparkle = Template(Image(8, 8, Filled(8, 8, 0xFFFFFF00u)), Standing(0, 0, 100));
-    ASSERT_TRUE(game->HighlightThisPointWithSurroundingBling(0, 400, 300, sparkle, 12, 30, 1600, 1.0f, 50.0f, 0)
-                    .IsSuccess());
+    ASSERT_TRUE(
+        game->HighlightThisPointWithSurroundingBling(0, 400, 300, sparkle, 12, 30, 1600, 1.0f, 50.0f, 0).IsSuccess());
     // The first starts at once, the others wait their turn.
     EXPECT_EQ(manager()->ActiveSprites().size(), 1u);
     EXPECT_EQ(manager()->NotYetActiveSprites().size(), 11u);
@@ -71,10 +71,10 @@ TEST_F(SpriteStage, SparklesSurroundTheSpritesTheGameListedAndTheListEmpties)
     ASSERT_TRUE(game->AddASpriteToTheToBeBlingHighlightedList(target).IsSuccess());
     EXPECT_EQ(game->GetToBeBlingHighlightedIDs()[0], 3u);
 
-    ASSERT_TRUE(manager()
-                    ->OnTimeSlice(10, nullptr, false, 0, game->GetToBeBlingHighlightedIDs(), 5, 0, false, 0, false, 0,
-                                  0, 0, 0)
-                    .IsSuccess());
+    ASSERT_TRUE(
+        manager()
+            ->OnTimeSlice(10, nullptr, false, 0, game->GetToBeBlingHighlightedIDs(), 5, 0, false, 0, false, 0, 0, 0, 0)
+            .IsSuccess());
     EXPECT_EQ(game->GetToBeBlingHighlightedIDs()[0], 0u);
     EXPECT_EQ(manager()->NotYetActiveSprites().size() + manager()->ActiveSprites().size(), 1u + 17u);
     EXPECT_EQ(game->AddASpriteToTheToBeBlingHighlightedList(nullptr).Code(), HLX_ERR_NULL);
@@ -91,7 +91,7 @@ TEST_F(SpriteStage, AFadePacesItselfOverItsDurationAndEndsEarlyWhenQuitIsConfirm
     const std::uint32_t took = environment.now() - before;
     EXPECT_GE(took, 900u);
     EXPECT_LE(took, 1000u);
-    EXPECT_EQ(Pixel(400, 300), 0xFFFFFFu);   // ends at full brightness
+    EXPECT_EQ(Pixel(400, 300), 0xFFFFFFu); // ends at full brightness
 
     // Quit confirmed after a few steps: the fade stops with the shut-down alert.
     int sleeps = 0;
@@ -119,11 +119,11 @@ TEST_F(SpriteStage, RectanglesGoIntoTheBackgroundWithRoundedCorners)
     ASSERT_TRUE(game->DrawRectangle(100, 100, 200, 160, 1.0f, 1.0f, 1.0f, 1.0f, false, 6).IsSuccess());
     const kit::Picture* background = game->GetBackgroundGraphic(false);
     ASSERT_NE(background, nullptr);
-    EXPECT_EQ(background->pixel(150, 100) & 0xFFFFFFu, 0xFFFFFFu);   // the top edge
-    EXPECT_EQ(background->pixel(100, 130) & 0xFFFFFFu, 0xFFFFFFu);   // the left edge
-    EXPECT_EQ(background->pixel(100, 100) & 0xFFFFFFu, 0u);          // the corner is cut
-    EXPECT_EQ(background->pixel(150, 130) & 0xFFFFFFu, 0u);          // an outline only
-    EXPECT_EQ(Pixel(150, 100), 0u);                                  // nothing on screen yet
+    EXPECT_EQ(background->pixel(150, 100) & 0xFFFFFFu, 0xFFFFFFu); // the top edge
+    EXPECT_EQ(background->pixel(100, 130) & 0xFFFFFFu, 0xFFFFFFu); // the left edge
+    EXPECT_EQ(background->pixel(100, 100) & 0xFFFFFFu, 0u);        // the corner is cut
+    EXPECT_EQ(background->pixel(150, 130) & 0xFFFFFFu, 0u);        // an outline only
+    EXPECT_EQ(Pixel(150, 100), 0u);                                // nothing on screen yet
 }
 
 } // namespace

@@ -36,13 +36,13 @@ TEST(CHLXGameScoreAndInfo, BytesAreTheLittleEndianTable)
     const auto b = r.ToBytes();
     ASSERT_EQ(b.size(), 432u);
     const std::vector<std::pair<std::size_t, std::vector<std::uint8_t>>> expected = {
-        {0, {0xE8, 0x07, 0x05, 0x00, 0x03, 0x00, 0x11, 0x00}},   // year 2024, month, weekday, day
-        {14, {0xE7, 0x03}},                                       // millisecond 999
-        {16, {0x88, 0x13, 0x00, 0x00}},                           // game score 5000
-        {20, {0xB0, 0x04, 0x00, 0x00}},                           // level score 1200
-        {24, {0x0C, 0x00, 0x00, 0x00}},                           // level in progress
-        {28, {0xA5, 11, 22, 33}},                                 // flags and volumes
-        {32, {0x59, 0x2F, 0x00, 0x00}},                           // 12121
+        {0, {0xE8, 0x07, 0x05, 0x00, 0x03, 0x00, 0x11, 0x00}}, // year 2024, month, weekday, day
+        {14, {0xE7, 0x03}},                                    // millisecond 999
+        {16, {0x88, 0x13, 0x00, 0x00}},                        // game score 5000
+        {20, {0xB0, 0x04, 0x00, 0x00}},                        // level score 1200
+        {24, {0x0C, 0x00, 0x00, 0x00}},                        // level in progress
+        {28, {0xA5, 11, 22, 33}},                              // flags and volumes
+        {32, {0x59, 0x2F, 0x00, 0x00}},                        // 12121
         {36, {73, 0, 0, 0}},
         {40, {0xFE, 0xFF, 0xFF, 0xFF}},
         {44, {0x0D, 0x0C, 0x0B, 0x0A}},
@@ -104,11 +104,16 @@ TEST(CHLXGameScoreAndInfo, FieldChecks)
         {"second 61", [](CHLXGameScoreAndInfo& r) { r.m_DateTime.second = 61; }, false},
         {"level score above game score", [](CHLXGameScoreAndInfo& r) { r.m_iLevelScore = 5001; }, false},
         {"level in progress past last level", [](CHLXGameScoreAndInfo& r) { r.m_iLevelInProgress = 74; }, false},
-        {"completed past last level",
-         [](CHLXGameScoreAndInfo& r) { r.m_iLevelInProgress = HLX_LEVEL_GAME_COMPLETED; }, true},
+        {"completed past last level", [](CHLXGameScoreAndInfo& r) { r.m_iLevelInProgress = HLX_LEVEL_GAME_COMPLETED; },
+         true},
         {"game over past last level", [](CHLXGameScoreAndInfo& r) { r.m_iLevelInProgress = HLX_LEVEL_GAME_OVER; },
          true},
-        {"no last level", [](CHLXGameScoreAndInfo& r) { r.m_uiLastLevel = 0; r.m_iLevelInProgress = 500; }, true},
+        {"no last level",
+         [](CHLXGameScoreAndInfo& r) {
+             r.m_uiLastLevel = 0;
+             r.m_iLevelInProgress = 500;
+         },
+         true},
         {"last level 240", [](CHLXGameScoreAndInfo& r) { r.m_uiLastLevel = 240; }, false},
         {"music volume 101", [](CHLXGameScoreAndInfo& r) { r.m_ucMusicVolume = 101; }, false},
         {"effects volume 101", [](CHLXGameScoreAndInfo& r) { r.m_ucSoundEffectsVolume = 101; }, false},
@@ -188,7 +193,7 @@ TEST(CHLXGameScoreAndInfo, ClearKeepsPreferencesAndCloseRestoresDefaults)
     EXPECT_EQ(r.m_iGameScore, 0);
     EXPECT_EQ(r.m_iLevelScore, 0);
     EXPECT_EQ(r.m_iLevelInProgress, HLX_LEVEL_GAME_COMPLETED);
-    EXPECT_EQ(r.m_ucFlags, 0xD2);   // bits 4 and 7 kept, bit 1 and 6 set, the rest clear
+    EXPECT_EQ(r.m_ucFlags, 0xD2); // bits 4 and 7 kept, bit 1 and 6 set, the rest clear
     EXPECT_EQ(r.m_ucMusicVolume, 10);
     EXPECT_EQ(r.m_uiLastLevel, 73u);
     EXPECT_EQ(r.m_uiGameClassValue, 0u);
@@ -198,7 +203,7 @@ TEST(CHLXGameScoreAndInfo, ClearKeepsPreferencesAndCloseRestoresDefaults)
 
     r.Close();
     CHLXGameScoreAndInfo fresh;
-    fresh.m_iBestLevelScoreLevel = 0;   // 0x0BAD1BAD only at construction
+    fresh.m_iBestLevelScoreLevel = 0; // 0x0BAD1BAD only at construction
     EXPECT_EQ(r, fresh);
 }
 

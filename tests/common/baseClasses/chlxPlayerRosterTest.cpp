@@ -130,7 +130,7 @@ TEST_F(PlayerRosterTest, AlteredProfileIsDeletedOnYesAndThePlayersMoveUp)
     EXPECT_FALSE(fs::exists(bob));
     ASSERT_EQ(r.m_uiPlayerCount, 2u);
     EXPECT_EQ(r.m_aPlayers[2].Name(), "Cyd");
-    EXPECT_EQ(r.m_uiActivePlayer, 2u);   // still Cyd
+    EXPECT_EQ(r.m_uiActivePlayer, 2u); // still Cyd
 
     ASSERT_FALSE(r.Write(HLXRosterSaveOptions{}).IsError());
     EXPECT_EQ(ReadText(settings), CHLXSettingsFile::Compose(2, {{1, "Ann"}, {2, "Cyd"}}));
@@ -154,8 +154,8 @@ TEST_F(PlayerRosterTest, AlteredProfileIsKeptOnNoButLeftOut)
 
 TEST_F(PlayerRosterTest, ANewPlayerNeverOverwritesAProfileOfTheSameName)
 {
-    SavePlayers({"Ann", "Bob", "Cyd"});   // Bob resumes at level 2
-    WriteText(settings, CHLXSettingsFile::Compose(1, {{1, "Ann"}}));   // the list lost Bob and Cyd
+    SavePlayers({"Ann", "Bob", "Cyd"});                              // Bob resumes at level 2
+    WriteText(settings, CHLXSettingsFile::Compose(1, {{1, "Ann"}})); // the list lost Bob and Cyd
     const std::string cyd = AlterFile(data / "Cyd.hls", 20, 0x01);
 
     // A sound profile comes back with its games.
@@ -208,7 +208,7 @@ TEST_F(PlayerRosterTest, FilesThatAreThereButCannotBeReadStopTheLoadingAndNameTh
     SavePlayers({"Ann", "Bob"});
     const fs::path bob = data / "Bob.hls";
     fs::remove(bob);
-    fs::create_directory(bob);   // there, but not a file that can be read
+    fs::create_directory(bob); // there, but not a file that can be read
     CHLXResult result;
     CHLXPlayerRoster r = Load(&result);
     EXPECT_TRUE(result.Equals(HLX_ERR_READ));
@@ -295,7 +295,7 @@ TEST_F(PlayerRosterTest, ElevenPlayersAtMostAndNamesMatchInAnyCase)
     EXPECT_EQ(r.m_uiActivePlayer, 11u);
     EXPECT_EQ(r.m_aPlayers[11].Name(), "P11");
     EXPECT_EQ(r.FindPlayer("p3"), 3u);
-    EXPECT_EQ(r.FindPlayer("P1"), 1u);   // not P10 or P11
+    EXPECT_EQ(r.FindPlayer("P1"), 1u); // not P10 or P11
     EXPECT_EQ(r.FindPlayer("Nobody"), 0u);
     EXPECT_EQ(r.FindPlayer(""), 0u);
 
@@ -335,7 +335,7 @@ TEST_F(PlayerRosterTest, WriteFailuresNameTheFileAndKeepTheOtherPlayers)
     CHLXPlayerRoster r = Roster();
     ASSERT_FALSE(r.AddPlayer("Ann", false, true, 73).IsError());
     ASSERT_FALSE(r.AddPlayer("Bob", false, true, 73).IsError());
-    r.m_aPlayers[1].SetName("a/b");   // never produced by the game; must not become a path
+    r.m_aPlayers[1].SetName("a/b"); // never produced by the game; must not become a path
     const CHLXResult bad = r.Write(HLXRosterSaveOptions{});
     EXPECT_TRUE(bad.Equals(HLX_ERR_WRITE));
     EXPECT_EQ(bad.File(), settings + " [fprintf]");

@@ -67,7 +67,7 @@ TEST(CHLXPlayer, FinishedGamesAreKeptNewestFirstWithTheBest)
     EXPECT_EQ(back.m_aRetainedScores[0].m_iGameScore, 200);
     EXPECT_EQ(back.m_aRetainedScores[1].m_iGameScore, 100);
     EXPECT_EQ(back.m_aRetainedScores[2].m_iGameScore, 300);
-    EXPECT_EQ(back.m_BestGame.m_iGameScore, 100);   // lower is better in this game
+    EXPECT_EQ(back.m_BestGame.m_iGameScore, 100); // lower is better in this game
     EXPECT_EQ(back.m_CurrentGame.m_iLevelInProgress, HLX_LEVEL_GAME_COMPLETED);
     EXPECT_EQ(back.m_CurrentGame.m_iGameScore, 0);
     // The play modes outlive the finished game.
@@ -162,9 +162,9 @@ TEST(CHLXPlayer, BestLevelScore)
         bool better;
     };
     const Case cases[] = {
-        {5, true, true, 100, 150, true},   {5, true, true, 100, 100, false}, {5, false, true, 0, 500, true},
-        {5, false, true, 100, 90, true},   {5, false, true, 100, 110, false}, {5, true, false, 100, 150, false},
-        {0, true, true, 100, 150, false},  {240, true, true, 100, 150, false}, {239, true, true, 100, 150, true},
+        {5, true, true, 100, 150, true},  {5, true, true, 100, 100, false},   {5, false, true, 0, 500, true},
+        {5, false, true, 100, 90, true},  {5, false, true, 100, 110, false},  {5, true, false, 100, 150, false},
+        {0, true, true, 100, 150, false}, {240, true, true, 100, 150, false}, {239, true, true, 100, 150, true},
     };
     for (const Case& c : cases) {
         CHLXPlayer p = NewPlayer();

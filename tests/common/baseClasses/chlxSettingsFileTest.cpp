@@ -13,12 +13,11 @@ CHLXSettingsFile ParseText(const std::string& text)
 
 TEST(CHLXSettingsFile, ComposesTheExactTextWithCrLf)
 {
-    EXPECT_EQ(CHLXSettingsFile::Compose(2, {{1, "Ann"}, {2, "Bob"}}),
-              "<?xml version=\"1.0\" ?>\r\n<hlxData>\r\n"
-              "  <activePlayer id=\"2\" />\r\n  <players>\r\n"
-              "    <player id=\"1\" name=\"Ann\" />\r\n"
-              "    <player id=\"2\" name=\"Bob\" />\r\n"
-              "  </players>\r\n</hlxData>\r\n");
+    EXPECT_EQ(CHLXSettingsFile::Compose(2, {{1, "Ann"}, {2, "Bob"}}), "<?xml version=\"1.0\" ?>\r\n<hlxData>\r\n"
+                                                                      "  <activePlayer id=\"2\" />\r\n  <players>\r\n"
+                                                                      "    <player id=\"1\" name=\"Ann\" />\r\n"
+                                                                      "    <player id=\"2\" name=\"Bob\" />\r\n"
+                                                                      "  </players>\r\n</hlxData>\r\n");
     EXPECT_EQ(CHLXSettingsFile::Compose(0, {}),
               "<?xml version=\"1.0\" ?>\r\n<hlxData>\r\n  <activePlayer id=\"0\" />\r\n  <players>\r\n"
               "  </players>\r\n</hlxData>\r\n");

@@ -6,7 +6,7 @@ namespace {
 
 using fixtures::DefaultOptions;
 
-constexpr std::uint32_t kStart = 1000;   // birth time; the strips animate from birth on
+constexpr std::uint32_t kStart = 1000; // birth time; the strips animate from birth on
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 
@@ -23,8 +23,8 @@ struct SliceOutcome {
 SliceOutcome Slice(CHLXSprite2D& sprite, std::uint32_t timeInMsec, std::uint32_t settleThreshold = 0xFFFFFFFFu)
 {
     SliceOutcome o;
-    o.result = sprite.OnTimeSlice(timeInMsec, false, settleThreshold, kScreenWidth, kScreenHeight, o.moved, o.depthChanged,
-                                  o.appearanceChanged, o.onScreen, o.outOfBounds);
+    o.result = sprite.OnTimeSlice(timeInMsec, false, settleThreshold, kScreenWidth, kScreenHeight, o.moved,
+                                  o.depthChanged, o.appearanceChanged, o.onScreen, o.outOfBounds);
     return o;
 }
 
@@ -60,12 +60,12 @@ TEST_P(FrameAtTime, FollowsTheClockAndEndsOnTheLastFrame)
 
 // Four frames at 100 ms: with no repeat the animation ends at S + 400, where it still shows
 // frame 0 (n = 4); from S + 401 on it rests on frame 3. For ever keeps cycling.
-INSTANTIATE_TEST_SUITE_P(
-    RepeatNoneAndForEver, FrameAtTime,
-    ::testing::Values(FrameCase{0, 50, 0}, FrameCase{0, 350, 3}, FrameCase{0, 400, 0}, FrameCase{0, 401, 3},
-                      FrameCase{0, 450, 3}, FrameCase{15, 50, 0}, FrameCase{15, 350, 3}, FrameCase{15, 400, 0},
-                      FrameCase{15, 401, 0}, FrameCase{15, 450, 0}, FrameCase{15, 1250, 0}, FrameCase{1, 750, 3},
-                      FrameCase{1, 801, 3}));
+INSTANTIATE_TEST_SUITE_P(RepeatNoneAndForEver, FrameAtTime,
+                         ::testing::Values(FrameCase{0, 50, 0}, FrameCase{0, 350, 3}, FrameCase{0, 400, 0},
+                                           FrameCase{0, 401, 3}, FrameCase{0, 450, 3}, FrameCase{15, 50, 0},
+                                           FrameCase{15, 350, 3}, FrameCase{15, 400, 0}, FrameCase{15, 401, 0},
+                                           FrameCase{15, 450, 0}, FrameCase{15, 1250, 0}, FrameCase{1, 750, 3},
+                                           FrameCase{1, 801, 3}));
 
 TEST_F(SpriteAnimation, PendulumPlaysForwardThenBackward)
 {
@@ -188,13 +188,13 @@ TEST_F(SpriteAnimation, DeathRattleRewritesThePathAndCutsItsDurationBeforeIndefi
     EXPECT_FLOAT_EQ(sprite.m_path.m_fOpacityDeltaAlongTotalPath, -1.0f);
     EXPECT_FLOAT_EQ(sprite.m_path.GetGravityInPixelsPerSecondSquared(), 980.0f);
 
-    sprite.m_uiDeathRattleStartColor = 0xFFFF0000u;   // tinting is not drawn
+    sprite.m_uiDeathRattleStartColor = 0xFFFF0000u; // tinting is not drawn
     EXPECT_EQ(sprite.StartDeathRattle(HLX_DEATH_RATTLE_ON_LEFT_CLICK, 5000).Code(), HLX_ERR_NOT_IMPLEMENTED);
 }
 
 TEST_F(SpriteAnimation, ClickSideDecidesTheMirroringRuleAndChangesCarryIntoTheBase)
 {
-    CHLXSprite2D sprite;   // 4 x 4 at (100, 100)
+    CHLXSprite2D sprite; // 4 x 4 at (100, 100)
     ASSERT_TRUE(Load(sprite, AnimatedStrip(0, false)).IsSuccess());
     EXPECT_TRUE(sprite.IsClickOnTopOrBottomSide(101, 100));
     EXPECT_TRUE(sprite.IsClickOnTopOrBottomSide(102, 103));
@@ -215,18 +215,18 @@ TEST_F(SpriteAnimation, ClickSideDecidesTheMirroringRuleAndChangesCarryIntoTheBa
 
     CHLXSpriteClickContext context;
     context.nowInMsec = 3000;
-    ASSERT_TRUE(sprite.OnMouseLeftClick(false, 100, 101, context).IsSuccess());   // left side
+    ASSERT_TRUE(sprite.OnMouseLeftClick(false, 100, 101, context).IsSuccess()); // left side
     EXPECT_EQ(sprite.m_ucFlagsB, HLX_FLAG_B_MIRROR_HORIZONTAL);
     EXPECT_EQ(sprite.m_uiEventPathBeginTimeInMsec, 3000u);
     EXPECT_FLOAT_EQ(sprite.m_path.GetDurationInMsec(), 300.0f);
     EXPECT_FLOAT_EQ(sprite.m_path.m_fOpacityDeltaAlongTotalPath, (128.0f - 255.0f) / 255.0f);
 
     context.nowInMsec = 4000;
-    ASSERT_TRUE(sprite.OnMouseLeftClick(false, 101, 100, context).IsSuccess());   // top side
+    ASSERT_TRUE(sprite.OnMouseLeftClick(false, 101, 100, context).IsSuccess()); // top side
     EXPECT_EQ(sprite.m_ucFlagsB, HLX_FLAG_B_MIRROR_HORIZONTAL | HLX_FLAG_B_MIRROR_VERTICAL);
-    EXPECT_FLOAT_EQ(sprite.m_fBaseScaleFactor, 1.5f);   // the first event's scale change carried over
+    EXPECT_FLOAT_EQ(sprite.m_fBaseScaleFactor, 1.5f); // the first event's scale change carried over
 
-    sprite.m_bEventPathTogglesHorizontalMirroring = false;   // the rule clears instead
+    sprite.m_bEventPathTogglesHorizontalMirroring = false; // the rule clears instead
     ASSERT_TRUE(sprite.OnMouseLeftClick(false, 100, 101, context).IsSuccess());
     EXPECT_EQ(sprite.m_ucFlagsB, HLX_FLAG_B_MIRROR_VERTICAL);
 }
@@ -255,7 +255,7 @@ TEST_F(SpriteAnimation, LeftClickPlaysTheSoundStartsTheRattleOnceAndResetsTheCap
     EXPECT_TRUE(sprite.m_bDeathRattleStarted);
     EXPECT_STREQ(caption.m_szName.data(), "(b)");
 
-    context.nowInMsec = 2550;   // a second click does not restart the rattle
+    context.nowInMsec = 2550; // a second click does not restart the rattle
     ASSERT_TRUE(sprite.OnMouseLeftClick(false, 101, 101, context).IsSuccess());
     EXPECT_EQ(sprite.m_uiDeathRattleBeginTimeInMsec, 2500u);
 
@@ -283,8 +283,8 @@ TEST_F(SpriteAnimation, UnsupportedOperationsSayStraightOut)
 
 TEST_F(SpriteAnimation, FallingUnderGravityStaysInBoundsUntil980AndAHalfScreensHigh)
 {
-    for (const auto& [originY, outside] : {std::pair{-980.0f * kScreenHeight, false},
-                                            std::pair{-980.5f * kScreenHeight - 100.0f, true}}) {
+    for (const auto& [originY, outside] :
+         {std::pair{-980.0f * kScreenHeight, false}, std::pair{-980.5f * kScreenHeight - 100.0f, true}}) {
         CHLXSprite2D sprite;
         CHLXSpriteLoadOptions options = DefaultOptions();
         options.path = CHLXPath4D(CHLXVector3D(100.0f, originY, 0.0f), CHLXVector3D(0.0f, 0.0f, 0.0f), 0,
@@ -318,8 +318,8 @@ TEST_F(SpriteAnimation, SliceMovesThePoseAlongThePathAndCountsEarlySlices)
 {
     CHLXSprite2D sprite;
     CHLXSpriteLoadOptions options = DefaultOptions();
-    options.path = CHLXPath4D(CHLXVector3D(100.0f, 100.0f, 5.0f), CHLXVector3D(100.0f, 0.0f, 10.0f), 0, 2000.0f,
-                              -90.0f, 1.0f, 0.0f, 0.0f, 0.0f);
+    options.path = CHLXPath4D(CHLXVector3D(100.0f, 100.0f, 5.0f), CHLXVector3D(100.0f, 0.0f, 10.0f), 0, 2000.0f, -90.0f,
+                              1.0f, 0.0f, 0.0f, 0.0f);
     ASSERT_TRUE(Load(sprite, AnimatedStrip(0, false), "0000_048h.hli", options).IsSuccess());
     EXPECT_TRUE(Slice(sprite, kStart - 1).result.IsSuccess());
     EXPECT_EQ(sprite.m_iEarlySliceCount, 1);
@@ -340,8 +340,8 @@ TEST_F(SpriteAnimation, SettlingStopsTheSpriteWhereItStands)
 {
     CHLXSprite2D sprite;
     CHLXSpriteLoadOptions options = DefaultOptions();
-    options.path = CHLXPath4D(CHLXVector3D(100.5f, 100.5f, 5.0f), CHLXVector3D(100.0f, 50.0f, 0.0f), 0, 2000.0f,
-                              0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    options.path = CHLXPath4D(CHLXVector3D(100.5f, 100.5f, 5.0f), CHLXVector3D(100.0f, 50.0f, 0.0f), 0, 2000.0f, 0.0f,
+                              0.0f, 0.0f, 0.0f, 0.0f);
     ASSERT_TRUE(Load(sprite, AnimatedStrip(0, false), "0000_048h.hli", options).IsSuccess());
     sprite.m_uiStationarySliceCount = 4;
     const SliceOutcome o = Slice(sprite, kStart + 500, 4);

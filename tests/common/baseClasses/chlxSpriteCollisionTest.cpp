@@ -15,7 +15,7 @@ using stage::SpriteStage;
 using stage::Standing;
 
 constexpr std::uint32_t kOpaque = 0xFFC04020u;
-constexpr std::uint32_t kT0 = 1000;   // every sprite here stands from this time
+constexpr std::uint32_t kT0 = 1000; // every sprite here stands from this time
 
 struct Collision {
     bool stopped = false;
@@ -61,11 +61,11 @@ TEST(SpriteRicochetRules, EnergyShareAndKeepFactor)
         float other;
         float share, keep;
     } const cases[] = {
-        {0.5f, 50, 50.0f, 0.25f, 0.8125f},   // behaviour 3 between equal masses
-        {1.0f, 50, 50.0f, 0.5f, 0.875f},     // behaviour 2, or a wall's 50
-        {1.0f, 100, 0.0f, 1.0f, 1.0f},       // all of it comes back
-        {0.5f, 10, 100.0f, 0.0f, 0.75f},     // 0.025 is too little to bounce
-        {1.0f, 50, 180.0f, 0.25f, 0.8125f},  // an over-100 percentage adds nothing
+        {0.5f, 50, 50.0f, 0.25f, 0.8125f},  // behaviour 3 between equal masses
+        {1.0f, 50, 50.0f, 0.5f, 0.875f},    // behaviour 2, or a wall's 50
+        {1.0f, 100, 0.0f, 1.0f, 1.0f},      // all of it comes back
+        {0.5f, 10, 100.0f, 0.0f, 0.75f},    // 0.025 is too little to bounce
+        {1.0f, 50, 180.0f, 0.25f, 0.8125f}, // an over-100 percentage adds nothing
     };
     for (const Case& c : cases) {
         float share = -1.0f;
@@ -82,11 +82,10 @@ TEST(SpriteRicochetRules, StruckSideOfContactPoint)
         float x, y;
         std::uint32_t side;
     } const cases[] = {
-        {20.0f, 20.0f, HLX_SIDE_BOTTOM},   // the exact centre: right and bottom half, o = t
-        {10.0f, 2.0f, HLX_SIDE_TOP},       {2.0f, 10.0f, HLX_SIDE_LEFT},
-        {2.0f, 30.0f, HLX_SIDE_LEFT},      {15.0f, 38.0f, HLX_SIDE_BOTTOM},
-        {30.0f, 2.0f, HLX_SIDE_TOP},       {38.0f, 10.0f, HLX_SIDE_RIGHT},
-        {38.0f, 30.0f, HLX_SIDE_RIGHT},    {30.0f, 38.0f, HLX_SIDE_BOTTOM},
+        {20.0f, 20.0f, HLX_SIDE_BOTTOM}, // the exact centre: right and bottom half, o = t
+        {10.0f, 2.0f, HLX_SIDE_TOP},     {2.0f, 10.0f, HLX_SIDE_LEFT},    {2.0f, 30.0f, HLX_SIDE_LEFT},
+        {15.0f, 38.0f, HLX_SIDE_BOTTOM}, {30.0f, 2.0f, HLX_SIDE_TOP},     {38.0f, 10.0f, HLX_SIDE_RIGHT},
+        {38.0f, 30.0f, HLX_SIDE_RIGHT},  {30.0f, 38.0f, HLX_SIDE_BOTTOM},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CHLXSprite2D::GetStruckSide(c.x, c.y, 40, 40), c.side) << c.x << "," << c.y;
@@ -134,7 +133,7 @@ TEST_F(SpriteCollisionTest, TwoContactsWithTheSameSprite300MsApartAreTooSoonAndS
 {
     CHLXSprite2D* s = Mover(1);
     s->m_uiCollisionSoundNumber = 7;
-    s->m_fCollisionSoundVolumeScale = 20.0f;   // 1000 px/s -> volume 50
+    s->m_fCollisionSoundVolumeScale = 20.0f; // 1000 px/s -> volume 50
     CHLXSprite2D* o = Solid(40, 40, kOpaque, Standing(100.0f, 140.0f, 5.0f, kT0));
     o->m_uiSpriteID = 77;
 
@@ -161,7 +160,7 @@ TEST_F(SpriteCollisionTest, QuietStrikesPlayNothing)
 {
     CHLXSprite2D* s = Mover(1);
     s->m_uiCollisionSoundNumber = 7;
-    s->m_fCollisionSoundVolumeScale = 9.0f;   // 1000 px/s -> volume 22, below 25
+    s->m_fCollisionSoundVolumeScale = 9.0f; // 1000 px/s -> volume 22, below 25
     Strike(*s, nullptr, 2000);
     EXPECT_TRUE(sounds.empty());
 }
@@ -173,7 +172,7 @@ TEST_F(SpriteCollisionTest, BehavioursDecideStopSeparationRicochetAndLife)
         std::uint32_t behaviour;
         float otherMass;
         bool stopped, motionStopped;
-        float x;   // 130 where it struck, 127 when pushed out, 100 when left alone
+        float x; // 130 where it struck, 127 when pushed out, 100 when left alone
         bool bounced;
         std::int32_t life;
     } const cases[] = {
@@ -184,7 +183,7 @@ TEST_F(SpriteCollisionTest, BehavioursDecideStopSeparationRicochetAndLife)
         {4, 0.5f, true, true, 127.0f, false, HLX_LIFE_STATE_DEATH_RATTLE},
         {5, 2.0f, true, true, 127.0f, false, HLX_LIFE_STATE_DEATH_RATTLE},
         {5, 0.5f, true, false, 127.0f, true, HLX_LIFE_STATE_NORMAL},
-        {6, 2.0f, true, false, 127.0f, true, HLX_LIFE_STATE_NORMAL},   // density decides, and it is equal
+        {6, 2.0f, true, false, 127.0f, true, HLX_LIFE_STATE_NORMAL}, // density decides, and it is equal
         {7, 0.5f, false, true, 127.0f, false, HLX_LIFE_STATE_EXPIRED},
         {8, 2.0f, false, true, 130.0f, false, HLX_LIFE_STATE_EXPIRED},
         {8, 0.5f, true, false, 130.0f, true, HLX_LIFE_STATE_NORMAL},
@@ -230,18 +229,17 @@ TEST_F(SpriteCollisionTest, RicochetTurnsTheSpinRoundOnTheSidesOfItsTable)
 {
     struct Case {
         float stepX, stepY, rate;
-        float contactX, contactY;   // picks the side
+        float contactX, contactY; // picks the side
         bool negated;
     } const cases[] = {
-        {-1.0f, 1.0f, 90.0f, 20.0f, 38.0f, true},     // left-down, positive, bottom
-        {-1.0f, 1.0f, 90.0f, 20.0f, 2.0f, false},     // ... top
-        {-1.0f, 1.0f, -90.0f, 20.0f, 2.0f, true},     // left-down, negative, top
-        {-1.0f, -1.0f, 90.0f, 2.0f, 20.0f, true},     // left-up, positive, left
-        {-1.0f, -1.0f, -90.0f, 38.0f, 10.0f, true},   // left-up, negative, right
-        {1.0f, 1.0f, 90.0f, 38.0f, 10.0f, true},      // right-down, positive, right
-        {1.0f, 1.0f, -90.0f, 38.0f, 10.0f, false},
-        {1.0f, -1.0f, 90.0f, 2.0f, 20.0f, true},      // right-up, positive, left
-        {1.0f, -1.0f, -90.0f, 20.0f, 38.0f, true},    // right-up, negative, bottom
+        {-1.0f, 1.0f, 90.0f, 20.0f, 38.0f, true},   // left-down, positive, bottom
+        {-1.0f, 1.0f, 90.0f, 20.0f, 2.0f, false},   // ... top
+        {-1.0f, 1.0f, -90.0f, 20.0f, 2.0f, true},   // left-down, negative, top
+        {-1.0f, -1.0f, 90.0f, 2.0f, 20.0f, true},   // left-up, positive, left
+        {-1.0f, -1.0f, -90.0f, 38.0f, 10.0f, true}, // left-up, negative, right
+        {1.0f, 1.0f, 90.0f, 38.0f, 10.0f, true},    // right-down, positive, right
+        {1.0f, 1.0f, -90.0f, 38.0f, 10.0f, false},  {1.0f, -1.0f, 90.0f, 2.0f, 20.0f, true}, // right-up, positive, left
+        {1.0f, -1.0f, -90.0f, 20.0f, 38.0f, true}, // right-up, negative, bottom
     };
     for (const Case& c : cases) {
         CHLXSprite2D* s = Mover(2);

@@ -43,10 +43,10 @@ TEST_F(SpriteFile, ATenByteHeaderLoadsWithDefaults)
     EXPECT_EQ(sprite.m_uiFrameWidth, 6u);
     EXPECT_EQ(sprite.m_uiFrameHeight, 10u);
     EXPECT_EQ(sprite.m_uiFrameCount, 2u);
-    EXPECT_EQ(sprite.m_uiMousePointToleranceInPixels, 4u);   // (6 + 10) / 4
+    EXPECT_EQ(sprite.m_uiMousePointToleranceInPixels, 4u); // (6 + 10) / 4
     EXPECT_EQ(sprite.m_uiAverageObjectThicknessInZ, 1u);
     EXPECT_FLOAT_EQ(sprite.m_fMassInKilograms, 1.0f);
-    EXPECT_FLOAT_EQ(sprite.m_fDensityInKilogramsPer100PixelsCubed, 2000.0f);   // the closed sprite's
+    EXPECT_FLOAT_EQ(sprite.m_fDensityInKilogramsPer100PixelsCubed, 2000.0f); // the closed sprite's
     EXPECT_EQ(sprite.m_uiAnimationStartDelayOffsetFromSpriteBirthInMsec, HLX_TIME_INDEFINITE);
     EXPECT_EQ(sprite.m_uiMsecPerFrame, HLX_DEFAULT_MSEC_PER_FRAME);
     EXPECT_STREQ(sprite.m_szName.data(), "");
@@ -60,8 +60,8 @@ TEST_F(SpriteFile, ATenByteHeaderLoadsWithDefaults)
 
 TEST_F(SpriteFile, AFullHeaderFillsEveryField)
 {
-    hli::HliImage image = SolidStrip(4, 4, {0xFF808080u, 0xFF202020u, 0xFF404040u}, hli::Encoding::Raw24,
-                                     hli::flags::blackKey);
+    hli::HliImage image =
+        SolidStrip(4, 4, {0xFF808080u, 0xFF202020u, 0xFF404040u}, hli::Encoding::Raw24, hli::flags::blackKey);
     image.name = "Key (b)";
     image.description = "brass";
     image.mouseTolerance = 9;
@@ -100,11 +100,11 @@ TEST_F(SpriteFile, AFullHeaderFillsEveryField)
     EXPECT_EQ(sprite.m_uiMsecPerFrame, 120u);
     EXPECT_EQ(sprite.m_uiEffectFrameCount, 1u);
     EXPECT_EQ(sprite.m_iFilePointsValue, 250);
-    EXPECT_EQ(sprite.m_iPointsValue, 250);   // the override takes the file's value
+    EXPECT_EQ(sprite.m_iPointsValue, 250); // the override takes the file's value
     EXPECT_EQ(sprite.m_uiHitTestSubRectangleCount, 1u);
     EXPECT_FLOAT_EQ(sprite.m_aHitTestSubRectangles[0].m_extent.m_fY, 4.0f);
     EXPECT_EQ(sprite.m_uiIgnoreColorCount, 1u);
-    EXPECT_EQ(sprite.m_auiIgnoreColors[0], 0x11443322u);   // lowest and third-lowest bytes exchanged
+    EXPECT_EQ(sprite.m_auiIgnoreColors[0], 0x11443322u); // lowest and third-lowest bytes exchanged
 }
 
 TEST_F(SpriteFile, NameSpaceIsKeptWhenTheNameWouldBeTooShort)
@@ -123,10 +123,9 @@ TEST_F(SpriteFile, NameSpaceIsKeptWhenTheNameWouldBeTooShort)
 
 TEST_F(SpriteFile, OptionsCountOnlyInVersionTwo)
 {
-    std::vector<std::uint8_t> bytes =
-        RawWithPixelBytes(1, 1, hli::flags::none, {0x10, 0x20, 0x30});
+    std::vector<std::uint8_t> bytes = RawWithPixelBytes(1, 1, hli::flags::none, {0x10, 0x20, 0x30});
     bytes[hli::offset::minorVersion] = 0;
-    bytes[hli::offset::options] = 0x01;   // would mean PNG in version 2
+    bytes[hli::offset::options] = 0x01; // would mean PNG in version 2
     CHLXSprite2D sprite;
     ASSERT_TRUE(LoadBytes(sprite, bytes).IsSuccess());
     EXPECT_EQ((*sprite.m_puiPixels)[0], 0x00302010u);
@@ -146,7 +145,8 @@ class SpriteFileRefusal : public fixtures::SpriteTestBase, public ::testing::Wit
 TEST_P(SpriteFileRefusal, LeavesTheSpriteClosedAndNamesTheFile)
 {
     const RefusalCase c = GetParam();
-    std::vector<std::uint8_t> bytes = HliBytes(SolidStrip(4, 4, {0xFF808080u}, hli::Encoding::Png32, hli::flags::blackKey));
+    std::vector<std::uint8_t> bytes =
+        HliBytes(SolidStrip(4, 4, {0xFF808080u}, hli::Encoding::Png32, hli::flags::blackKey));
     bytes[c.offset] = c.value;
     CHLXSprite2D sprite;
     const CHLXResult result = LoadBytes(sprite, bytes, "4444_073d_Broken.hli");
@@ -171,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpriteFile, ShortPixelDataNamesTheCountRead)
 {
-    std::vector<std::uint8_t> bytes = HliBytes(SolidStrip(4, 4, {0xFF808080u}, hli::Encoding::Raw24, hli::flags::blackKey));
+    std::vector<std::uint8_t> bytes =
+        HliBytes(SolidStrip(4, 4, {0xFF808080u}, hli::Encoding::Raw24, hli::flags::blackKey));
     bytes.resize(bytes.size() - 10);
     CHLXSprite2D sprite;
     const CHLXResult result = LoadBytes(sprite, bytes, "short.hli");
@@ -203,15 +204,15 @@ TEST_F(SpriteFile, BlackKeySoftensGreyEdgesOnly)
     CHLXSprite2D sprite;
     ASSERT_TRUE(LoadBytes(sprite, RawWithPixelBytes(3, 1, hli::flags::blackKey, pixels)).IsSuccess());
     const std::vector<std::uint32_t>& p = *sprite.m_puiPixels;
-    EXPECT_EQ(p[0], 0x00707070u);   // grey at the edge: alpha 0
-    EXPECT_EQ(p[1], 0x00000000u);   // black: transparent
-    EXPECT_EQ(p[2], 0xFF0000FFu);   // s = 112 + 112 + 143: stays opaque
+    EXPECT_EQ(p[0], 0x00707070u); // grey at the edge: alpha 0
+    EXPECT_EQ(p[1], 0x00000000u); // black: transparent
+    EXPECT_EQ(p[2], 0xFF0000FFu); // s = 112 + 112 + 143: stays opaque
     EXPECT_EQ(sprite.m_ucFlagsA & HLX_FLAG_A_NO_PIXEL_PROCESSING, 0);
 }
 
 struct FlagCase {
     std::uint8_t flags;
-    std::vector<std::uint8_t> pixel;   // one pixel surrounded by nothing (a 1 x 1 frame)
+    std::vector<std::uint8_t> pixel; // one pixel surrounded by nothing (a 1 x 1 frame)
     std::uint32_t expected;
 };
 
@@ -256,13 +257,13 @@ TEST_F(SpriteFile, GlowHaloSurroundsTheShapeAndIsClearedInsideIt)
     const std::vector<std::uint32_t>& glow = *sprite.m_puiGlowPixels;
     ASSERT_EQ(glow.size(), 81u);
     const auto at = [&](int column, int row) { return glow[static_cast<std::size_t>(row * 9 + column)]; };
-    EXPECT_EQ(at(4, 4), 0u);             // under the shape
-    EXPECT_EQ(at(4, 3), 0x5500FF00u);    // intensity 255 / 3 in green
+    EXPECT_EQ(at(4, 4), 0u);          // under the shape
+    EXPECT_EQ(at(4, 3), 0x5500FF00u); // intensity 255 / 3 in green
     EXPECT_EQ(at(2, 4), 0x5500FF00u);
     EXPECT_EQ(at(3, 3), 0x5500FF00u);
-    EXPECT_EQ(at(2, 2), 0u);             // the blob has no corners
+    EXPECT_EQ(at(2, 2), 0u); // the blob has no corners
     EXPECT_EQ(at(1, 4), 0u);
-    EXPECT_EQ(at(2, 7), 0u);             // the second frame's pixel at (0, 0) does not glow
+    EXPECT_EQ(at(2, 7), 0u); // the second frame's pixel at (0, 0) does not glow
     ASSERT_TRUE(sprite.m_pGlowImage);
     EXPECT_EQ(sprite.m_pGlowImage->width(), 9);
 }
@@ -281,7 +282,11 @@ TEST_F(SpriteFile, PngStripsAtEveryDepth)
         {PNG_COLOR_TYPE_GRAY, 8, {10, 20, 30, 40}, 0x000A0A0Au, 0x00282828u},
         {PNG_COLOR_TYPE_GRAY_ALPHA, 8, {10, 99, 20, 99, 30, 99, 40, 99}, 0x000A0A0Au, 0x00282828u},
         {PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0x00030201u, 0x000C0B0Au},
-        {PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 0x04030201u, 0x100F0E0Du},
+        {PNG_COLOR_TYPE_RGB_ALPHA,
+         8,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+         0x04030201u,
+         0x100F0E0Du},
     };
     for (const DepthCase& c : cases) {
         CHLXSprite2D sprite;
@@ -308,20 +313,20 @@ TEST_F(SpriteFile, PngOfTheWrongSizeOrInterlacedIsRefused)
     hli::HliImage image = SolidStrip(2, 1, {0u, 0u}, hli::Encoding::Png32, hli::flags::blackKey);
     const std::vector<std::uint8_t> rgba(4 * 2 * 3, 0x7F);
     CHLXSprite2D sprite;
-    EXPECT_EQ(LoadBytes(sprite, WithPngStream(image, fixtures::PngBytes(2, 3, PNG_COLOR_TYPE_RGB_ALPHA, 8, rgba)))
-                  .Code(),
-              HLX_ERR_OUT_OF_RANGE);
+    EXPECT_EQ(
+        LoadBytes(sprite, WithPngStream(image, fixtures::PngBytes(2, 3, PNG_COLOR_TYPE_RGB_ALPHA, 8, rgba))).Code(),
+        HLX_ERR_OUT_OF_RANGE);
     EXPECT_EQ(LoadBytes(sprite, WithPngStream(image, fixtures::PngBytes(2, 2, PNG_COLOR_TYPE_RGB_ALPHA, 8, rgba, true)))
                   .Code(),
               HLX_ERR_OUT_OF_RANGE);
     EXPECT_EQ(LoadBytes(sprite, WithPngStream(image, fixtures::PngBytes(2, 2, PNG_COLOR_TYPE_RGB_ALPHA, 16,
-                                                                         std::vector<std::uint8_t>(32, 1))))
+                                                                        std::vector<std::uint8_t>(32, 1))))
                   .Code(),
               HLX_ERR_OUT_OF_RANGE);
     const auto png = fixtures::PngBytes(2, 2, PNG_COLOR_TYPE_RGB_ALPHA, 8, rgba);
-    EXPECT_EQ(LoadBytes(sprite, WithPngStream(image, {png.begin(), png.begin() + static_cast<long>(png.size() / 2)}))
-                  .Code(),
-              HLX_ERR_READ);
+    EXPECT_EQ(
+        LoadBytes(sprite, WithPngStream(image, {png.begin(), png.begin() + static_cast<long>(png.size() / 2)})).Code(),
+        HLX_ERR_READ);
 }
 
 TEST_F(SpriteFile, HitTestBlockIsReadOnceTwentyFiveHeaderBytesRemain)
@@ -330,8 +335,8 @@ TEST_F(SpriteFile, HitTestBlockIsReadOnceTwentyFiveHeaderBytesRemain)
     // pixels), the second stops before it.
     for (const auto& [length, count] : {std::pair{136, 2u}, std::pair{135, 0u}}) {
         const std::vector<std::uint8_t> pixels(4 * 4 * 3, 0x80);
-        std::vector<std::uint8_t> bytes = RawWithPixelBytes(4, 4, hli::flags::blackKey, pixels,
-                                                            static_cast<std::uint8_t>(length));
+        std::vector<std::uint8_t> bytes =
+            RawWithPixelBytes(4, 4, hli::flags::blackKey, pixels, static_cast<std::uint8_t>(length));
         bytes[hli::offset::hitBoxCount] = 2;
         HLXHliHeader header;
         ASSERT_TRUE(HLXReadHliHeader(bytes.data(), bytes.size(), 0, header).IsSuccess()) << length;

@@ -44,7 +44,9 @@ TEST_F(SpriteStage, PixelHitTests)
     const auto strict = [](CHLXSprite2D& s) { s.m_ucFlagsA |= HLX_FLAG_A_PLACEMENT_BIT; };
     // A loaded sprite's caption takes no clicks (a clue line must not catch the clicks meant for
     // what lies beneath it) until the game makes it clickable.
-    const auto caption = [](CHLXSprite2D& s) { s.SetUpForBlitOfDescriptionString(25, 0, false, 0, 14, 60, false, false, false); };
+    const auto caption = [](CHLXSprite2D& s) {
+        s.SetUpForBlitOfDescriptionString(25, 0, false, 0, 14, 60, false, false, false);
+    };
     const auto clickableCaption = [&caption](CHLXSprite2D& s) {
         caption(s);
         s.m_bCaptionIsClickable = true;
@@ -95,7 +97,8 @@ TEST_F(SpriteStage, TheHotSpotIsReportedForHitsInsideIt)
     CHLXSprite2D* sprite = Template(Image(40, 40, Filled(40, 40, kOpaque)), Standing(100, 100, 5));
     sprite->m_bHotSpotIsOn = true;
     sprite->m_hotSpot.Set(10, 10, 0, 5, 5, 1);
-    for (const auto& [x, y, inside] : {std::tuple{112, 112, true}, std::tuple{115, 112, false}, std::tuple{110, 110, true}}) {
+    for (const auto& [x, y, inside] :
+         {std::tuple{112, 112, true}, std::tuple{115, 112, false}, std::tuple{110, 110, true}}) {
         bool hit = false;
         bool hotSpot = false;
         ASSERT_TRUE(sprite->HasOpaquePixelAtScreenXY(hit, x, y, hotSpot).IsSuccess());

@@ -31,17 +31,17 @@ TEST_F(SpriteStage, EqualDepthsKeepTheEarlierFiledSpriteOnTop)
 
     window().clear(0);
     ASSERT_TRUE(Slice(10).IsSuccess());
-    EXPECT_EQ(Pixel(105, 110), 0xFF0000u);   // K only
-    EXPECT_EQ(Pixel(115, 110), 0xFF0000u);   // K over L
-    EXPECT_EQ(Pixel(125, 110), 0x00FF00u);   // L over M
-    EXPECT_EQ(Pixel(135, 110), 0x0000FFu);   // M only
+    EXPECT_EQ(Pixel(105, 110), 0xFF0000u); // K only
+    EXPECT_EQ(Pixel(115, 110), 0xFF0000u); // K over L
+    EXPECT_EQ(Pixel(125, 110), 0x00FF00u); // L over M
+    EXPECT_EQ(Pixel(135, 110), 0x0000FFu); // M only
 }
 
 TEST_F(SpriteStage, AtEqualDepthANewSpriteGoesAboveEntriesWithLargeIDs)
 {
     CHLXSprite2D* pTemplate = Solid(10, 10, kRed, Standing(0, 0, 5));
     Insert(pTemplate, 0x0C000010u);
-    Insert(pTemplate, 0x0BFFFFFFu);   // the largest ID that still yields
+    Insert(pTemplate, 0x0BFFFFFFu); // the largest ID that still yields
     Insert(pTemplate, 7);
     EXPECT_EQ(IDs(manager()->ActiveSprites()), (std::vector<std::uint32_t>{0x0BFFFFFFu, 7, 0x0C000010u}));
 }
@@ -93,7 +93,7 @@ TEST_F(SpriteStage, AThrownSpriteStaysAboveTheScreenAndIsRetiredHalfAScreenBelow
         if (manager()->ActiveSprites().empty()) {
             removedAt = time;
         } else if (time == 1540) {
-            EXPECT_LT(sprite->m_currentLocation.m_fY, -800.0f);   // well above the screen, still here
+            EXPECT_LT(sprite->m_currentLocation.m_fY, -800.0f); // well above the screen, still here
         }
     }
     EXPECT_GE(removedAt, 3400u);
@@ -136,17 +136,19 @@ TEST_F(SpriteStage, RemovalDuringTheSliceIsRefusedAndGoesAheadAfterAThousandRefu
     std::vector<std::uint32_t> answers;
     hooked->hook = [&] {
         for (int i = 0; i < 1001; ++i) {
-            answers.push_back(manager()->RemoveSprite(manager()->ActiveSpritesList(),
-                                                      std::prev(manager()->ActiveSpritesList().end()))
-                                  .Code());
+            answers.push_back(
+                manager()
+                    ->RemoveSprite(manager()->ActiveSpritesList(), std::prev(manager()->ActiveSpritesList().end()))
+                    .Code());
             if (i == 0) {
-                EXPECT_EQ(manager()->ActiveSprites().size(), 2u);   // refused: still there
+                EXPECT_EQ(manager()->ActiveSprites().size(), 2u); // refused: still there
             }
         }
     };
     bool sameZ = false;
     bool collided = false;
-    ASSERT_TRUE(manager()->InsertSpriteIntoAppropriateList(hooked.release(), 0, sameZ, collided, true, false).IsSuccess());
+    ASSERT_TRUE(
+        manager()->InsertSpriteIntoAppropriateList(hooked.release(), 0, sameZ, collided, true, false).IsSuccess());
 
     ASSERT_TRUE(Slice(10).IsSuccess());
     ASSERT_EQ(answers.size(), 1001u);
@@ -154,8 +156,8 @@ TEST_F(SpriteStage, RemovalDuringTheSliceIsRefusedAndGoesAheadAfterAThousandRefu
     EXPECT_EQ(answers.back(), HLX_OK);
     EXPECT_EQ(IDs(manager()->ActiveSprites()), (std::vector<std::uint32_t>{2}));
     // Outside the slice removal is immediate.
-    EXPECT_TRUE(manager()->RemoveSprite(manager()->ActiveSpritesList(), manager()->ActiveSpritesList().begin())
-                    .IsSuccess());
+    EXPECT_TRUE(
+        manager()->RemoveSprite(manager()->ActiveSpritesList(), manager()->ActiveSpritesList().begin()).IsSuccess());
 }
 
 TEST_F(SpriteStage, ASliceReenteredFromInsideTheSliceFailsAndSoDoesTheOuterOne)
@@ -167,7 +169,8 @@ TEST_F(SpriteStage, ASliceReenteredFromInsideTheSliceFailsAndSoDoesTheOuterOne)
     hooked->hook = [&] { inner = Slice(11).Code(); };
     bool sameZ = false;
     bool collided = false;
-    ASSERT_TRUE(manager()->InsertSpriteIntoAppropriateList(hooked.release(), 0, sameZ, collided, true, false).IsSuccess());
+    ASSERT_TRUE(
+        manager()->InsertSpriteIntoAppropriateList(hooked.release(), 0, sameZ, collided, true, false).IsSuccess());
 
     EXPECT_EQ(Slice(10).Code(), HLX_ERR_UNDOCUMENTED);
     EXPECT_EQ(inner, HLX_ERR_UNDOCUMENTED);
@@ -187,14 +190,15 @@ TEST_F(SpriteStage, LookupsCountFromTheHighestDepthAndMatchFlags)
     EXPECT_EQ(found, low);
     found = nullptr;
     ASSERT_TRUE(manager()->GetSpriteFromID(found, 5, nullptr, HLX_SPRITE_LIST_ACTIVE, 3).IsSuccess());
-    EXPECT_EQ(found, nullptr);   // not an error
+    EXPECT_EQ(found, nullptr); // not an error
 
     high->m_uiSpecialFlags = 0xC0;
     low->m_uiSpecialFlags = 0x40;
     found = nullptr;
-    ASSERT_TRUE(manager()->GetSpriteWithSpecifiedMustBeOnAndOrMustBeOffFlags(found, nullptr, HLX_SPRITE_LIST_ACTIVE, 1,
-                                                                             0x40, 0x80)
-                    .IsSuccess());
+    ASSERT_TRUE(
+        manager()
+            ->GetSpriteWithSpecifiedMustBeOnAndOrMustBeOffFlags(found, nullptr, HLX_SPRITE_LIST_ACTIVE, 1, 0x40, 0x80)
+            .IsSuccess());
     EXPECT_EQ(found, low);
 
     // Refusals: a non-null out sprite, a bad list, n = 0.
@@ -212,12 +216,14 @@ TEST_F(SpriteStage, ADropAreaCoveredAtLeastHalfEndsTheSearch)
     ASSERT_TRUE(first && second);
     std::uint32_t id = 99;
     const CHLXSpriteManager::DropAreaIDs areas{11, 12};
-    ASSERT_TRUE(manager()->GetMostCoveredValidDropAreaSpriteUnderMouseDraggedSprite(first, areas, id, 100, 100, 40, 40)
+    ASSERT_TRUE(manager()
+                    ->GetMostCoveredValidDropAreaSpriteUnderMouseDraggedSprite(first, areas, id, 100, 100, 40, 40)
                     .IsSuccess());
     EXPECT_EQ(id, 11u);
     // Below half, the larger cover wins.
     first->SetPosition(130, 90, 20, 0);
-    ASSERT_TRUE(manager()->GetMostCoveredValidDropAreaSpriteUnderMouseDraggedSprite(first, areas, id, 100, 100, 40, 40)
+    ASSERT_TRUE(manager()
+                    ->GetMostCoveredValidDropAreaSpriteUnderMouseDraggedSprite(first, areas, id, 100, 100, 40, 40)
                     .IsSuccess());
     EXPECT_EQ(id, 12u);
 }
@@ -258,7 +264,7 @@ TEST_F(SpriteStage, HintCandidatesAreTheNearestLivingFreshSpritesDrawnInFrontOfT
         std::uint32_t lowID, highID, lowGoal, highGoal;
         bool fresh;
         std::uint32_t time;
-        std::uint32_t expected;   // 0: none
+        std::uint32_t expected; // 0: none
     };
     for (const ByID& q : std::vector<ByID>{{100, 199, 0, 999, false, 0, 102},
                                            {100, 199, 0, 999, true, 10000, 103},
@@ -335,7 +341,7 @@ TEST_F(SpriteStage, ASpriteThatCannotBeHitTestedDoesNotAnswerAndTheWalkGoesOn)
     CHLXSprite2D* below = Insert(Solid(40, 40, kRed, Standing(100, 100, 5)), 1);
     CHLXSprite2D* broken = Insert(Solid(40, 40, kRed, Standing(100, 100, 20)), 2);
     ASSERT_TRUE(below && broken);
-    ASSERT_TRUE(broken->Close().IsSuccess());   // still listed, no longer valid
+    ASSERT_TRUE(broken->Close().IsSuccess()); // still listed, no longer valid
 
     CHLXSprite2D* found = nullptr;
     bool special = false;
@@ -364,7 +370,8 @@ TEST_F(SpriteStage, ClicksReachTheSpriteUnderThePointerAndARightClickOnNothingEn
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::int32_t placement = 0;
-    ASSERT_TRUE(manager()->HandleObjectPopulatedScreenClick(&click, id, goal, location, width, height, placement, false)
+    ASSERT_TRUE(manager()
+                    ->HandleObjectPopulatedScreenClick(&click, id, goal, location, width, height, placement, false)
                     .IsSuccess());
     EXPECT_EQ(id, 3u);
     EXPECT_EQ(goal, 77u);
@@ -372,11 +379,12 @@ TEST_F(SpriteStage, ClicksReachTheSpriteUnderThePointerAndARightClickOnNothingEn
     EXPECT_EQ(height, 30u);
     EXPECT_EQ(placement, 4);
     EXPECT_EQ(location.m_fX, 100.0f);
-    EXPECT_TRUE(sprite->m_bDeathRattleStarted);   // the click reached the sprite
+    EXPECT_TRUE(sprite->m_bDeathRattleStarted); // the click reached the sprite
 
     // Controls only: an ordinary sprite is not one.
     id = 0;
-    ASSERT_TRUE(manager()->HandleObjectPopulatedScreenClick(&click, id, goal, location, width, height, placement, true)
+    ASSERT_TRUE(manager()
+                    ->HandleObjectPopulatedScreenClick(&click, id, goal, location, width, height, placement, true)
                     .IsSuccess());
     EXPECT_EQ(id, 0u);
 
@@ -384,7 +392,8 @@ TEST_F(SpriteStage, ClicksReachTheSpriteUnderThePointerAndARightClickOnNothingEn
     kit::EventRecord right = click;
     right.button = kit::ButtonRight;
     right.x = 500;
-    ASSERT_TRUE(manager()->HandleObjectPopulatedScreenClick(&right, id, goal, location, width, height, placement, false)
+    ASSERT_TRUE(manager()
+                    ->HandleObjectPopulatedScreenClick(&right, id, goal, location, width, height, placement, false)
                     .IsSuccess());
     EXPECT_EQ(game->GetDraggedSpriteID(), 0u);
 }
@@ -425,14 +434,14 @@ TEST_F(SpriteStage, TheHighlightTargetGetsAGreenRectangleAndDraggedLastIsDrawnOn
     ASSERT_TRUE(target && dragged);
 
     window().clear(0);
-    ASSERT_TRUE(manager()
-                    ->OnTimeSlice(10, nullptr, false, 1, CHLXSpriteManager::SparkleIDs{}, 0, 0, false, 2, true, 0, 0,
-                                  330, 330)
-                    .IsSuccess());
+    ASSERT_TRUE(
+        manager()
+            ->OnTimeSlice(10, nullptr, false, 1, CHLXSpriteManager::SparkleIDs{}, 0, 0, false, 2, true, 0, 0, 330, 330)
+            .IsSuccess());
     EXPECT_TRUE(target->m_bHighlightedThisSlice);
-    EXPECT_NEAR(static_cast<int>((Pixel(97, 120) >> 8) & 0xFF), 51, 2);   // the faintest outline, 3 px out
-    EXPECT_EQ(Pixel(330, 330), 0x0000FFu);             // the dragged sprite above the red one
-    EXPECT_EQ(Pixel(405, 405), 0u);                    // and not at its own place
+    EXPECT_NEAR(static_cast<int>((Pixel(97, 120) >> 8) & 0xFF), 51, 2); // the faintest outline, 3 px out
+    EXPECT_EQ(Pixel(330, 330), 0x0000FFu);                              // the dragged sprite above the red one
+    EXPECT_EQ(Pixel(405, 405), 0u);                                     // and not at its own place
 }
 
 // ---- Drawn pointers ------------------------------------------------------------------------------------
@@ -453,20 +462,20 @@ TEST_F(SpriteStage, DrawnPointersFollowThePointerAndTheTwinMirrorsIt)
     CHLXSprite2D* pointer = game->GetCursorSprite();
     CHLXSprite2D* twin = game->GetMirrorCursorSprite();
     ASSERT_TRUE(pointer && twin);
-    EXPECT_EQ(twin->m_ucFlagsA & HLX_FLAG_A_VISIBLE, 0);   // the twin starts hidden
+    EXPECT_EQ(twin->m_ucFlagsA & HLX_FLAG_A_VISIBLE, 0); // the twin starts hidden
 
-    Insert(Solid(10, 10, kGreen, Standing(700, 500, 5)), 1);   // the slice draws only with sprites on stage
+    Insert(Solid(10, 10, kGreen, Standing(700, 500, 5)), 1); // the slice draws only with sprites on stage
     kit::Input::warpPointer(100, 300);
     twin->m_ucFlagsA |= HLX_FLAG_A_VISIBLE;
     window().clear(0);
     ASSERT_TRUE(Slice(10).IsSuccess());
     EXPECT_EQ(pointer->m_currentLocation.m_fX, 100.0f);
     EXPECT_EQ(pointer->m_currentLocation.m_fZ, HLX_POINTER_Z);
-    EXPECT_EQ(twin->m_currentLocation.m_fX, 800.0f - (100 + 10 + 8));   // 682
+    EXPECT_EQ(twin->m_currentLocation.m_fX, 800.0f - (100 + 10 + 8)); // 682
     EXPECT_EQ(twin->m_currentLocation.m_fY, 300.0f - (10 - 8));
     EXPECT_EQ(Pixel(105, 305), 0xFF0000u);
     EXPECT_EQ(Pixel(690, 305), 0x0000FFu);
-    EXPECT_FALSE(kit::Input::isSystemPointerShown());   // the drawn pointer stands in for it
+    EXPECT_FALSE(kit::Input::isSystemPointerShown()); // the drawn pointer stands in for it
 }
 
 } // namespace

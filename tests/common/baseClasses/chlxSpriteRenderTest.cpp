@@ -26,7 +26,7 @@ protected:
     {
         hli::HliImage image = Image(20, 20, Filled(20, 20, kRed));
         if (glow) {
-            image.encoding = hli::Encoding::Raw24;   // halos are made from 24-bit pictures
+            image.encoding = hli::Encoding::Raw24; // halos are made from 24-bit pictures
         }
         return Template(image, Standing(x, y, 5), "0000_048h.hli", glow);
     }
@@ -43,14 +43,14 @@ TEST_F(SpriteDrawing, NearlyUntouchedPosesDrawPlainAndAFadedOneWithAlpha)
     sprite->m_currentLocation.m_fRotationCCWAboutZInDegrees = 0.04f;
     sprite->m_currentLocation.m_fScaleFactor = 1.004f;
     Draw(*sprite);
-    EXPECT_EQ(Pixel(100, 100), 0xFF0000u);   // exactly at its place, unscaled
+    EXPECT_EQ(Pixel(100, 100), 0xFF0000u); // exactly at its place, unscaled
     EXPECT_EQ(Pixel(119, 119), 0xFF0000u);
     EXPECT_EQ(Pixel(120, 110), 0u);
     EXPECT_EQ(Pixel(99, 110), 0u);
 
     sprite->m_currentLocation.m_fOpacityLevel0to1 = 0.99f;
     Draw(*sprite);
-    EXPECT_NEAR(Red(Pixel(110, 110)), 252, 2);   // faded by 1 %
+    EXPECT_NEAR(Red(Pixel(110, 110)), 252, 2); // faded by 1 %
 }
 
 TEST_F(SpriteDrawing, AStretchedSpriteIsWidenedAboutItsCentre)
@@ -62,7 +62,7 @@ TEST_F(SpriteDrawing, AStretchedSpriteIsWidenedAboutItsCentre)
     EXPECT_EQ(Pixel(128, 110), 0xFF0000u);
     EXPECT_EQ(Pixel(88, 110), 0u);
     EXPECT_EQ(Pixel(131, 110), 0u);
-    EXPECT_EQ(Pixel(110, 99), 0u);   // the height stays
+    EXPECT_EQ(Pixel(110, 99), 0u); // the height stays
 }
 
 TEST_F(SpriteDrawing, TheGlowIsDrawnBehindTheSpriteOnlyWhenAskedFor)
@@ -74,8 +74,8 @@ TEST_F(SpriteDrawing, TheGlowIsDrawnBehindTheSpriteOnlyWhenAskedFor)
 
     window().clear(0);
     ASSERT_TRUE(sprite->Blit(false, false, true, -1, -1, false, false).IsSuccess());
-    EXPECT_GT(Green(Pixel(99, 110)), 0);          // the halo around it
-    EXPECT_EQ(Pixel(110, 110), 0xFF0000u);        // and not over it
+    EXPECT_GT(Green(Pixel(99, 110)), 0);   // the halo around it
+    EXPECT_EQ(Pixel(110, 110), 0xFF0000u); // and not over it
 }
 
 TEST_F(SpriteDrawing, DrawnOncePicturesHideAfterTheirDrawAndDraggedOnesCentreOnThePoint)
@@ -110,11 +110,11 @@ TEST_F(SpriteDrawing, AWindowedSpriteShowsTheHaloOfItsDrawnPartOnly)
     windowed->m_bDrawOnlySourceWindow = true;
     window().clear(0);
     ASSERT_TRUE(windowed->Blit(false, false, true, -1, -1, false, false).IsSuccess());
-    EXPECT_EQ(Pixel(115, 105), 0xFF0000u);   // columns 10-19 drawn at their place
-    EXPECT_GT(Green(Pixel(115, 99)), 0);      // with the ring above and below them
+    EXPECT_EQ(Pixel(115, 105), 0xFF0000u); // columns 10-19 drawn at their place
+    EXPECT_GT(Green(Pixel(115, 99)), 0);   // with the ring above and below them
     EXPECT_GT(Green(Pixel(115, 110)), 0);
-    EXPECT_EQ(Pixel(130, 99), 0u);            // none over the part left out
-    EXPECT_EQ(Pixel(140, 105), 0u);           // nor at the bar's far end
+    EXPECT_EQ(Pixel(130, 99), 0u);  // none over the part left out
+    EXPECT_EQ(Pixel(140, 105), 0u); // nor at the bar's far end
 
     // A proxy draws a window of a shared picture at its own place: its halo is its own, from its
     // top-left corner, not taken from where the window lies in the shared picture.
@@ -128,7 +128,7 @@ TEST_F(SpriteDrawing, AWindowedSpriteShowsTheHaloOfItsDrawnPartOnly)
     window().clear(0);
     ASSERT_TRUE(proxy.Blit(false, false, true, -1, -1, false, false).IsSuccess());
     EXPECT_EQ(Pixel(105, 105), 0xFF0000u);
-    EXPECT_GT(Green(Pixel(99, 105)), 0);   // the ring's left side beside it
+    EXPECT_GT(Green(Pixel(99, 105)), 0); // the ring's left side beside it
     EXPECT_GT(Green(Pixel(105, 99)), 0);
     EXPECT_EQ(Pixel(115, 99), 0u);
     EXPECT_EQ(Pixel(120, 105), 0u);
@@ -147,7 +147,7 @@ TEST_F(SpriteDrawing, OnlyADraggedSpriteDrawnAtThePointDropsItsMirroringAndTurn)
     struct Case {
         bool atPoint;
         bool dragMode;
-        int left, top;   // where the frame lands
+        int left, top; // where the frame lands
         bool mirrored;
     };
     for (const Case& c : std::vector<Case>{{false, true, 300, 300, true},
@@ -157,8 +157,8 @@ TEST_F(SpriteDrawing, OnlyADraggedSpriteDrawnAtThePointDropsItsMirroringAndTurn)
         sprite->m_bDragMode = c.dragMode;
         window().clear(0);
         ASSERT_TRUE(sprite->Blit(false, c.atPoint, false, 100, 100, false, false).IsSuccess());
-        const std::string pose = std::string(c.atPoint ? "at the point" : "at its place") +
-                                 (c.dragMode ? ", dragging" : "");
+        const std::string pose =
+            std::string(c.atPoint ? "at the point" : "at its place") + (c.dragMode ? ", dragging" : "");
         EXPECT_EQ(Pixel(c.left + 5, c.top + 15), c.mirrored ? 0x0000FFu : 0xFF0000u) << pose;
         EXPECT_EQ(Pixel(c.left + 35, c.top + 15), c.mirrored ? 0xFF0000u : 0x0000FFu) << pose;
         EXPECT_EQ(Pixel(c.left - 1, c.top + 15), 0u) << pose;
@@ -171,7 +171,7 @@ TEST_F(SpriteDrawing, OnlyADraggedSpriteDrawnAtThePointDropsItsMirroringAndTurn)
     sprite->m_currentLocation.m_fRotationCCWAboutZInDegrees = 90.0f;
     window().clear(0);
     ASSERT_TRUE(sprite->Blit(false, false, false, -1, -1, false, false).IsSuccess());
-    EXPECT_EQ(Pixel(302, 315), 0u);   // 30 wide and 40 high about the centre (320, 315)
+    EXPECT_EQ(Pixel(302, 315), 0u); // 30 wide and 40 high about the centre (320, 315)
     EXPECT_NE(Pixel(320, 297), 0u);
     window().clear(0);
     ASSERT_TRUE(sprite->Blit(false, true, false, 100, 100, false, false).IsSuccess());
@@ -185,7 +185,7 @@ TEST_F(SpriteDrawing, TheGlowingRectangleFadesAwayFromTheEdgeInFourPairs)
     window().clear(0);
     ASSERT_TRUE(sprite->HighlightThisSpriteWithGlowingRectangle(15, false, 0, 1.0f, 0).IsSuccess());
     // Columns left of, on and inside the left edge, along the middle row.
-    const std::vector<std::pair<int, int>> expected = {{95, 0},    {96, 0},   {97, 51},  {98, 102}, {99, 153},
+    const std::vector<std::pair<int, int>> expected = {{95, 0},    {96, 0},    {97, 51},   {98, 102}, {99, 153},
                                                        {100, 204}, {101, 153}, {102, 102}, {103, 51}, {104, 0}};
     for (const auto& [x, green] : expected) {
         EXPECT_NEAR(Green(Pixel(x, 120)), green, 2) << "column " << x;
@@ -196,7 +196,7 @@ TEST_F(SpriteDrawing, HoveredSpritesGrowByTheirHoverScaleAndShowTheirHoverFrame)
 {
     hli::HliImage image = Image(20, 20, Filled(20, 20, kRed));
     image.frameCount = 2;
-    image.pixels.insert(image.pixels.end(), 20 * 20, 0xFF0000FFu);   // frame 1 blue
+    image.pixels.insert(image.pixels.end(), 20 * 20, 0xFF0000FFu); // frame 1 blue
     CHLXSprite2D* sprite = Template(image, Standing(100, 100, 5));
     sprite->m_bHoverScaleIsOn = true;
     sprite->m_fHoverScaleFactor = 2.0f;
@@ -207,7 +207,7 @@ TEST_F(SpriteDrawing, HoveredSpritesGrowByTheirHoverScaleAndShowTheirHoverFrame)
     EXPECT_EQ(Pixel(110, 110), 0xFF0000u);
     window().clear(0);
     ASSERT_TRUE(sprite->Blit(true, false, false, -1, -1, false, false).IsSuccess());
-    EXPECT_EQ(Pixel(92, 110), 0x0000FFu);   // twice the size about its centre, hover frame
+    EXPECT_EQ(Pixel(92, 110), 0x0000FFu); // twice the size about its centre, hover frame
     EXPECT_EQ(Pixel(127, 127), 0x0000FFu);
 }
 
@@ -356,7 +356,7 @@ TEST_F(SpriteStage, DrawStringAlignsColoursAndPicksTheFaceBySize)
     ASSERT_TRUE(game->DrawString("HILL", 400, 300, 2, false, 20, width, 0.0f, 0xFFFFFFFFu).IsSuccess());
     EXPECT_GT(width, 20);
     const auto [left, right, brightest] = lit(300, 500);
-    EXPECT_LE(right, 400);   // ends at pixel 400
+    EXPECT_LE(right, 400); // ends at pixel 400
     EXPECT_GE(right, 396);
     EXPECT_GE(left, 400 - width);
     EXPECT_EQ(brightest, 255);
@@ -390,8 +390,8 @@ TEST_F(SpriteStage, ACaretBlinksAfterTheCaptionEverySecond)
     CHLXSprite2D* sprite = Template(Image(20, 20, Filled(20, 20, kRed)), Standing(0, 0, 5));
     ASSERT_TRUE(sprite->SetUpForBlitOfDescriptionString(0, 0, false, 0, 20, -1, false, false, true).IsSuccess());
     const std::string name = sprite->GetDescriptionStringText();
-    for (const auto& [time, caret] : {std::pair{1500u, false}, std::pair{1501u, true}, std::pair{1999u, true},
-                                      std::pair{2000u, false}}) {
+    for (const auto& [time, caret] :
+         {std::pair{1500u, false}, std::pair{1501u, true}, std::pair{1999u, true}, std::pair{2000u, false}}) {
         sprite->m_currentLocation.m_uiTimeInMsec = time;
         EXPECT_EQ(sprite->GetDescriptionStringText(), caret ? name + "_" : name) << time;
     }

@@ -32,7 +32,7 @@ TEST_F(SpriteCopies, CopiesShareTheRootTemplatesPictures)
     EXPECT_EQ(copyOfCopy.m_uiSpriteID, 21u);
     EXPECT_EQ(copyOfCopy.m_hiddenObjectUID, 900000488u);
     EXPECT_TRUE(copyOfCopy.IsValid());
-    EXPECT_TRUE(copy.CopyFrom(copy, 99).IsSuccess());   // onto itself: nothing happens
+    EXPECT_TRUE(copy.CopyFrom(copy, 99).IsSuccess()); // onto itself: nothing happens
     EXPECT_EQ(copy.m_uiSpriteID, 20u);
 }
 
@@ -59,11 +59,11 @@ TEST_F(SpriteCopies, ClosingTheCopyFirstThenTheTemplateReleasesEverything)
     {
         CHLXSprite2D copy;
         ASSERT_TRUE(copy.CopyFrom(sprite, 20).IsSuccess());
-    }   // destroying the copy closes it and signs it off
+    } // destroying the copy closes it and signs it off
     EXPECT_TRUE(sprite.m_users.empty());
     ASSERT_TRUE(sprite.Close().IsSuccess());
     EXPECT_TRUE(picture.expired());
-    EXPECT_EQ(sprite.m_hiddenObjectUID, 900000488u);   // kept by closing
+    EXPECT_EQ(sprite.m_hiddenObjectUID, 900000488u); // kept by closing
     EXPECT_EQ(sprite.m_description, "[none]");
     EXPECT_FLOAT_EQ(sprite.m_fDensityInKilogramsPer100PixelsCubed, 2000.0f);
     EXPECT_FALSE(sprite.m_bCaptionIsClickable);
@@ -76,7 +76,7 @@ TEST_F(SpriteCopies, ACopyOfATemplateThatTurnedInvalidStillLeavesItsList)
     {
         CHLXSprite2D copy;
         ASSERT_TRUE(copy.CopyFrom(sprite, 20).IsSuccess());
-        sprite.m_uiCurrentFrame = sprite.m_uiFrameCount;   // the template refuses sign-offs now
+        sprite.m_uiCurrentFrame = sprite.m_uiFrameCount; // the template refuses sign-offs now
         EXPECT_FALSE(sprite.IsValid());
     }
     // The template keeps no pointer to the destroyed copy (closing it would write through one).
@@ -169,7 +169,7 @@ TEST_F(SpriteAppearance, APictureThatLostItsPixelsIsRebuiltFromTheBuffer)
     CHLXSprite2D copy;
     ASSERT_TRUE(copy.CopyFrom(sprite, 20).IsSuccess());
     sprite.m_pImage->release();
-    EXPECT_TRUE(copy.IsValid());   // repairs through the template
+    EXPECT_TRUE(copy.IsValid()); // repairs through the template
     EXPECT_TRUE(sprite.m_pImage->isLoaded());
     EXPECT_EQ(copy.m_pImage, sprite.m_pImage);
     EXPECT_EQ(sprite.m_pImage->pixel(0, 6), 0xFF404040u);
@@ -178,9 +178,9 @@ TEST_F(SpriteAppearance, APictureThatLostItsPixelsIsRebuiltFromTheBuffer)
 TEST_F(SpriteAppearance, ImageProxyWindowMustLieInsideItsSource)
 {
     CHLXSprite2D owner;
-    ASSERT_TRUE(Load(owner, fixtures::SolidStrip(128, 64, {0xFF112233u}, hli::Encoding::Png32, hli::flags::blackKey),
-                     "big.hli")
-                    .IsSuccess());
+    ASSERT_TRUE(
+        Load(owner, fixtures::SolidStrip(128, 64, {0xFF112233u}, hli::Encoding::Png32, hli::flags::blackKey), "big.hli")
+            .IsSuccess());
     CHLXSprite2DImageProxy proxy;
     ASSERT_TRUE(Load(proxy, TwoFrames(), "tile.hli").IsSuccess());
     EXPECT_EQ(proxy.SetImageGraphicBlitAreaInfo(0, 0, 64, 64).Code(), HLX_ERR_NOT_INITIALIZED);

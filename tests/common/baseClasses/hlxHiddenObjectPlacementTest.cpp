@@ -24,7 +24,7 @@ ReadResult Read(const std::string& line, CHLXSprite2D& sprite, HLXSpecialObjectC
 TEST(HlhodLine, ReadsEveryTokenOfTheExampleLine)
 {
     CHLXSprite2D sprite;
-    sprite.m_ucFlagsB = HLX_FLAG_B_MIRROR_HORIZONTAL;   // cleared by flags 0
+    sprite.m_ucFlagsB = HLX_FLAG_B_MIRROR_HORIZONTAL; // cleared by flags 0
     HLXSpecialObjectCounters counters{};
     const ReadResult read = Read("1234s 100 200 5000 1 0 1 1 1 1 0 0 27", sprite, counters);
     ASSERT_TRUE(read.result.IsSuccess());
@@ -110,11 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IntegerTokenCase{"1", 0, true, false}, IntegerTokenCase{"2", 0x8, false, false},
                       IntegerTokenCase{"4", 0, false, true}, IntegerTokenCase{"x38", 0xE0, false, false},
                       IntegerTokenCase{"x40", 0x800, false, false}, IntegerTokenCase{"x4000", 0x80000, false, false},
-                      IntegerTokenCase{"x1F", 0x68, true, true},
-                      IntegerTokenCase{"x3C0000", 0x3C000000, false, false},
+                      IntegerTokenCase{"x1F", 0x68, true, true}, IntegerTokenCase{"x3C0000", 0x3C000000, false, false},
                       IntegerTokenCase{"x400000", 0x40000000, false, false},
-                      IntegerTokenCase{"x800010", 0x80000040u, false, false},
-                      IntegerTokenCase{"x7", 0x8, true, true}));
+                      IntegerTokenCase{"x800010", 0x80000040u, false, false}, IntegerTokenCase{"x7", 0x8, true, true}));
 
 TEST(HlhodLine, HexadecimalTokensReadAsNumbers)
 {
@@ -131,8 +129,8 @@ TEST(HlhodLine, CircleDropItemReadsItsThreePlacementValuesAndIsCounted)
     CHLXSprite2D sprite;
     HLXSpecialObjectCounters counters{};
     // Written in decimal (131072) and with a stage index of 2 (file bit 0x80000).
-    ASSERT_TRUE(Read("944430386 558 551 32201 1 278 1 1 1 1 655360 0 27 360 300 40", sprite, counters)
-                    .result.IsSuccess());
+    ASSERT_TRUE(
+        Read("944430386 558 551 32201 1 278 1 1 1 1 655360 0 27 360 300 40", sprite, counters).result.IsSuccess());
     EXPECT_EQ(sprite.m_iPlacementValue1, 360);
     EXPECT_EQ(sprite.m_iPlacementValue2, 300);
     EXPECT_EQ(sprite.m_iPlacementValue3, 40);
@@ -206,8 +204,8 @@ TEST(HlhodFile, SkipsCommentsAndKeepsLineNumbers)
 {
     std::vector<HLXHlhodObjectLine> lines;
     bool tooLong = true;
-    ASSERT_TRUE(HLXSplitHlhodFile("// a comment\r\n1 2 3\r\n//\n4 5 6\n", "hlhod\\1.hlhod", lines, tooLong)
-                    .IsSuccess());
+    ASSERT_TRUE(
+        HLXSplitHlhodFile("// a comment\r\n1 2 3\r\n//\n4 5 6\n", "hlhod\\1.hlhod", lines, tooLong).IsSuccess());
     EXPECT_FALSE(tooLong);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].uiLineNumber, 2u);

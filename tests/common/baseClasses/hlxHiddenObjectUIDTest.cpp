@@ -94,8 +94,8 @@ TEST(UidRoundTrip, ClipArtNamesSurviveBothDirections)
                 char stem[32];
                 std::snprintf(stem, sizeof stem, "%04d_%03d%s", prefix, suffix, letter);
                 HLXHiddenObjectUID uid = 0;
-                ASSERT_TRUE(ConvertHliFilenameUIDToHLXHiddenObjectUID((std::string(stem) + ".hli").c_str(), uid)
-                                .IsSuccess());
+                ASSERT_TRUE(
+                    ConvertHliFilenameUIDToHLXHiddenObjectUID((std::string(stem) + ".hli").c_str(), uid).IsSuccess());
                 std::string back;
                 ASSERT_TRUE(ConvertHLXHiddenObjectUIDToString(uid, back).IsSuccess()) << stem;
                 ASSERT_EQ(back, stem);

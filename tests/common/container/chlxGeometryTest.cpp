@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Angles, RotateAboutCenter,
 
 TEST(RotateAboutCenter, UsesTheCentresXAndY)
 {
-    const CHLXVector3D rotated = CHLXVector3D(12.0f, 5.0f, 0.0f).RotateAboutCenter(CHLXVector3D(2.0f, 5.0f, 9.0f), 90.0f);
+    const CHLXVector3D rotated =
+        CHLXVector3D(12.0f, 5.0f, 0.0f).RotateAboutCenter(CHLXVector3D(2.0f, 5.0f, 9.0f), 90.0f);
     EXPECT_NEAR(rotated.m_fX, 2.0f, 1e-3f);
     EXPECT_NEAR(rotated.m_fY, 15.0f, 1e-3f);
 }

@@ -8,8 +8,8 @@ namespace {
 
 CHLXPath4D ThrowPath(float durationInMsec, float gravity = 980.0f)
 {
-    return CHLXPath4D(CHLXVector3D(10.0f, 20.0f, 3.0f), CHLXVector3D(100.0f, 0.0f, 0.0f), 5000, durationInMsec,
-                      90.0f, 0.5f, gravity, 0.0f, -1.0f);
+    return CHLXPath4D(CHLXVector3D(10.0f, 20.0f, 3.0f), CHLXVector3D(100.0f, 0.0f, 0.0f), 5000, durationInMsec, 90.0f,
+                      0.5f, gravity, 0.0f, -1.0f);
 }
 
 struct PointCase {
@@ -58,7 +58,7 @@ TEST(Path4D, IndefiniteDurationMovesForEverWithTinyDeltas)
     float opacity = 0.0f;
     ASSERT_TRUE(path.GetPointOnPath(point, rotation, scale, opacity, 100000.0f, true, true).IsSuccess());
     EXPECT_NEAR(point.m_fX, 1000.0f, 0.01f);
-    EXPECT_LT(std::fabs(rotation), 0.05f);   // 360 degrees spread over two weeks
+    EXPECT_LT(std::fabs(rotation), 0.05f); // 360 degrees spread over two weeks
 }
 
 TEST(Path4D, UnsetOrBrokenPathsAreInvalidAndWriteNothing)
@@ -125,12 +125,13 @@ TEST(Path4D, MinTimeToMoveNPixels)
     EXPECT_FLOAT_EQ(out, 500.0f);
     ASSERT_TRUE(horizontal.GetMinTimeToMoveOnThisPathByNPixelsInEitherXorY(0.0f, 0.0f, 0.0f, 0.0f, out).IsSuccess());
     EXPECT_FLOAT_EQ(out, 0.0f);
-    ASSERT_TRUE(horizontal.GetMinTimeToMoveOnThisPathByNPixelsInEitherXorY(5.0f, 20000.0f, 0.0f, 0.0f, out).IsSuccess());
+    ASSERT_TRUE(
+        horizontal.GetMinTimeToMoveOnThisPathByNPixelsInEitherXorY(5.0f, 20000.0f, 0.0f, 0.0f, out).IsSuccess());
     EXPECT_FLOAT_EQ(out, HLX_TIME_INDEFINITE_FLOAT);
 
     // Falling from rest: y = G t^2 / 2, so 490 pixels take one second.
-    CHLXPath4D falling(CHLXVector3D(0.0f, 0.0f, 0.0f), CHLXVector3D(0.0f, 0.0f, 0.0f), 0, 10000.0f, 0.0f, 0.0f,
-                       980.0f, 0.0f, 0.0f);
+    CHLXPath4D falling(CHLXVector3D(0.0f, 0.0f, 0.0f), CHLXVector3D(0.0f, 0.0f, 0.0f), 0, 10000.0f, 0.0f, 0.0f, 980.0f,
+                       0.0f, 0.0f);
     ASSERT_TRUE(falling.GetMinTimeToMoveOnThisPathByNPixelsInEitherXorY(490.0f, 0.0f, 0.0f, 0.0f, out).IsSuccess());
     EXPECT_NEAR(out, 1000.0f, 0.01f);
     EXPECT_EQ(CHLXPath4D().GetMinTimeToMoveOnThisPathByNPixelsInEitherXorY(1.0f, 0.0f, 0.0f, 0.0f, out).Code(),

@@ -15,8 +15,8 @@ TEST(HLXToDo, NotesBelowLevelFiveNeverOpenABox)
     BoxRecorder recorder;
     HLXNoteLimiter limiter;
     for (std::uint32_t level = 1; level <= 4; ++level) {
-        EXPECT_FALSE(HLX_TO_DO_func("OPTIMIZATION: later", level, 10, "a.cpp", HLX_NOTE_NO_LIMIT, nullptr, limiter)
-                         .IsError());
+        EXPECT_FALSE(
+            HLX_TO_DO_func("OPTIMIZATION: later", level, 10, "a.cpp", HLX_NOTE_NO_LIMIT, nullptr, limiter).IsError());
     }
     EXPECT_TRUE(recorder.boxes.empty());
     EXPECT_FALSE(limiter.used);

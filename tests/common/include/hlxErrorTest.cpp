@@ -183,8 +183,10 @@ TEST(HLXMessageBox, MapsButtonBitsAndAnswers)
         kit::BoxAnswer answer;
         unsigned bits;
     };
-    const Answer answers[] = {{kit::BoxAnswer::Ok, HLX_MB_OK},   {kit::BoxAnswer::Cancel, HLX_MB_CANCEL},
-                              {kit::BoxAnswer::Yes, HLX_MB_YES}, {kit::BoxAnswer::No, HLX_MB_NO},
+    const Answer answers[] = {{kit::BoxAnswer::Ok, HLX_MB_OK},
+                              {kit::BoxAnswer::Cancel, HLX_MB_CANCEL},
+                              {kit::BoxAnswer::Yes, HLX_MB_YES},
+                              {kit::BoxAnswer::No, HLX_MB_NO},
                               {kit::BoxAnswer::None, 0u}};
     for (const Answer& a : answers) {
         BoxRecorder recorder(a.answer);

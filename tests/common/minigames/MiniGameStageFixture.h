@@ -130,7 +130,8 @@ protected:
     void WritePieces() const
     {
         // The tile stand-in: exactly 80 x 80, every pixel a hit.
-        WritePiece(HLX_GRID_MIRROR_TILE_FILE, stage::Image(80, 80, stage::Filled(80, 80, 0xFF604020u), hli::flags::none));
+        WritePiece(HLX_GRID_MIRROR_TILE_FILE,
+                   stage::Image(80, 80, stage::Filled(80, 80, 0xFF604020u), hli::flags::none));
         WritePiece(HLX_GRID_MIRROR_SHADOW_FILE, stage::Image(94, 94, stage::Filled(94, 94, 0x80000000u)));
         WritePiece(HLX_GRID_MIRROR_BEVEL_FILE, BevelImage());
         WritePiece(HLX_TRIANGLE_BLOCK_FILE, TriangleBlockImage());

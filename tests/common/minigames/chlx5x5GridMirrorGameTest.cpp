@@ -121,12 +121,20 @@ TEST_F(GridMirrorTest, ClicksFlipTheMirroringTheirSideChooses)
     struct Case {
         std::uint8_t start;
         const char* clicks;
-        std::uint8_t after;   // 0: vanished
+        std::uint8_t after; // 0: vanished
     } const cases[] = {
-        {kH | kV, "LT", 0}, {kH | kV, "TR", 0}, {kH | kV, "BL", 0}, {kH | kV, "RB", 0},   // either order
-        {kH, "R", 0},       {kV, "B", 0},       {kH, "T", kH | kV}, {kV, "L", kH | kV},
-        {kV, "LL", kV},     {kH | kV, "RR", kH | kV}, {kH | kV, "TT", kH | kV},           // same side twice
-        {kH | kV, "LR", kH | kV},                                                          // both sides are one
+        {kH | kV, "LT", 0},
+        {kH | kV, "TR", 0},
+        {kH | kV, "BL", 0},
+        {kH | kV, "RB", 0}, // either order
+        {kH, "R", 0},
+        {kV, "B", 0},
+        {kH, "T", kH | kV},
+        {kV, "L", kH | kV},
+        {kV, "LL", kV},
+        {kH | kV, "RR", kH | kV},
+        {kH | kV, "TT", kH | kV}, // same side twice
+        {kH | kV, "LR", kH | kV}, // both sides are one
     };
     int index = 0;
     for (const Case& c : cases) {

@@ -32,11 +32,13 @@ TEST(TriangleBeamRules, ReflectionTable)
         int angle;
         std::optional<Dir> leaves;
     } const cases[] = {
-        {Dir::Right, 0, {}},          {Dir::Right, 90, {}},         {Dir::Right, 180, Dir::Up},   {Dir::Right, 270, Dir::Down},
-        {Dir::Up, 0, Dir::Right},     {Dir::Up, 90, {}},            {Dir::Up, 180, {}},           {Dir::Up, 270, Dir::Left},
-        {Dir::Left, 0, Dir::Down},    {Dir::Left, 90, Dir::Up},     {Dir::Left, 180, {}},         {Dir::Left, 270, {}},
-        {Dir::Down, 0, {}},           {Dir::Down, 90, Dir::Right},  {Dir::Down, 180, Dir::Left},  {Dir::Down, 270, {}},
-        {Dir::Up, -90, Dir::Left},    {Dir::Left, 450, Dir::Up},    {Dir::Left, 45, {}},          // taken modulo 360
+        {Dir::Right, 0, {}},          {Dir::Right, 90, {}},        {Dir::Right, 180, Dir::Up},
+        {Dir::Right, 270, Dir::Down}, {Dir::Up, 0, Dir::Right},    {Dir::Up, 90, {}},
+        {Dir::Up, 180, {}},           {Dir::Up, 270, Dir::Left},   {Dir::Left, 0, Dir::Down},
+        {Dir::Left, 90, Dir::Up},     {Dir::Left, 180, {}},        {Dir::Left, 270, {}},
+        {Dir::Down, 0, {}},           {Dir::Down, 90, Dir::Right}, {Dir::Down, 180, Dir::Left},
+        {Dir::Down, 270, {}},         {Dir::Up, -90, Dir::Left},   {Dir::Left, 450, Dir::Up},
+        {Dir::Left, 45, {}}, // taken modulo 360
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HLXReflectBeamOffTriangleBlock(c.moving, c.angle), c.leaves)
@@ -47,10 +49,10 @@ TEST(TriangleBeamRules, ReflectionTable)
 TEST(TriangleBeamRules, TraceTable)
 {
     HLXTriangleBlockAngles blocked = AnglesOf(HLXTriangleLayout(0), true);
-    blocked[2][5] = 0;   // meets the beam moving down: no reflection
+    blocked[2][5] = 0; // meets the beam moving down: no reflection
     HLXTriangleBlockAngles upper{};
-    upper[3][1] = 0;    // left -> down
-    upper[3][3] = 90;   // down -> right, on to (7, 3)
+    upper[3][1] = 0;  // left -> down
+    upper[3][3] = 90; // down -> right, on to (7, 3)
     struct Case {
         const char* what;
         HLXTriangleBlockAngles angles;
@@ -59,8 +61,12 @@ TEST(TriangleBeamRules, TraceTable)
         Cells lit;
         std::size_t segments;
     } const cases[] = {
-        {"layout 0 solved", AnglesOf(HLXTriangleLayout(0), true), EHLXBeamEnd::LowerExit, {7, 4}, kLayout0Path,
-         0},   // its beams are checked cell by cell below
+        {"layout 0 solved",
+         AnglesOf(HLXTriangleLayout(0), true),
+         EHLXBeamEnd::LowerExit,
+         {7, 4},
+         kLayout0Path,
+         0}, // its beams are checked cell by cell below
         {"a block at the wrong angle", blocked, EHLXBeamEnd::Blocked, {2, 5}, {{2, 1}}, 4 + 2 + 3},
         {"no blocks", HLXTriangleBlockAngles{}, EHLXBeamEnd::LeftBoard, {0, 1}, {}, 7},
         {"upper exit", upper, EHLXBeamEnd::UpperExit, {7, 3}, {{3, 1}, {3, 3}}, 3 + 2 + 1 + 2 + 3},
@@ -252,8 +258,8 @@ TEST_F(TriangleMirrorTest, Layout0AtItsSolutionAnglesLeadsTheBeamToTheLowerExit)
     EXPECT_EQ(puzzle->GetLastTrace().litBlocks, kLayout0Path);
     EXPECT_EQ(puzzle->GetLastTrace().lastCell, (SHLXBoardCell{7, 4}));
     for (const SHLXTriangleLayoutBlock& b : HLXTriangleLayout(0)) {
-        const bool onPath = std::find(kLayout0Path.begin(), kLayout0Path.end(), SHLXBoardCell{b.iColumn, b.iRow}) !=
-                            kLayout0Path.end();
+        const bool onPath =
+            std::find(kLayout0Path.begin(), kLayout0Path.end(), SHLXBoardCell{b.iColumn, b.iRow}) != kLayout0Path.end();
         EXPECT_EQ(Cell(b.iColumn, b.iRow).pPiece->m_uiCurrentFrame, onPath ? 0u : 1u)
             << "block " << b.iColumn << "," << b.iRow << (onPath ? " lit" : " unlit");
     }
@@ -284,7 +290,7 @@ TEST_F(TriangleMirrorTest, ABlockAtANonReflectingAngleStopsTheBeamAndStaysUnlit)
 {
     Build(0);
     Pass(*puzzle);
-    ClickBlock(2, 1);   // 0 -> 270: a beam moving left passes no more
+    ClickBlock(2, 1); // 0 -> 270: a beam moving left passes no more
     Pass(*puzzle, HLX_TRIANGLE_BLOCK_TURN_IN_MSEC + 50);
     EXPECT_EQ(Angle(2, 1), 270);
     EXPECT_FALSE(puzzle->IsSolved());

@@ -18,16 +18,15 @@ namespace {
 struct SpreadCase {
     const char* what;
     HLXJournalSpreadRequest request;
-    std::set<std::int32_t> portraitsFound;   // levels whose portrait scene's portrait was found
+    std::set<std::int32_t> portraitsFound; // levels whose portrait scene's portrait was found
     HLXJournalSpread expected;
 };
 
 HLXJournalSpread Choose(const SpreadCase& c)
 {
     const std::set<std::int32_t> found = c.portraitsFound;
-    return HLXChooseJournalSpread(c.request, {HLXStoryJournalTableLookup(), [found](std::int32_t level) {
-                                                  return found.count(level) != 0;
-                                              }});
+    return HLXChooseJournalSpread(c.request, {HLXStoryJournalTableLookup(),
+                                              [found](std::int32_t level) { return found.count(level) != 0; }});
 }
 
 TEST(JournalSpread, RequestsAndTheSpreadsTheyOpen)
@@ -51,13 +50,17 @@ TEST(JournalSpread, RequestsAndTheSpreadsTheyOpen)
         {"up to the visits, S true: kept", {10, 2, true, 12, false}, {12}, {12, 2, false, true, false}},
         // Empty pages are stepped over in the direction of travel, within the limit.
         {"opening on a differences level steps back", {13, 0, false, 13, false}, none, {12, -1, false, false, false}},
-        {"forward into an empty page at the limit turns back", {12, 1, true, 13, false}, none,
+        {"forward into an empty page at the limit turns back",
+         {12, 1, true, 13, false},
+         none,
          {12, 0, true, false, false}},
         {"forward over an empty page to a portrait page", {12, 1, true, 14, false}, {12}, {14, 2, false, true, false}},
         {"back over the empty differences page", {14, -1, false, 14, false}, none, {12, -2, false, false, false}},
         // From level 71 on: the locked ending is empty, the family tree closes the book.
         // Pages 72 and 73 are empty in the book (the last letter shows before its level only).
-        {"level 71 forward over 72, 73 and the locked ending", {71, 1, true, 71, false}, none,
+        {"level 71 forward over 72, 73 and the locked ending",
+         {71, 1, true, 71, false},
+         none,
          {76, 5, false, true, true}},
         {"over the locked ending to the tree", {72, 2, true, 72, false}, none, {76, 4, false, true, true}},
         {"far beyond folds to the tree", {72, 9, true, 72, false}, none, {76, 4, false, true, true}},
@@ -86,4 +89,4 @@ TEST(JournalSpread, RiddleFlagFromAFoundPortraitOfTheChapterOrFromPage72)
     EXPECT_FALSE(HLXJournalRiddleFlag(71, [](std::int32_t) { return false; }));
 }
 
-}   // namespace
+} // namespace

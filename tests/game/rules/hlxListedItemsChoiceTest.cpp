@@ -77,10 +77,10 @@ TEST(ListedItemsChoice, ForcedItemsTakeTheLastPositionsFromTheLastEntryBackwards
 {
     auto entries = Findables(30);
     entries[3].uiEntryFlags = HLX_ENTRY_FLAG_LISTED_ON_FIRST_VISIT;
-    entries[7].uiEntryFlags = HLX_ENTRY_FLAG_LISTED_ON_FIRST_VISIT;    // odd: forcing ignores parity
+    entries[7].uiEntryFlags = HLX_ENTRY_FLAG_LISTED_ON_FIRST_VISIT; // odd: forcing ignores parity
     entries[20].uiEntryFlags = HLX_ENTRY_FLAG_LISTED_ON_FIRST_VISIT;
     entries[25].uiEntryFlags = HLX_ENTRY_FLAG_LISTED_ON_SECOND_VISIT;
-    entries[9] = HLXListCandidate{false, HLX_ENTRY_FLAG_LISTED_ON_FIRST_VISIT};   // a special item
+    entries[9] = HLXListCandidate{false, HLX_ENTRY_FLAG_LISTED_ON_FIRST_VISIT}; // a special item
 
     const HLXListChoice first = HLXChooseListedItems(entries, 0, 2, Seeded(7));
     EXPECT_EQ(first.aiPositionByEntry[20], 12);
@@ -137,4 +137,4 @@ TEST(ListedItemsChoice, APositionWithoutCandidateStopsAfterOneHundredThousandDra
     EXPECT_EQ(draws, 13u + HLX_LIST_MAX_DRAWS_PER_POSITION) << "entries 0-12 fill 7 positions, then one slot's draws";
 }
 
-}   // namespace
+} // namespace

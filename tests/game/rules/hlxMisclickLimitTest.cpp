@@ -82,4 +82,4 @@ TEST(MisclickLimit, OnlyClicksOnNothingWhileSearchingOutsideDifferencesLevelsCou
     EXPECT_FALSE(HLXClickOnNothingCountsAsMisclick(6, false, false));
 }
 
-}   // namespace
+} // namespace

@@ -11,11 +11,11 @@
 namespace {
 
 struct OffersCase {
-    std::uint32_t a, b, c;                  // visits of the block's three scenes
-    std::vector<std::int32_t> offeredK;     // offered levels as positions in the block
-    std::vector<std::int32_t> sceneIndex;   // the offered scenes: 0-2 first to third
+    std::uint32_t a, b, c;                // visits of the block's three scenes
+    std::vector<std::int32_t> offeredK;   // offered levels as positions in the block
+    std::vector<std::int32_t> sceneIndex; // the offered scenes: 0-2 first to third
     std::uint32_t uiVisitNumber;
-    std::int32_t iNewCurrentK;              // kStays: the current level stays
+    std::int32_t iNewCurrentK; // kStays: the current level stays
 };
 
 constexpr std::int32_t kStays = 100;
@@ -35,8 +35,8 @@ TEST_P(MapOffersTable, OffersTheBlocksScenesByCode)
         const HLXMapOffers got = HLXChooseMapOffers(code, f, HLXSceneUIDOfLevel(f), f, record.Lookups());
         ASSERT_EQ(got.uiOffersCount, c.offeredK.size()) << "block " << block;
         for (std::size_t i = 0; i < c.offeredK.size(); ++i) {
-            EXPECT_EQ(got.aOffers[i],
-                      (HLXMapOffer{SceneOfRow(static_cast<std::size_t>(3 * block + c.sceneIndex[i])), f + c.offeredK[i] - 1}))
+            EXPECT_EQ(got.aOffers[i], (HLXMapOffer{SceneOfRow(static_cast<std::size_t>(3 * block + c.sceneIndex[i])),
+                                                   f + c.offeredK[i] - 1}))
                 << "block " << block << " slot " << i;
         }
         for (std::size_t i = c.offeredK.size(); i < HLX_MAP_MAX_OFFERS; ++i) {
@@ -48,18 +48,17 @@ TEST_P(MapOffersTable, OffersTheBlocksScenesByCode)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, MapOffersTable, ::testing::Values(
-    OffersCase{0, 0, 0, {1}, {0}, 0, 0},            // the previous block's last level becomes current
-    OffersCase{1, 0, 0, {2}, {1}, 0, 1},
-    OffersCase{1, 1, 0, {3}, {2}, 0, 2},
-    OffersCase{1, 1, 1, {4, 6}, {0, 1}, 1, 3},      // two second visits to choose from
-    OffersCase{1, 1, 2, {4, 6}, {0, 1}, 1, 3},
-    OffersCase{1, 2, 1, {4}, {0}, 1, 3},
-    OffersCase{1, 2, 2, {4}, {0}, 1, 3},
-    OffersCase{2, 1, 1, {6}, {1}, 1, kStays},       // the level before is the differences level
-    OffersCase{2, 1, 2, {6}, {1}, 1, kStays},
-    OffersCase{2, 2, 1, {7}, {2}, 1, kStays},       // 221 is above 220: the current level stays
-    OffersCase{2, 2, 2, {4, 6, 7}, {0, 1, 2}, 2, kStays}));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, MapOffersTable,
+    ::testing::Values(OffersCase{0, 0, 0, {1}, {0}, 0, 0}, // the previous block's last level becomes current
+                      OffersCase{1, 0, 0, {2}, {1}, 0, 1}, OffersCase{1, 1, 0, {3}, {2}, 0, 2},
+                      OffersCase{1, 1, 1, {4, 6}, {0, 1}, 1, 3}, // two second visits to choose from
+                      OffersCase{1, 1, 2, {4, 6}, {0, 1}, 1, 3}, OffersCase{1, 2, 1, {4}, {0}, 1, 3},
+                      OffersCase{1, 2, 2, {4}, {0}, 1, 3},
+                      OffersCase{2, 1, 1, {6}, {1}, 1, kStays}, // the level before is the differences level
+                      OffersCase{2, 1, 2, {6}, {1}, 1, kStays},
+                      OffersCase{2, 2, 1, {7}, {2}, 1, kStays}, // 221 is above 220: the current level stays
+                      OffersCase{2, 2, 2, {4, 6, 7}, {0, 1, 2}, 2, kStays}));
 
 TEST(MapOffers, AnyOtherCodeOffersTheNextLevelsSceneAtTheLevelByVisits)
 {
@@ -127,24 +126,16 @@ struct HalfCase {
 TEST(MapHalf, LeftForTheFirstBlocksAndTheBlockFourLevelsOfTheLeftScenes)
 {
     const std::vector<HalfCase> cases = {
-        {1, 1, {1, false, 0}},
-        {34, 34, {34, false, 0}},
-        {35, 35, {35, false, 800}},
-        {36, 36, {36, false, 0}},
-        {37, 37, {36, false, 0}},      // a differences level counts as the level before
-        {38, 38, {38, false, 0}},
-        {39, 39, {39, false, 800}},
-        {40, 40, {40, false, 0}},
-        {41, 41, {41, false, 800}},
-        {73, 73, {73, false, 800}},
-        {36, 39, {39, false, 800}},    // V = 39 wins over a lower L
-        {40, 39, {40, false, 0}},
-        {30, 41, {41, true, 800}},     // L behind V's block moves to V's first level
-        {45, 44, {44, false, 800}},    // differences level 45 counts as 44
+        {1, 1, {1, false, 0}},      {34, 34, {34, false, 0}},   {35, 35, {35, false, 800}}, {36, 36, {36, false, 0}},
+        {37, 37, {36, false, 0}}, // a differences level counts as the level before
+        {38, 38, {38, false, 0}},   {39, 39, {39, false, 800}}, {40, 40, {40, false, 0}},   {41, 41, {41, false, 800}},
+        {73, 73, {73, false, 800}}, {36, 39, {39, false, 800}}, // V = 39 wins over a lower L
+        {40, 39, {40, false, 0}},   {30, 41, {41, true, 800}},  // L behind V's block moves to V's first level
+        {45, 44, {44, false, 800}},                             // differences level 45 counts as 44
     };
     for (const HalfCase& c : cases) {
         EXPECT_EQ(HLXChooseMapHalf(c.iL, c.iV), c.expected) << "L " << c.iL << " V " << c.iV;
     }
 }
 
-}   // namespace
+} // namespace

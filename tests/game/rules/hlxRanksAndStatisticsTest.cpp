@@ -17,17 +17,16 @@ TEST_P(Ranks, FollowMinutesPerItem)
     EXPECT_STREQ(RankForSearchTime(GetParam().items, GetParam().milliseconds), GetParam().rank);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Ranks,
-    ::testing::Values(RankCase{54, 5400000, "Seeker"},                 // 1.67 min per item
-                      RankCase{0, 1000, "Trainee"},                    // no items
-                      RankCase{1, 240000, "Trainee"},                  // exactly 4 minutes
-                      RankCase{1, 239999, "Trainee"},                  // just below 4: (4 - m) / 0.375 < 1
-                      RankCase{1, 217500, "Assistant Investigator"},   // 3.625 minutes
-                      RankCase{1, 195000, "Investigator"},             // 3.25 minutes
-                      RankCase{10, 0, "The Royal Seeker"},             // capped at rank 9
-                      RankCase{1, 67500, "Master Seeker"},             // 1.125 minutes
-                      RankCase{1, 60000, "The Royal Seeker"}));        // 1 minute: rank 9
+INSTANTIATE_TEST_SUITE_P(Table, Ranks,
+                         ::testing::Values(RankCase{54, 5400000, "Seeker"}, // 1.67 min per item
+                                           RankCase{0, 1000, "Trainee"},    // no items
+                                           RankCase{1, 240000, "Trainee"},  // exactly 4 minutes
+                                           RankCase{1, 239999, "Trainee"},  // just below 4: (4 - m) / 0.375 < 1
+                                           RankCase{1, 217500, "Assistant Investigator"}, // 3.625 minutes
+                                           RankCase{1, 195000, "Investigator"},           // 3.25 minutes
+                                           RankCase{10, 0, "The Royal Seeker"},           // capped at rank 9
+                                           RankCase{1, 67500, "Master Seeker"},           // 1.125 minutes
+                                           RankCase{1, 60000, "The Royal Seeker"}));      // 1 minute: rank 9
 
 TEST(Ranks, TitlesOutsideOneToNineAreNone)
 {
@@ -76,10 +75,10 @@ TEST(StatisticsText, PraiseUsesWholeSecondsPerObject)
 {
     HLXLevelStatistics statistics;
     statistics.uiListedItems = 10;
-    statistics.uiSearchTimeInMsec = 29000;   // 2.9 s per object
+    statistics.uiSearchTimeInMsec = 29000; // 2.9 s per object
     EXPECT_EQ(HLXLevelStatisticsText(statistics),
               "Location Search Times:\r\nTotal: 0:00:29\r\nPer object: 2.9 seconds\r\n\r\nBrilliant!");
-    statistics.uiSearchTimeInMsec = 30000;   // 3.0 s
+    statistics.uiSearchTimeInMsec = 30000; // 3.0 s
     EXPECT_EQ(HLXLevelStatisticsText(statistics),
               "Location Search Times:\r\nTotal: 0:00:30\r\nPer object: 3.0 seconds\r\n\r\nVery Impressive!");
 }
@@ -112,8 +111,8 @@ TEST(StatisticsText, FirstStatisticsOfferSkip)
     statistics.uiListedItems = 12;
     statistics.bAddSkipNote = true;
     EXPECT_EQ(HLXLevelStatisticsText(statistics), "Location Search Times:\r\nTotal: 0:00:12\r\nPer object: 1.0 "
-                                                   "seconds\r\n\r\nBrilliant!\r\n\r\n(Click Skip to avoid future "
-                                                   "statistics)");
+                                                  "seconds\r\n\r\nBrilliant!\r\n\r\n(Click Skip to avoid future "
+                                                  "statistics)");
 }
 
 } // namespace

@@ -44,7 +44,8 @@ TEST(SearchClock, WholeSecondsCrossedAndTheClockStopsWhenEverythingIsFound)
     EXPECT_EQ(HLXAdvanceSearchClock(2000, 2999, 0, false), (HLXSearchClockStep{0, 0, 0}));
     EXPECT_EQ(HLXAdvanceSearchClock(1999, 2200, -30, true), (HLXSearchClockStep{0, -22, 2}))
         << "the penalty drains, the clock stands";
-    EXPECT_EQ(HLXAdvanceSearchClock(5000, 100, -30, false), (HLXSearchClockStep{0, -30, 0})) << "a clock that went back";
+    EXPECT_EQ(HLXAdvanceSearchClock(5000, 100, -30, false), (HLXSearchClockStep{0, -30, 0}))
+        << "a clock that went back";
 }
 
 TEST(SearchClock, SecondsChargedExceptOnBonusAndDifferencesLevelsAndAfterTheDeed)
@@ -85,11 +86,11 @@ TEST(BlockRestart, FirstVisitsRestartTheBlockSecondVisitsItsFourthLevel)
 {
     const std::vector<RestartCase> cases = {
         {1, 100, true, {1, 0, 0, 1500}},
-        {3, 111, true, {1, 0, 0, 1500}},      // the third first visit, counted when it was unloaded
-        {12, 211, true, {12, 1, 750, 0}},     // the fourth level itself ran out
+        {3, 111, true, {1, 0, 0, 1500}},  // the third first visit, counted when it was unloaded
+        {12, 211, true, {12, 1, 750, 0}}, // the fourth level itself ran out
         {15, 221, true, {12, 1, 750, 0}},
         {47, 112, true, {44, 1, 750, 0}},
-        {47, 221, false, {44, 1, 0, 0}},      // untimed: the clock is not touched
+        {47, 221, false, {44, 1, 0, 0}}, // untimed: the clock is not touched
         {2, 110, false, {1, 0, 0, 0}},
         {73, 0, true, {73, 0, 0, 1500}},
     };
@@ -99,4 +100,4 @@ TEST(BlockRestart, FirstVisitsRestartTheBlockSecondVisitsItsFourthLevel)
     }
 }
 
-}   // namespace
+} // namespace

@@ -43,4 +43,4 @@ TEST(RiddleLevelTables, EachGridPictureOnceAtTheSecondPositionTrianglesAtTheSeve
     EXPECT_FALSE(layouts.count(3) && layouts.count(7)) << "layout 7 is layout 3 again";
 }
 
-}   // namespace
+} // namespace

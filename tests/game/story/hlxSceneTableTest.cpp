@@ -16,19 +16,17 @@ struct LevelSceneCase {
 
 class LevelScenes : public ::testing::TestWithParam<LevelSceneCase> {};
 
-TEST_P(LevelScenes, FollowTheBlockPattern)
-{
-    EXPECT_EQ(HLXSceneUIDOfLevel(GetParam().level), GetParam().uid);
-}
+TEST_P(LevelScenes, FollowTheBlockPattern) { EXPECT_EQ(HLXSceneUIDOfLevel(GetParam().level), GetParam().uid); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LevelScenes,
-    ::testing::Values(LevelSceneCase{1, 933330130}, LevelSceneCase{2, 944440310}, LevelSceneCase{3, 944440180},
-                      LevelSceneCase{4, 933330130}, LevelSceneCase{5, 30326930}, LevelSceneCase{6, 944440310},
-                      LevelSceneCase{7, 944440180}, LevelSceneCase{8, 944440180}, LevelSceneCase{29, 999993491},
-                      LevelSceneCase{37, 65342886}, LevelSceneCase{65, 944440400}, LevelSceneCase{69, 999993490},
-                      LevelSceneCase{72, 944440440}, LevelSceneCase{73, 944440380}, LevelSceneCase{0, 0},
-                      LevelSceneCase{74, 0}, LevelSceneCase{-11111, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, LevelScenes,
+                         ::testing::Values(LevelSceneCase{1, 933330130}, LevelSceneCase{2, 944440310},
+                                           LevelSceneCase{3, 944440180}, LevelSceneCase{4, 933330130},
+                                           LevelSceneCase{5, 30326930}, LevelSceneCase{6, 944440310},
+                                           LevelSceneCase{7, 944440180}, LevelSceneCase{8, 944440180},
+                                           LevelSceneCase{29, 999993491}, LevelSceneCase{37, 65342886},
+                                           LevelSceneCase{65, 944440400}, LevelSceneCase{69, 999993490},
+                                           LevelSceneCase{72, 944440440}, LevelSceneCase{73, 944440380},
+                                           LevelSceneCase{0, 0}, LevelSceneCase{74, 0}, LevelSceneCase{-11111, 0}));
 
 TEST(LevelScenes, EveryBlockUsesItsThreeScenesAndItsDifferencesScene)
 {
@@ -37,20 +35,21 @@ TEST(LevelScenes, EveryBlockUsesItsThreeScenesAndItsDifferencesScene)
         for (std::int32_t k = 1; k <= HLX_LEVELS_PER_BLOCK; ++k) {
             uids.insert(HLXSceneUIDOfLevel(HLXFirstLevelOfBlock(block) + k - 1));
         }
-        const std::set<std::uint32_t> expected = {
-            HLX_SCENE_TABLE[3 * block].uiUID, HLX_SCENE_TABLE[3 * block + 1].uiUID,
-            HLX_SCENE_TABLE[3 * block + 2].uiUID, HLX_DIFFERENCES_SCENE_UIDS[static_cast<std::size_t>(block)]};
+        const std::set<std::uint32_t> expected = {HLX_SCENE_TABLE[3 * block].uiUID,
+                                                  HLX_SCENE_TABLE[3 * block + 1].uiUID,
+                                                  HLX_SCENE_TABLE[3 * block + 2].uiUID,
+                                                  HLX_DIFFERENCES_SCENE_UIDS[static_cast<std::size_t>(block)]};
         EXPECT_EQ(uids, expected) << "block " << block;
     }
 }
 
 TEST(SceneLookups, ReverseLookupGivesTheFirstLevel)
 {
-    EXPECT_EQ(HLXFirstLevelOfSceneUID(944440180), 3);   // Music Room: levels 3, 7, 8
+    EXPECT_EQ(HLXFirstLevelOfSceneUID(944440180), 3); // Music Room: levels 3, 7, 8
     EXPECT_EQ(HLXFirstLevelOfSceneUID(30326930), 5);
     EXPECT_EQ(HLXFirstLevelOfSceneUID(944440380), 73);
     EXPECT_EQ(HLXFirstLevelOfSceneUID(0), HLX_NO_VALUE);
-    EXPECT_EQ(HLXFirstLevelOfSceneUID(944440462), HLX_NO_VALUE);   // a map point without a level
+    EXPECT_EQ(HLXFirstLevelOfSceneUID(944440462), HLX_NO_VALUE); // a map point without a level
 }
 
 TEST(SceneLookups, NamesAndKinds)
@@ -91,10 +90,10 @@ TEST(RewardTable, EveryBlockHasOneRewardOfEachKind)
 
 TEST(RewardTable, NthSceneOfAKind)
 {
-    EXPECT_EQ(HLXNthSceneWithRewardKind(0, HLX_REWARD_SHARD_BOX), 944440180u);   // Music Room
-    EXPECT_EQ(HLXNthSceneWithRewardKind(8, HLX_REWARD_SHARD_BOX), 944440440u);   // Dining Hall
-    EXPECT_EQ(HLXNthSceneWithRewardKind(0, HLX_REWARD_ROSE_KEY), 933330130u);    // Main Gate
-    EXPECT_EQ(HLXNthSceneWithRewardKind(8, HLX_REWARD_PORTRAIT), 944440400u);    // Alchemist's Lair
+    EXPECT_EQ(HLXNthSceneWithRewardKind(0, HLX_REWARD_SHARD_BOX), 944440180u); // Music Room
+    EXPECT_EQ(HLXNthSceneWithRewardKind(8, HLX_REWARD_SHARD_BOX), 944440440u); // Dining Hall
+    EXPECT_EQ(HLXNthSceneWithRewardKind(0, HLX_REWARD_ROSE_KEY), 933330130u);  // Main Gate
+    EXPECT_EQ(HLXNthSceneWithRewardKind(8, HLX_REWARD_PORTRAIT), 944440400u);  // Alchemist's Lair
     EXPECT_EQ(HLXNthSceneWithRewardKind(9, HLX_REWARD_PORTRAIT), 0u);
     EXPECT_EQ(HLXNthSceneWithRewardKind(0, 0), 0u);
     EXPECT_EQ(HLXNthSceneWithRewardKind(0, 4), 0u);

@@ -54,7 +54,8 @@ TEST(Portraits, CaptionsBySubjectAndBlock)
     EXPECT_EQ(HLXPortraitCaption(0, "Tibbles"), "You uncovered the portrait of Marion and found a message behind it:");
     EXPECT_EQ(HLXPortraitCaption(1, "Tibbles"),
               "You uncovered the portrait of Merivin, Marion's dog, and behind it, another message:");
-    EXPECT_EQ(HLXPortraitCaption(8, "Tibbles"), "You uncovered the portrait of Tibbles, and behind it, another message:");
+    EXPECT_EQ(HLXPortraitCaption(8, "Tibbles"),
+              "You uncovered the portrait of Tibbles, and behind it, another message:");
     EXPECT_EQ(HLXPortraitCaption(9, "Tibbles"), "-");
     EXPECT_EQ(HLXPortraitCaption(-1, "Tibbles"), "-");
     EXPECT_STREQ(HLXSecretMessageCongratulation(10), "Superb! Another secret message to ponder!");

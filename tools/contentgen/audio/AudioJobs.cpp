@@ -59,13 +59,14 @@ void registerAudioJobs(std::vector<ContentJob>& jobs)
     // The music takes longest, so it goes first and the short jobs fill in around it.
     for (std::size_t track = 0; track < kMusicFiles.size(); ++track) {
         const MusicFile& file = kMusicFiles[track];
-        jobs.push_back({"music " + std::string(file.fileName), [&file, track](Generator& generator, std::string& error) {
-                            const std::string path = joinPath(kMusicFolder, file.fileName);
-                            std::mt19937 rng = Generator::rng(path);
-                            StereoBuffer music = composeTrack(static_cast<int>(track), rng);
-                            normaliseStereo(music, kMusicRmsDb, kMusicPeakDb);
-                            return encodeAndWrite(generator, path, music, kMusicQuality, error);
-                        }});
+        jobs.push_back(
+            {"music " + std::string(file.fileName), [&file, track](Generator& generator, std::string& error) {
+                 const std::string path = joinPath(kMusicFolder, file.fileName);
+                 std::mt19937 rng = Generator::rng(path);
+                 StereoBuffer music = composeTrack(static_cast<int>(track), rng);
+                 normaliseStereo(music, kMusicRmsDb, kMusicPeakDb);
+                 return encodeAndWrite(generator, path, music, kMusicQuality, error);
+             }});
     }
     for (const SoundEffectFile& file : kSoundEffects) {
         jobs.push_back({"sound " + std::string(file.fileName), [&file](Generator& generator, std::string& error) {
@@ -78,8 +79,7 @@ void registerAudioJobs(std::vector<ContentJob>& jobs)
                             std::mt19937 rng = Generator::rng(path);
                             Buffer sound = recipe(rng);
                             fitLength(sound, samplesFor(file.lengthMs / 1000.0));
-                            normalise(sound, kEffectRmsDb + effectTrimDb(file.index),
-                                      kEffectPeakDb);
+                            normalise(sound, kEffectRmsDb + effectTrimDb(file.index), kEffectPeakDb);
                             return encodeAndWrite(generator, path, sound, kEffectQuality, error);
                         }});
     }

@@ -6,7 +6,14 @@ namespace contentgen::audio {
 
 class Biquad {
 public:
-    enum class Shape { LowPass, HighPass, BandPass, Peak, LowShelf, HighShelf };
+    enum class Shape {
+        LowPass,
+        HighPass,
+        BandPass,
+        Peak,
+        LowShelf,
+        HighShelf
+    };
 
     Biquad() = default;
     Biquad(Shape shape, double hz, double q, double gainDb = 0.0) { set(shape, hz, q, gainDb); }

@@ -71,23 +71,21 @@ int Composer::pick(int low, int high)
     return low + static_cast<int>(m_rng() % static_cast<unsigned>(high - low + 1));
 }
 
-bool Composer::chance(double probability)
-{
-    return static_cast<double>(m_rng()) / 4294967296.0 < probability;
-}
+bool Composer::chance(double probability) { return static_cast<double>(m_rng()) / 4294967296.0 < probability; }
 
-void Composer::pad(Instrument instrument, const Chord& chord, int bar, int bars, int low, int count,
-                   float velocity, float reverb)
+void Composer::pad(Instrument instrument, const Chord& chord, int bar, int bars, int low, int count, float velocity,
+                   float reverb)
 {
     const std::vector<int> notes = chord.voicing(low, count);
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        const float pan = notes.size() == 1 ? 0.0f : -0.5f + static_cast<float>(i) / static_cast<float>(notes.size() - 1);
+        const float pan =
+            notes.size() == 1 ? 0.0f : -0.5f + static_cast<float>(i) / static_cast<float>(notes.size() - 1);
         m_song.addInBar(instrument, notes[i], bar, 0.0, bars * m_song.beatsPerBar() - 0.1, velocity, pan, reverb);
     }
 }
 
-void Composer::arpeggio(Instrument instrument, const Chord& chord, int bar, std::string_view pattern,
-                        double stepBeats, int low, float velocity, float pan, float reverb)
+void Composer::arpeggio(Instrument instrument, const Chord& chord, int bar, std::string_view pattern, double stepBeats,
+                        int low, float velocity, float pan, float reverb)
 {
     const std::vector<int> tones = chord.tonesIn(low, low + 30);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -108,10 +106,17 @@ void Composer::drums(Instrument instrument, double midi, int bar, std::string_vi
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         float level = 0.0f;
         switch (pattern[i]) {
-        case 'X': level = 1.0f; break;
-        case 'x': level = 0.7f; break;
-        case 'o': level = 0.4f; break;
-        default: continue;
+        case 'X':
+            level = 1.0f;
+            break;
+        case 'x':
+            level = 0.7f;
+            break;
+        case 'o':
+            level = 0.4f;
+            break;
+        default:
+            continue;
         }
         m_song.addInBar(instrument, midi, bar, static_cast<double>(i) * stepBeats, stepBeats, velocity * level, pan,
                         reverb);
@@ -132,8 +137,7 @@ int Composer::nearestChordTone(const Chord& chord, int around, int low, int high
 }
 
 Phrase Composer::melody(Instrument instrument, const Scale& scale, const std::vector<Chord>& chords, int bar,
-                        const std::vector<Rhythm>& rhythms, int low, int high, float velocity, float pan,
-                        float reverb)
+                        const std::vector<Rhythm>& rhythms, int low, int high, float velocity, float pan, float reverb)
 {
     Phrase phrase;
     phrase.rhythms = rhythms;

@@ -11,8 +11,8 @@
 namespace contentgen::audio {
 
 struct Chord {
-    int root;                    // MIDI note of the root, any octave
-    std::vector<int> intervals;  // semitones above the root, including 0
+    int root;                   // MIDI note of the root, any octave
+    std::vector<int> intervals; // semitones above the root, including 0
 
     // Every chord tone within [low, high].
     std::vector<int> tonesIn(int low, int high) const;
@@ -71,8 +71,8 @@ public:
     void arpeggio(Instrument instrument, const Chord& chord, int bar, std::string_view pattern, double stepBeats,
                   int low, float velocity, float pan = 0.0f, float reverb = 0.35f);
     // Drum pattern per step: 'X' accent, 'x' normal, 'o' soft, '.' rest.
-    void drums(Instrument instrument, double midi, int bar, std::string_view pattern, double stepBeats,
-               float velocity, float pan = 0.0f, float reverb = 0.2f);
+    void drums(Instrument instrument, double midi, int bar, std::string_view pattern, double stepBeats, float velocity,
+               float pan = 0.0f, float reverb = 0.2f);
     // A new melodic phrase over chords[0..], starting at `bar`.
     Phrase melody(Instrument instrument, const Scale& scale, const std::vector<Chord>& chords, int bar,
                   const std::vector<Rhythm>& rhythms, int low, int high, float velocity, float pan = 0.0f,

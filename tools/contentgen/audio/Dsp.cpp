@@ -6,10 +6,7 @@
 
 namespace contentgen::audio {
 
-double dbToGain(double db)
-{
-    return std::pow(10.0, db / 20.0);
-}
+double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
 
 float whiteSample(std::mt19937& rng)
 {
@@ -125,8 +122,7 @@ void saturate(Buffer& buffer, float drive)
         x = std::tanh(x * drive) / norm;
 }
 
-Buffer pluckedString(double hz, double seconds, double decaySeconds, double brightness,
-                     std::mt19937& rng)
+Buffer pluckedString(double hz, double seconds, double decaySeconds, double brightness, std::mt19937& rng)
 {
     Buffer out(samplesFor(seconds), 0.0f);
     const double period = kSampleRate / hz;
@@ -157,8 +153,7 @@ Buffer pluckedString(double hz, double seconds, double decaySeconds, double brig
     return out;
 }
 
-Buffer fmTone(double hz, double ratio, double index, double seconds, double decaySeconds,
-              double indexDecaySeconds)
+Buffer fmTone(double hz, double ratio, double index, double seconds, double decaySeconds, double indexDecaySeconds)
 {
     Buffer out(samplesFor(seconds), 0.0f);
     double carrier = 0.0, modulator = 0.0;
@@ -204,10 +199,7 @@ Buffer sineGlide(double startHz, double endHz, double glideSeconds, double secon
     return out;
 }
 
-Buffer silence(double seconds)
-{
-    return Buffer(samplesFor(seconds), 0.0f);
-}
+Buffer silence(double seconds) { return Buffer(samplesFor(seconds), 0.0f); }
 
 Buffer whiteNoise(double seconds, std::mt19937& rng)
 {
@@ -217,10 +209,7 @@ Buffer whiteNoise(double seconds, std::mt19937& rng)
     return out;
 }
 
-void reverse(Buffer& buffer)
-{
-    std::reverse(buffer.begin(), buffer.end());
-}
+void reverse(Buffer& buffer) { std::reverse(buffer.begin(), buffer.end()); }
 
 void applyFilter(Buffer& buffer, Biquad filter)
 {

@@ -28,10 +28,7 @@ inline std::size_t samplesFor(double seconds)
     return seconds <= 0.0 ? 0 : static_cast<std::size_t>(seconds * kSampleRate + 0.5);
 }
 
-inline double midiToHz(double midi)
-{
-    return 440.0 * std::exp2((midi - 69.0) / 12.0);
-}
+inline double midiToHz(double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); }
 
 double dbToGain(double db);
 
@@ -63,11 +60,9 @@ void normaliseStereo(StereoBuffer& buffer, double rmsDb, double peakDb);
 void saturate(Buffer& buffer, float drive);
 
 // Plucked string (Karplus-Strong): `brightness` 0..1 sets the damping of the loop.
-Buffer pluckedString(double hz, double seconds, double decaySeconds, double brightness,
-                     std::mt19937& rng);
+Buffer pluckedString(double hz, double seconds, double decaySeconds, double brightness, std::mt19937& rng);
 // Two-operator FM tone with exponential decays of amplitude and modulation index.
-Buffer fmTone(double hz, double ratio, double index, double seconds, double decaySeconds,
-              double indexDecaySeconds);
+Buffer fmTone(double hz, double ratio, double index, double seconds, double decaySeconds, double indexDecaySeconds);
 // Sine with an exponential pitch glide from `startHz` to `endHz` over `glideSeconds`.
 Buffer sineGlide(double startHz, double endHz, double glideSeconds, double seconds, double decaySeconds);
 

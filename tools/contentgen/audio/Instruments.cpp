@@ -21,7 +21,7 @@ double adsr(double t, double gate, double attack, double decay, double sustain, 
         level = sustain;
     if (t > gate) {
         // Release from whatever level the note had reached when it was let go.
-        const double atGate = gate < attack ? gate / attack
+        const double atGate = gate < attack           ? gate / attack
                               : gate < attack + decay ? 1.0 - (1.0 - sustain) * (gate - attack) / decay
                                                       : sustain;
         level = atGate * std::max(0.0, 1.0 - (t - gate) / release);
@@ -33,8 +33,8 @@ struct SawStackSettings {
     int voices;
     double detuneCents;
     double attack, decay, sustain, release;
-    double cutoffMul;      // filter corner as a multiple of the pitch, at sustain
-    double cutoffAttackMul;// extra corner at the peak of the attack
+    double cutoffMul;       // filter corner as a multiple of the pitch, at sustain
+    double cutoffAttackMul; // extra corner at the peak of the attack
     double resonance;
     double vibratoHz, vibratoCents, vibratoDelay;
 };
@@ -90,8 +90,7 @@ Buffer flute(double hz, double gate, float velocity, std::mt19937& rng)
         const double t = static_cast<double>(i) / kSampleRate;
         const double env = adsr(t, gate, 0.08, 0.1, 0.85, release);
         vibPhase += kTwoPi * 5.2 / kSampleRate;
-        const double vib = std::exp2(12.0 * std::min(1.0, std::max(0.0, t - 0.25) * 2.0) *
-                                     std::sin(vibPhase) / 1200.0);
+        const double vib = std::exp2(12.0 * std::min(1.0, std::max(0.0, t - 0.25) * 2.0) * std::sin(vibPhase) / 1200.0);
         phase += kTwoPi * hz * vib / kSampleRate;
         const double tone = std::sin(phase) + 0.22 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase);
         const double chiff = t < 0.06 ? (1.0 - t / 0.06) * 0.6 : 0.0;
@@ -161,8 +160,7 @@ Buffer bass(double hz, double gate)
     return out;
 }
 
-Buffer drum(double startHz, double endHz, double decay, double noiseAmount, double noiseHz,
-            std::mt19937& rng)
+Buffer drum(double startHz, double endHz, double decay, double noiseAmount, double noiseHz, std::mt19937& rng)
 {
     Buffer body = sineGlide(startHz, endHz, decay * 0.4, decay, decay / 3.0);
     Buffer skin = noiseClick(std::min(decay, 0.12), noiseHz, 0.8, rng);
@@ -251,11 +249,20 @@ Buffer renderNote(Instrument instrument, double hz, double gate, float velocity,
     // velocities alone set its balance.
     float calibration = 1.0f;
     switch (instrument) {
-    case Instrument::Harp: calibration = 5.5f; break;
-    case Instrument::Pluck: calibration = 6.5f; break;
-    case Instrument::Choir: calibration = 2.5f; break;
-    case Instrument::Drone: calibration = 1.5f; break;
-    default: break;
+    case Instrument::Harp:
+        calibration = 5.5f;
+        break;
+    case Instrument::Pluck:
+        calibration = 6.5f;
+        break;
+    case Instrument::Choir:
+        calibration = 2.5f;
+        break;
+    case Instrument::Drone:
+        calibration = 1.5f;
+        break;
+    default:
+        break;
     }
     for (float& x : note)
         x *= velocity * calibration;

@@ -23,11 +23,10 @@ enum class Instrument {
     Shaker,    // short noise
     Tick,      // clock-like wooden tick
     Timpani,
-    Bubble,    // rising underwater blip
+    Bubble, // rising underwater blip
 };
 
 // `gateSeconds` is how long the note is held; the result may be longer (release).
-Buffer renderNote(Instrument instrument, double hz, double gateSeconds, float velocity,
-                  std::mt19937& rng);
+Buffer renderNote(Instrument instrument, double hz, double gateSeconds, float velocity, std::mt19937& rng);
 
 } // namespace contentgen::audio

@@ -14,8 +14,8 @@ void appendPage(std::string& out, const ogg_page& page)
     out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
 }
 
-bool encode(const std::vector<const Buffer*>& channels, float quality, std::uint32_t serial,
-            std::string& out, std::string& error)
+bool encode(const std::vector<const Buffer*>& channels, float quality, std::uint32_t serial, std::string& out,
+            std::string& error)
 {
     const int channelCount = static_cast<int>(channels.size());
     const std::size_t frames = channels.front()->size();
@@ -86,8 +86,7 @@ bool encode(const std::vector<const Buffer*>& channels, float quality, std::uint
 
 } // namespace
 
-bool encodeOggVorbis(const Buffer& mono, float quality, std::uint32_t serial, std::string& out,
-                     std::string& error)
+bool encodeOggVorbis(const Buffer& mono, float quality, std::uint32_t serial, std::string& out, std::string& error)
 {
     if (mono.empty()) {
         error = "nothing to encode";
@@ -96,8 +95,8 @@ bool encodeOggVorbis(const Buffer& mono, float quality, std::uint32_t serial, st
     return encode({&mono}, quality, serial, out, error);
 }
 
-bool encodeOggVorbis(const StereoBuffer& stereo, float quality, std::uint32_t serial,
-                     std::string& out, std::string& error)
+bool encodeOggVorbis(const StereoBuffer& stereo, float quality, std::uint32_t serial, std::string& out,
+                     std::string& error)
 {
     if (stereo.left.empty() || stereo.left.size() != stereo.right.size()) {
         error = "stereo channels are empty or of different lengths";

@@ -82,9 +82,6 @@ StereoBuffer Reverb::process(const StereoBuffer& input)
     return wet;
 }
 
-StereoBuffer Reverb::process(const Buffer& mono)
-{
-    return process(StereoBuffer{mono, mono});
-}
+StereoBuffer Reverb::process(const Buffer& mono) { return process(StereoBuffer{mono, mono}); }
 
 } // namespace contentgen::audio

@@ -20,7 +20,8 @@ Buffer creak(double seconds, const Curve& rateHz, const Curve& pitchScale, std::
         const double rate = rateHz.at(next);
         next += (1.0 + 0.25 * whiteSample(rng)) / rate;
     }
-    static constexpr std::array<std::pair<double, double>, 4> kBoard{{{310.0, 1.0}, {720.0, 0.7}, {1230.0, 0.45}, {2260.0, 0.25}}};
+    static constexpr std::array<std::pair<double, double>, 4> kBoard{
+        {{310.0, 1.0}, {720.0, 0.7}, {1230.0, 0.45}, {2260.0, 0.25}}};
     Buffer out(pulses.size(), 0.0f);
     for (const auto& [hz, gain] : kBoard) {
         Buffer band = pulses;
@@ -74,8 +75,7 @@ Buffer pageRustle(std::mt19937& rng)
 Buffer woodCreak(std::mt19937& rng)
 {
     Buffer out = silence(1.0);
-    Buffer board = creak(0.93, Curve{{0.0, 22.0}, {0.5, 60.0}, {0.93, 140.0}},
-                         Curve{{0.0, 0.8}, {0.93, 1.5}}, rng);
+    Buffer board = creak(0.93, Curve{{0.0, 22.0}, {0.5, 60.0}, {0.93, 140.0}}, Curve{{0.0, 0.8}, {0.93, 1.5}}, rng);
     applyEnvelope(board, Curve{{0.0, 0.0}, {0.12, 0.8}, {0.5, 1.0}, {0.8, 0.7}, {0.93, 0.0}});
     applyFilter(board, Biquad(Biquad::Shape::LowShelf, 220.0, 0.7, 8.0));
     addAt(out, board, 1.0);
@@ -139,8 +139,9 @@ Buffer barnDoorClose(std::mt19937& rng)
     Buffer groan = creak(0.5, Curve{{0.0, 40.0}, {0.5, 70.0}}, Curve{{0.0, 0.6}, {0.5, 0.7}}, rng);
     applyEnvelope(groan, Curve{{0.0, 0.0}, {0.2, 0.6}, {0.5, 0.0}});
     addAt(out, groan, 0.1, 0.6f);
-    addAt(out, struck({{82, 0.45, 1.0}, {158, 0.35, 0.8}, {305, 0.25, 0.6}, {612, 0.15, 0.4}, {1090, 0.1, 0.3}},
-                      0.45, rng), 0.66);
+    addAt(out,
+          struck({{82, 0.45, 1.0}, {158, 0.35, 0.8}, {305, 0.25, 0.6}, {612, 0.15, 0.4}, {1090, 0.1, 0.3}}, 0.45, rng),
+          0.66);
     Buffer slam = noiseBurst(0.05, Biquad(Biquad::Shape::LowPass, 2000.0, 0.7), rng);
     addAt(out, slam, 0.66, 1.5f);
     for (double at : {0.78, 0.86, 0.91})
@@ -160,8 +161,9 @@ Buffer keyInsert(std::mt19937& rng)
     double at = 0.09;
     for (int pin = 0; pin < 5; ++pin) {
         const double pitch = 1.0 + 0.06 * whiteSample(rng);
-        addAt(out, struck({{3200 * pitch, 0.025, 0.5}, {4700 * pitch, 0.02, 0.35}, {6900 * pitch, 0.015, 0.2}},
-                          0.04, rng), at);
+        addAt(out,
+              struck({{3200 * pitch, 0.025, 0.5}, {4700 * pitch, 0.02, 0.35}, {6900 * pitch, 0.015, 0.2}}, 0.04, rng),
+              at);
         at += 0.065 + 0.012 * whiteSample(rng);
     }
     addAt(out, struck({{210, 0.08, 0.7}, {920, 0.07, 0.6}, {2130, 0.06, 0.4}, {3420, 0.04, 0.3}}, 0.15, rng), 0.49);
@@ -175,8 +177,13 @@ Buffer clockTick(std::mt19937& rng)
     Buffer out = silence(1.0);
     const std::vector<Mode> caseModes{{420, 0.18, 0.25}, {690, 0.14, 0.18}};
     for (const auto& [at, pitch] : {std::pair{0.0, 1.0}, std::pair{0.5, 0.8}}) {
-        addAt(out, struck({{2600 * pitch, 0.03, 0.6}, {4300 * pitch, 0.025, 0.4}, {6100 * pitch, 0.02, 0.25},
-                           {900 * pitch, 0.05, 0.5}}, 0.08, rng), at);
+        addAt(out,
+              struck({{2600 * pitch, 0.03, 0.6},
+                      {4300 * pitch, 0.025, 0.4},
+                      {6100 * pitch, 0.02, 0.25},
+                      {900 * pitch, 0.05, 0.5}},
+                     0.08, rng),
+              at);
         addAt(out, struck(caseModes, 0.2, rng), at);
         addAt(out, noiseClick(0.003, 5000 * pitch, 1.5, rng), at, 0.6f);
     }
@@ -191,8 +198,10 @@ Buffer cuckooWinding(std::mt19937& rng)
     auto turn = [&](double from, double to, double pitch) {
         for (double at = from; at < to; at += 0.046 + 0.006 * whiteSample(rng)) {
             const double p = pitch * (1.0 + 0.03 * whiteSample(rng));
-            addAt(out, struck({{1850 * p, 0.014, 0.5}, {3120 * p, 0.012, 0.35}, {4900 * p, 0.01, 0.2},
-                               {620 * p, 0.03, 0.3}}, 0.04, rng), at);
+            addAt(out,
+                  struck({{1850 * p, 0.014, 0.5}, {3120 * p, 0.012, 0.35}, {4900 * p, 0.01, 0.2}, {620 * p, 0.03, 0.3}},
+                         0.04, rng),
+                  at);
             addAt(out, noiseClick(0.002, 4000, 1.0, rng), at, 0.4f);
         }
     };

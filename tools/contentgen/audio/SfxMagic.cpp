@@ -41,8 +41,7 @@ Buffer swell(double seconds, double peakAt, const std::vector<double>& chordMidi
     Buffer out = silence(seconds);
     for (double midi : chordMidi)
         addNote(out, instrument, midi, 0.0, peakAt, 0.5f, rng);
-    applyEnvelope(out, Curve{{0.0, 0.0}, {peakAt * 0.6, 0.25}, {peakAt, 1.0}, {peakAt + 0.1, 0.5},
-                             {seconds, 0.0}});
+    applyEnvelope(out, Curve{{0.0, 0.0}, {peakAt * 0.6, 0.25}, {peakAt, 1.0}, {peakAt + 0.1, 0.5}, {seconds, 0.0}});
     return out;
 }
 
@@ -76,10 +75,11 @@ Buffer magicWand(std::mt19937& rng)
 Buffer fanfare(std::mt19937& rng)
 {
     Buffer out = silence(3.39);
-    struct Hit { double at, gate, top, lower; };
-    const std::vector<Hit> hits{{0.0, 0.13, 67, 64}, {0.16, 0.13, 67, 64}, {0.32, 0.13, 67, 64},
-                                {0.48, 0.42, 72, 67}, {0.98, 0.18, 76, 72}, {1.2, 0.18, 74, 71},
-                                {1.42, 0.2, 76, 72}};
+    struct Hit {
+        double at, gate, top, lower;
+    };
+    const std::vector<Hit> hits{{0.0, 0.13, 67, 64},  {0.16, 0.13, 67, 64}, {0.32, 0.13, 67, 64}, {0.48, 0.42, 72, 67},
+                                {0.98, 0.18, 76, 72}, {1.2, 0.18, 74, 71},  {1.42, 0.2, 76, 72}};
     for (const Hit& hit : hits) {
         addNote(out, Instrument::Brass, hit.top, hit.at, hit.gate, 0.8f, rng);
         addNote(out, Instrument::Brass, hit.lower, hit.at, hit.gate, 0.6f, rng);
@@ -183,8 +183,10 @@ Buffer magicAlertWhoosh(std::mt19937& rng)
     Buffer out = silence(3.0);
     for (int i = 0; i < 3; ++i)
         addNote(out, Instrument::Bell, 79.0 + 5.0 * i, 0.09 * i, 0.4, 0.55f, rng);
-    addAt(out, whoosh(2.4, Curve{{0.0, 300.0}, {1.2, 4200.0}, {2.4, 700.0}},
-                      Curve{{0.0, 0.0}, {1.2, 1.0}, {1.6, 0.7}, {2.4, 0.0}}, rng), 0.55, 0.8f);
+    addAt(out,
+          whoosh(2.4, Curve{{0.0, 300.0}, {1.2, 4200.0}, {2.4, 700.0}},
+                 Curve{{0.0, 0.0}, {1.2, 1.0}, {1.6, 0.7}, {2.4, 0.0}}, rng),
+          0.55, 0.8f);
     Buffer rise = sineGlide(80.0, 170.0, 1.2, 2.0, 1.2);
     applyEnvelope(rise, Curve{{0.0, 0.0}, {1.0, 1.0}, {2.0, 0.0}});
     addAt(out, rise, 0.6, 0.5f);
@@ -197,8 +199,10 @@ Buffer dramaSweep13(std::mt19937& rng)
 {
     const double length = 6.822, peak = 4.6;
     Buffer out = swell(length, peak, {38, 45, 50, 53, 57, 62}, Instrument::Strings, rng);
-    addAt(out, whoosh(peak + 0.3, Curve{{0.0, 200.0}, {peak, 6000.0}, {peak + 0.3, 3000.0}},
-                      Curve{{0.0, 0.0}, {peak * 0.8, 0.4}, {peak, 1.0}, {peak + 0.3, 0.0}}, rng), 0.0, 0.7f);
+    addAt(out,
+          whoosh(peak + 0.3, Curve{{0.0, 200.0}, {peak, 6000.0}, {peak + 0.3, 3000.0}},
+                 Curve{{0.0, 0.0}, {peak * 0.8, 0.4}, {peak, 1.0}, {peak + 0.3, 0.0}}, rng),
+          0.0, 0.7f);
     // Reversed cymbal into the hit.
     Buffer cymbal = noiseBurst(1.5, Biquad(Biquad::Shape::HighPass, 4000.0, 0.7), rng);
     reverse(cymbal);
@@ -219,8 +223,10 @@ Buffer dramaSweep15(std::mt19937& rng)
     Buffer strings = swell(length, peak, {44, 56, 60, 63}, Instrument::Strings, rng);
     mixInto(out, strings, 0, 0.6f);
     // The air rushes in and falls away after the hit.
-    addAt(out, whoosh(length, Curve{{0.0, 400.0}, {peak, 5000.0}, {length, 250.0}},
-                      Curve{{0.0, 0.0}, {peak, 1.0}, {peak + 0.8, 0.4}, {length, 0.0}}, rng), 0.0, 0.6f);
+    addAt(out,
+          whoosh(length, Curve{{0.0, 400.0}, {peak, 5000.0}, {length, 250.0}},
+                 Curve{{0.0, 0.0}, {peak, 1.0}, {peak + 0.8, 0.4}, {length, 0.0}}, rng),
+          0.0, 0.6f);
     addAt(out, boom(2.0, rng), peak, 0.9f);
     addNote(out, Instrument::Timpani, 36.0, peak, 0.5, 0.9f, rng);
     addNote(out, Instrument::Timpani, 36.0, peak + 0.18, 0.5, 0.5f, rng);
@@ -269,8 +275,9 @@ Buffer cinematicImpact(std::mt19937& rng)
     Buffer out = silence(2.409);
     addAt(out, boom(2.3, rng), 0.01);
     // An anvil-like inharmonic ring gives the hit its weight.
-    addAt(out, struck({{211, 1.4, 0.3}, {337, 1.2, 0.25}, {523, 1.0, 0.2}, {811, 0.8, 0.15}, {1243, 0.6, 0.1}},
-                      2.0, rng), 0.01);
+    addAt(out,
+          struck({{211, 1.4, 0.3}, {337, 1.2, 0.25}, {523, 1.0, 0.2}, {811, 0.8, 0.15}, {1243, 0.6, 0.1}}, 2.0, rng),
+          0.01);
     addNote(out, Instrument::Timpani, 33.0, 0.01, 0.4, 0.8f, rng);
     addRoom(out, 0.85, 0.4, 0.45f);
     endAt(out, 2.409, 0.5);

@@ -14,8 +14,8 @@ using EffectRecipe = Buffer (*)(std::mt19937& rng);
 EffectRecipe effectRecipe(int index);
 
 // Plays one note of an instrument into `out` at `atSeconds`.
-void addNote(Buffer& out, Instrument instrument, double midi, double atSeconds, double gateSeconds,
-             float velocity, std::mt19937& rng);
+void addNote(Buffer& out, Instrument instrument, double midi, double atSeconds, double gateSeconds, float velocity,
+             std::mt19937& rng);
 // Mixes `source` into `out` at `atSeconds`.
 void addAt(Buffer& out, const Buffer& source, double atSeconds, float gain = 1.0f);
 // Adds a mono reverb tail (the wet signal at `wet`) to the buffer.

@@ -24,16 +24,13 @@ void Song::add(Instrument instrument, double midi, double beat, double beats, fl
     m_notes.push_back({instrument, midi, beat, beats, velocity, pan, reverbSend});
 }
 
-void Song::addInBar(Instrument instrument, double midi, int bar, double beat, double beats, float velocity,
-                    float pan, float reverbSend)
+void Song::addInBar(Instrument instrument, double midi, int bar, double beat, double beats, float velocity, float pan,
+                    float reverbSend)
 {
     add(instrument, midi, bar * m_beatsPerBar + beat, beats, velocity, pan, reverbSend);
 }
 
-std::size_t Song::loopSamples() const
-{
-    return samplesFor(m_bars * m_beatsPerBar * secondsPerBeat());
-}
+std::size_t Song::loopSamples() const { return samplesFor(m_bars * m_beatsPerBar * secondsPerBeat()); }
 
 StereoBuffer Song::render(const Mix& mix, std::mt19937& rng) const
 {
@@ -42,8 +39,8 @@ StereoBuffer Song::render(const Mix& mix, std::mt19937& rng) const
     StereoBuffer dry{Buffer(total, 0.0f), Buffer(total, 0.0f)};
     StereoBuffer send{Buffer(total, 0.0f), Buffer(total, 0.0f)};
     for (const Note& note : m_notes) {
-        Buffer sound = renderNote(note.instrument, midiToHz(note.midi), note.beats * secondsPerBeat(),
-                                  note.velocity, rng);
+        Buffer sound =
+            renderNote(note.instrument, midiToHz(note.midi), note.beats * secondsPerBeat(), note.velocity, rng);
         const std::size_t at = samplesFor(note.beat * secondsPerBeat()) % loop;
         if (at + sound.size() > total)
             sound.resize(total - at);

@@ -14,11 +14,11 @@ public:
     struct Note {
         Instrument instrument;
         double midi;
-        double beat;        // start, in beats from the top
-        double beats;       // held length
+        double beat;  // start, in beats from the top
+        double beats; // held length
         float velocity;
-        float pan;          // -1 left .. 1 right
-        float reverbSend;   // 0..1
+        float pan;        // -1 left .. 1 right
+        float reverbSend; // 0..1
     };
 
     struct Mix {
@@ -29,8 +29,8 @@ public:
 
     Song(double bpm, int beatsPerBar, int bars);
 
-    void add(Instrument instrument, double midi, double beat, double beats, float velocity,
-             float pan = 0.0f, float reverbSend = 0.3f);
+    void add(Instrument instrument, double midi, double beat, double beats, float velocity, float pan = 0.0f,
+             float reverbSend = 0.3f);
     // A bar-relative convenience: `bar` counts from 0, `beat` within the bar.
     void addInBar(Instrument instrument, double midi, int bar, double beat, double beats, float velocity,
                   float pan = 0.0f, float reverbSend = 0.3f);

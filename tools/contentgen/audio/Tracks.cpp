@@ -29,7 +29,7 @@ std::vector<Chord> slice(const std::vector<Chord>& chords, std::size_t from, std
 // Menus, intro letter and the map: uneasy, curious, not yet frightening.
 StereoBuffer uneasyMoments(std::mt19937& rng)
 {
-    const std::vector<Chord> chords{minor(50), major(46), minor(43), sus4(45),
+    const std::vector<Chord> chords{minor(50), major(46), minor(43),       sus4(45),
                                     minor(50), major(41), add9(minor(43)), dominant7(45)};
     const Scale scale = naturalMinor(50); // the raised seventh comes from the chords on strong beats
     Song song(76.0, 4, 24);
@@ -85,8 +85,8 @@ StereoBuffer indoors(std::mt19937& rng)
                 song.addInBar(Instrument::Bell, chord.tonesIn(76, 88).front(), bar, 0, 2, 0.15f, 0.3f, 0.7f);
         }
     }
-    Phrase a = c.melody(Instrument::Flute, scale, slice(chords, 0, 4), 8, {kWaltzLong, kWaltzSteps, kWaltzDotted, kWaltzHeld},
-                        64, 79, 0.4f, 0.1f);
+    Phrase a = c.melody(Instrument::Flute, scale, slice(chords, 0, 4), 8,
+                        {kWaltzLong, kWaltzSteps, kWaltzDotted, kWaltzHeld}, 64, 79, 0.4f, 0.1f);
     c.repeat(Instrument::Flute, a, scale, slice(chords, 4, 4), 12, 0, 0.4f, 0.1f);
     Phrase b = c.melody(Instrument::Celesta, scale, slice(chords, 0, 4), 16,
                         {kWaltzSteps, kWaltzSteps, kWaltzDotted, kWaltzLong}, 69, 84, 0.3f, 0.2f);
@@ -132,7 +132,8 @@ StereoBuffer outdoors(std::mt19937& rng)
 // Under the moat: slow, dark and muffled, with bubbles rising past.
 StereoBuffer underwater(std::mt19937& rng)
 {
-    const std::vector<Chord> chords{add9(minor(48)), Chord{44, {0, 4, 7, 11}}, minor7(41), Chord{43, {0, 4, 7, 10, 13}}};
+    const std::vector<Chord> chords{add9(minor(48)), Chord{44, {0, 4, 7, 11}}, minor7(41),
+                                    Chord{43, {0, 4, 7, 10, 13}}};
     const Scale scale = naturalMinor(48);
     Song song(54.0, 4, 16);
     Composer c(song, rng);
@@ -159,7 +160,7 @@ StereoBuffer underwater(std::mt19937& rng)
 StereoBuffer suspense(std::mt19937& rng)
 {
     const std::vector<Chord> chords{minor(47), major(48), minor(47), major(43),
-                                    minor(52), major(48), sus4(54), major(54)};
+                                    minor(52), major(48), sus4(54),  major(54)};
     Song song(100.0, 4, 32);
     Composer c(song, rng);
     for (int pass = 0; pass < 4; ++pass) {
@@ -187,11 +188,16 @@ StereoBuffer suspense(std::mt19937& rng)
 StereoBuffer composeTrack(int track, std::mt19937& rng)
 {
     switch (track) {
-    case 0: return uneasyMoments(rng);
-    case 1: return indoors(rng);
-    case 2: return outdoors(rng);
-    case 3: return underwater(rng);
-    default: return suspense(rng);
+    case 0:
+        return uneasyMoments(rng);
+    case 1:
+        return indoors(rng);
+    case 2:
+        return outdoors(rng);
+    case 3:
+        return underwater(rng);
+    default:
+        return suspense(rng);
     }
 }
 

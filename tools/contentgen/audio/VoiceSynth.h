@@ -16,8 +16,8 @@ struct VoiceSpec {
     std::array<Curve, 4> formantHz{Curve(700.0), Curve(1200.0), Curve(2500.0), Curve(3500.0)};
     std::array<double, 4> formantQ{6.0, 8.0, 10.0, 10.0};
     std::array<double, 4> formantGain{1.0, 0.7, 0.35, 0.2};
-    Curve breath = 0.05;        // share of noise in the source, 0..1
-    Curve roughness = 0.0;      // growl: period doubling and flutter, 0..1
+    Curve breath = 0.05;   // share of noise in the source, 0..1
+    Curve roughness = 0.0; // growl: period doubling and flutter, 0..1
     Curve vibratoHz = 0.0;
     Curve vibratoSemitones = 0.0;
     double jitter = 0.01;       // slow random pitch wander, fraction of the pitch

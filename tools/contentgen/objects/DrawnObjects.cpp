@@ -90,7 +90,8 @@ void drawArrow(cairo_t* cr, double w, double h)
     cairo_fill_preserve(cr);
     outline(cr, 0.8);
     for (double s : {-1.0, 1.0}) {
-        polygon(cr, {w * 0.02, y + s * h * 0.45, w * 0.2, y + s * h * 0.1, w * 0.3, y + s * h * 0.1, w * 0.14, y + s * h * 0.45});
+        polygon(cr, {w * 0.02, y + s * h * 0.45, w * 0.2, y + s * h * 0.1, w * 0.3, y + s * h * 0.1, w * 0.14,
+                     y + s * h * 0.45});
         cairo_set_source_rgb(cr, 0.75, 0.14, 0.12);
         cairo_fill(cr);
     }
@@ -168,8 +169,14 @@ void drawPeacock(cairo_t* cr, double w, double h)
     drawBird(cr, w, h, Bird{hex(0x1F4FA8), hex(0x1B6B5A), hex(0xC89A40), 0.5});
 }
 
-void drawGoose(cairo_t* cr, double w, double h) { drawBird(cr, w, h, Bird{hex(0xEDEAE2), hex(0xC9C4B8), hex(0xE88A22), 1.0}); }
-void drawRaven(cairo_t* cr, double w, double h) { drawBird(cr, w, h, Bird{hex(0x1C1C24), hex(0x2C2C3A), hex(0x3A3A40), 0.1}); }
+void drawGoose(cairo_t* cr, double w, double h)
+{
+    drawBird(cr, w, h, Bird{hex(0xEDEAE2), hex(0xC9C4B8), hex(0xE88A22), 1.0});
+}
+void drawRaven(cairo_t* cr, double w, double h)
+{
+    drawBird(cr, w, h, Bird{hex(0x1C1C24), hex(0x2C2C3A), hex(0x3A3A40), 0.1});
+}
 
 // Papers: a sheet of parchment with a few lines of writing or a drawing.
 void paper(cairo_t* cr, double w, double h, int kind)
@@ -284,14 +291,13 @@ std::vector<ObjectSpec> drawnOrdinaryObjects()
         // Page-turn click sound: UIDs 900000501-900000541.
         drawn(900000501, "Old Letter", 38, 0.8, "sb", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 0); }),
         drawn(900000502, "Treasure Map", 44, 1.3, "swc", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 1); }),
-        drawn(900000503, "Sheet Music", 42, 0.8, "m", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 2); },
-              true),
+        drawn(
+            900000503, "Sheet Music", 42, 0.8, "m", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 2); }, true),
         drawn(900000504, "Recipe Card", 36, 1.25, "k", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 3); }),
         // The object the magnifying glass never reacts to.
         drawn(uid::locket, "Silver Locket", 30, 0.8, "bx", drawLocket),
-        drawn(962000070, "Candle", 44, 0.4, "xcs", [](cairo_t* cr, double w, double h) {
-            drawCandle(cr, w / 2, 2, h - 2);
-        }),
+        drawn(962000070, "Candle", 44, 0.4, "xcs",
+              [](cairo_t* cr, double w, double h) { drawCandle(cr, w / 2, 2, h - 2); }),
     };
 }
 

@@ -410,7 +410,8 @@ std::vector<FixedSprite> build()
     for (int i = 0; i < 9; ++i)
         add(uid::firstShard + static_cast<std::uint32_t>(i), "Mirror Shard", 46, 46, 1,
             [i](cairo_t* cr, int) { drawShard(cr, 23, 23, 44, i, 0.5); });
-    add(uid::silverpane, "Silverpane", kMirrorW, kMirrorH, 1, [](cairo_t* cr, int) { silverpane(cr, kMirrorW, kMirrorH); });
+    add(uid::silverpane, "Silverpane", kMirrorW, kMirrorH, 1,
+        [](cairo_t* cr, int) { silverpane(cr, kMirrorW, kMirrorH); });
     add(uid::cabinet, "Cabinet", 240, 280, 3, [](cairo_t* cr, int f) { cabinet(cr, f, 240, 280); });
     add(uid::keyPlate, "Keyholes", 96, 44, 1, [](cairo_t* cr, int) { keyPlate(cr, 96, 44); });
     add(uid::scrollShelf, "Scroll Shelf", 250, 40, 1, [](cairo_t* cr, int) { scrollShelf(cr, 250, 40); });

@@ -46,8 +46,8 @@ struct ObjectSpec {
 struct RenderedObject {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
-    int opaquePixels = 0;       // pixels with alpha >= 128
-    std::string error;          // set when rendering failed
+    int opaquePixels = 0; // pixels with alpha >= 128
+    std::string error;    // set when rendering failed
 };
 
 // The ordinary hidden objects, in a fixed order.
@@ -100,7 +100,7 @@ struct FixedSprite {
     std::string name;
     int width = 0, height = 0, frames = 1;
     bool raw24 = false;
-    bool animates = false;      // animation starts by itself (the bat)
+    bool animates = false; // animation starts by itself (the bat)
     int msPerFrame = 100;
     std::function<void(cairo_t*, int frame)> draw; // draws one frame at (0, 0)
 };

@@ -47,7 +47,8 @@ std::vector<std::uint32_t> dropShadow(const RenderedObject& r)
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x) {
             const int sx = x - 2, sy = y - 3;
-            const std::uint32_t a = (sx < 0 || sy < 0) ? 0 : r.pixels[static_cast<std::size_t>(sy) * r.width + sx] >> 24;
+            const std::uint32_t a =
+                (sx < 0 || sy < 0) ? 0 : r.pixels[static_cast<std::size_t>(sy) * r.width + sx] >> 24;
             const std::uint32_t v = a * 110 / 255;
             d[y * s + x] = (v << 24) | ((v * 8 / 255) << 16) | ((v * 5 / 255) << 8) | (v * 2 / 255);
         }
@@ -95,8 +96,9 @@ bool writeFixed(Generator& gen, const FixedSprite& s, std::string& error)
 void addObjectJobs(std::vector<ContentJob>& jobs)
 {
     for (const ObjectSpec& entryDef : ordinaryObjects())
-        jobs.push_back(ContentJob{"object " + entryDef.name,
-                                  [&entryDef](Generator& gen, std::string& error) { return writeOrdinary(gen, entryDef, error); }});
+        jobs.push_back(ContentJob{"object " + entryDef.name, [&entryDef](Generator& gen, std::string& error) {
+                                      return writeOrdinary(gen, entryDef, error);
+                                  }});
     for (const FixedSprite& s : fixedSprites())
         jobs.push_back(ContentJob{"object " + uidText(s.uid) + " " + s.name,
                                   [&s](Generator& gen, std::string& error) { return writeFixed(gen, s, error); }});
@@ -130,7 +132,8 @@ bool writeObjectSheet(const std::filesystem::path& file, std::string& error)
                 for (int x = 0; x < r.width; ++x) {
                     const std::uint32_t p = r.pixels[static_cast<std::size_t>(y) * r.width + x], a = p >> 24;
                     auto pm = [a](std::uint32_t v) { return v * a / 255; };
-                    d[y * c.stride() + x] = (a << 24) | (pm((p >> 16) & 0xFF) << 16) | (pm((p >> 8) & 0xFF) << 8) | pm(p & 0xFF);
+                    d[y * c.stride() + x] =
+                        (a << 24) | (pm((p >> 16) & 0xFF) << 16) | (pm((p >> 8) & 0xFF) << 8) | pm(p & 0xFF);
                 }
             c.markDirty();
             const double scale = std::min(1.0, std::min(110.0 / r.width, 90.0 / r.height));

@@ -93,7 +93,8 @@ void sceneLight(pic::Canvas& c)
                 const double v = ((p >> shift) & 0xFF) * light * tone * rim;
                 return static_cast<std::uint32_t>(std::clamp(v, 0.0, static_cast<double>(pa)));
             };
-            d[y * s + x] = (static_cast<std::uint32_t>(pa) << 24) | (ch(16, 1.0) << 16) | (ch(8, 0.96) << 8) | ch(0, 0.86);
+            d[y * s + x] =
+                (static_cast<std::uint32_t>(pa) << 24) | (ch(16, 1.0) << 16) | (ch(8, 0.96) << 8) | ch(0, 0.86);
         }
     }
     c.markDirty();
@@ -156,8 +157,10 @@ RenderedObject renderSvg(const ObjectSpec& entryDef)
 RenderedObject renderDrawn(const ObjectSpec& entryDef)
 {
     const double aspect = entryDef.aspect > 0 ? entryDef.aspect : 1.0;
-    const int w = aspect >= 1 ? entryDef.longSide : std::max(4, static_cast<int>(std::lround(entryDef.longSide * aspect)));
-    const int h = aspect >= 1 ? std::max(4, static_cast<int>(std::lround(entryDef.longSide / aspect))) : entryDef.longSide;
+    const int w =
+        aspect >= 1 ? entryDef.longSide : std::max(4, static_cast<int>(std::lround(entryDef.longSide * aspect)));
+    const int h =
+        aspect >= 1 ? std::max(4, static_cast<int>(std::lround(entryDef.longSide / aspect))) : entryDef.longSide;
     pic::Canvas c(w, h);
     entryDef.draw(c.cr(), w, h);
     return fromCanvas(c);
@@ -200,7 +203,8 @@ const ObjectSpec* findOrdinaryObject(std::uint32_t id)
 const RenderedObject& renderedObject(const ObjectSpec& entryDef)
 {
     Slot& slot = slotFor(entryDef.uid);
-    std::call_once(slot.once, [&] { slot.result = entryDef.svg.empty() ? renderDrawn(entryDef) : renderSvg(entryDef); });
+    std::call_once(slot.once,
+                   [&] { slot.result = entryDef.svg.empty() ? renderDrawn(entryDef) : renderSvg(entryDef); });
     return slot.result;
 }
 

@@ -12,7 +12,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-enum class Look { Red, Locked, Wood };
+enum class Look {
+    Red,
+    Locked,
+    Wood
+};
 
 // A rounded red plate with a gold moulding and the label in the interface face.
 void paintButton(cairo_t* cr, int w, int h, const std::string& label, Look look, double labelShiftX = 0)
@@ -30,7 +34,8 @@ void paintButton(cairo_t* cr, int w, int h, const std::string& label, Look look,
     // Soft sheen over the upper half.
     {
         Saved saved(cr);
-        fillRounded(cr, rim + 1, rim + 1, w - 2 * rim - 2, (h - 2 * rim) * 0.48, std::max(0.0, r - rim), hex(0xFFFFFF, look == Look::Locked ? 0.18 : 0.26), hex(0xFFFFFF, 0.02));
+        fillRounded(cr, rim + 1, rim + 1, w - 2 * rim - 2, (h - 2 * rim) * 0.48, std::max(0.0, r - rim),
+                    hex(0xFFFFFF, look == Look::Locked ? 0.18 : 0.26), hex(0xFFFFFF, 0.02));
     }
     // Inner shadow along the bottom.
     {
@@ -142,7 +147,8 @@ void addJournalButtons(std::vector<ContentJob>& jobs)
     addJob(jobs, "0000_048h.hli", [](Generator& gen, std::string& error) {
         const int w = 84, h = 44;
         Canvas c(w, h);
-        softShadow(c, [](cairo_t* cr) { roundedRect(cr, 14, 4, 58, 38, 4); }, 2, 2, 2, hex(0, 0.7));
+        softShadow(
+            c, [](cairo_t* cr) { roundedRect(cr, 14, 4, 58, 38, 4); }, 2, 2, 2, hex(0, 0.7));
         drawBook(c.cr(), 12, 1, 62, 42);
         return saveButton(gen, "0000_048h.hli", c, 1, spriteSettings("Journal"), error);
     });

@@ -6,8 +6,7 @@
 namespace contentgen::pic {
 
 Canvas::Canvas(int width, int height)
-    : m_width(width), m_height(height),
-      m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+    : m_width(width), m_height(height), m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       m_cr(cairo_create(m_surface))
 {
     cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_BEST);
@@ -16,8 +15,7 @@ Canvas::Canvas(int width, int height)
 Canvas::Canvas(Canvas&& other) noexcept
     : m_width(other.m_width), m_height(other.m_height), m_surface(std::exchange(other.m_surface, nullptr)),
       m_cr(std::exchange(other.m_cr, nullptr))
-{
-}
+{}
 
 Canvas::~Canvas()
 {

@@ -21,7 +21,8 @@ void paintOpenBook(Canvas& c, std::uint32_t seed)
     glow(cr, 120, 60, 420, hex(0xFFB050, 0.22));
     vignette(cr, 800, 600, 0.55);
     // Leather cover peeking out around the pages.
-    softShadow(c, [](cairo_t* s) { roundedRect(s, 92, 38, 616, 502, 14); }, 6, 10, 10, hex(0, 0.8));
+    softShadow(
+        c, [](cairo_t* s) { roundedRect(s, 92, 38, 616, 502, 14); }, 6, 10, 10, hex(0, 0.8));
     roundedRect(cr, 92, 38, 616, 502, 14);
     setGradient(cr, 92, 38, 708, 540, hex(0x7A1A1E), hex(0x3A080B));
     cairo_fill(cr);
@@ -33,8 +34,7 @@ void paintOpenBook(Canvas& c, std::uint32_t seed)
     for (int side = 0; side < 2; ++side) {
         const double x = side == 0 ? 112 : 400, w = 288;
         Canvas page(static_cast<int>(w), 474);
-        parchmentFill(page, 0, 0, static_cast<int>(w), 474, seed + 1 + static_cast<std::uint32_t>(side),
-                      hex(0xF1E4C4));
+        parchmentFill(page, 0, 0, static_cast<int>(w), 474, seed + 1 + static_cast<std::uint32_t>(side), hex(0xF1E4C4));
         for (int layer = 3; layer >= 1; --layer) {
             roundedRect(cr, x + (side == 0 ? -layer * 2 : 0), 50 + layer * 2, w + layer * 2, 474, 4);
             cairo_set_source_rgb(cr, 0.86 - layer * 0.06, 0.8 - layer * 0.06, 0.66 - layer * 0.06);
@@ -95,7 +95,8 @@ void addTelegram(std::vector<ContentJob>& jobs)
         woodFill(c, 0, 0, 800, 600, hex(0x3E2210), 6301);
         cairo_t* cr = c.cr();
         vignette(cr, 800, 600, 0.6);
-        softShadow(c, [](cairo_t* s) { cairo_rectangle(s, 18, 22, 764, 556); }, 5, 7, 8, hex(0, 0.75));
+        softShadow(
+            c, [](cairo_t* s) { cairo_rectangle(s, 18, 22, 764, 556); }, 5, 7, 8, hex(0, 0.75));
         Canvas paper(764, 556);
         parchmentFill(paper, 0, 0, 764, 556, 6302, hex(0xF0E2B8));
         c.paint(paper, 18, 22);

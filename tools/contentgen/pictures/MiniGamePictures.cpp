@@ -44,7 +44,8 @@ void addBackgrounds(std::vector<ContentJob>& jobs)
         hallBackdrop(c, 2404);
         cairo_t* cr = c.cr();
         screenTitle(cr, 400, 52, "The Mirror Puzzle", 38);
-        softShadow(c, [](cairo_t* s) { cairo_rectangle(s, 170, 70, 460, 460); }, 6, 8, 8, hex(0, 0.85));
+        softShadow(
+            c, [](cairo_t* s) { cairo_rectangle(s, 170, 70, 460, 460); }, 6, 8, 8, hex(0, 0.85));
         cairo_rectangle(cr, 176, 76, 448, 448);
         cairo_set_line_width(cr, 24);
         setGold(cr, 170, 70, 400, 530);
@@ -69,7 +70,8 @@ void addBackgrounds(std::vector<ContentJob>& jobs)
         TextStyle hint{Font::Interface, 15, hex(0xF0DEC0)};
         hint.shadow = hex(0, 0.9);
         drawText(cr, hint, 400, 96, "Turn the mirrors to lead the light to the painting's frame", Align::Centre);
-        softShadow(c, [](cairo_t* s) { cairo_rectangle(s, 28, 148, 504, 424); }, 5, 7, 7, hex(0, 0.85));
+        softShadow(
+            c, [](cairo_t* s) { cairo_rectangle(s, 28, 148, 504, 424); }, 5, 7, 7, hex(0, 0.85));
         woodFill(c, 28, 148, 504, 424, hex(0x3A2414), 3409);
         cairo_rectangle(cr, 40, 160, 480, 400);
         cairo_set_source_rgb(cr, 0.1, 0.06, 0.04);
@@ -199,8 +201,8 @@ void paintGridPicture(Canvas& c, int index)
 
 void addGridPictures(std::vector<ContentJob>& jobs)
 {
-    static const char* const kFiles[9] = {"9999_340a_bkgd.jpg", "9999_354_bkgd.jpg", "9999_359_bkgd.jpg",
-                                          "7809655_bkgd.jpg",   "9957347_bkgd.jpg",  "9999_350_bkgd.jpg",
+    static const char* const kFiles[9] = {"9999_340a_bkgd.jpg", "9999_354_bkgd.jpg",  "9999_359_bkgd.jpg",
+                                          "7809655_bkgd.jpg",   "9957347_bkgd.jpg",   "9999_350_bkgd.jpg",
                                           "34767929_bkgd.jpg",  "9999_355a_bkgd.jpg", "25277633_bkgd.jpg"};
     for (int i = 0; i < 9; ++i) {
         addJob(jobs, kFiles[i], [i](Generator& gen, std::string& error) {
@@ -246,7 +248,8 @@ void addPieces(std::vector<ContentJob>& jobs)
     });
     addJob(jobs, "tile drop shadow", [](Generator& gen, std::string& error) {
         Canvas c(94, 94);
-        softShadow(c, [](cairo_t* cr) { cairo_rectangle(cr, 9, 9, 80, 80); }, 3, 3, 3, hex(0, 0.75));
+        softShadow(
+            c, [](cairo_t* cr) { cairo_rectangle(cr, 9, 9, 80, 80); }, 3, 3, 3, hex(0, 0.75));
         return saveSprite(gen, piecePath("0000_034b_PuzzlePieceDropShadow.hli"), c, 1, spriteSettings(), error);
     });
     addJob(jobs, "tile bevel", [](Generator& gen, std::string& error) {

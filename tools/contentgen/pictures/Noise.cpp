@@ -6,7 +6,8 @@ namespace contentgen::pic {
 
 double Noise::hash(int x, int y) const
 {
-    std::uint32_t h = m_seed ^ (static_cast<std::uint32_t>(x) * 0x8DA6B343u) ^ (static_cast<std::uint32_t>(y) * 0xD8163841u);
+    std::uint32_t h =
+        m_seed ^ (static_cast<std::uint32_t>(x) * 0x8DA6B343u) ^ (static_cast<std::uint32_t>(y) * 0xD8163841u);
     h ^= h >> 13;
     h *= 0x5BD1E995u;
     h ^= h >> 15;

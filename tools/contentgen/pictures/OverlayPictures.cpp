@@ -19,7 +19,8 @@ std::string overlayPath(const char* file) { return std::string(kOverlayFolder) +
 void shadowedPanel(Canvas& c, double margin, double r, double rim)
 {
     const double w = c.width() - 2 * margin, h = c.height() - 2 * margin;
-    softShadow(c, [&](cairo_t* cr) { roundedRect(cr, margin, margin, w, h, r); }, 3, 4, 4, hex(0, 0.75));
+    softShadow(
+        c, [&](cairo_t* cr) { roundedRect(cr, margin, margin, w, h, r); }, 3, 4, 4, hex(0, 0.75));
     ornatePanel(c.cr(), margin, margin, w, h, r, rim);
 }
 
@@ -84,7 +85,8 @@ void fullScreenPanel(Canvas& c, double x, double y, double w, double h, std::uin
     cairo_t* cr = c.cr();
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
     cairo_paint(cr);
-    softShadow(c, [&](cairo_t* s) { roundedRect(s, x, y, w, h, 16); }, 6, 8, 8, hex(0, 0.8));
+    softShadow(
+        c, [&](cairo_t* s) { roundedRect(s, x, y, w, h, 16); }, 6, 8, 8, hex(0, 0.8));
     ornatePanel(cr, x, y, w, h, 16, 6);
 }
 
@@ -165,7 +167,8 @@ void addShardBoxPanels(std::vector<ContentJob>& jobs)
             drawShardBox(art.cr(), w * 0.5 - 90, h * 0.5 - 80, 180, 160, false, 0);
             paper.paint(art, -6, -6, 1.0, 0.16);
         }
-        softShadow(c, [&](cairo_t* cr) { roundedRect(cr, 6, 6, w - 12, h - 12, 12); }, 3, 4, 4, hex(0, 0.6));
+        softShadow(
+            c, [&](cairo_t* cr) { roundedRect(cr, 6, 6, w - 12, h - 12, 12); }, 3, 4, 4, hex(0, 0.6));
         cairo_t* cr = c.cr();
         {
             Saved saved(cr);
@@ -258,8 +261,8 @@ void paintGoldBar(Canvas& c, bool vertical)
     const struct {
         double at;
         Rgb c;
-    } stops[] = {{0, hex(0x3A2406, 0)},  {0.08, hex(0x5A3A0C)}, {0.28, hex(0xF9E6A0)}, {0.45, hex(0xD4A447)},
-                 {0.7, hex(0x8E6018)}, {0.88, hex(0xC49040)}, {1, hex(0x3A2406, 0)}};
+    } stops[] = {{0, hex(0x3A2406, 0)}, {0.08, hex(0x5A3A0C)}, {0.28, hex(0xF9E6A0)}, {0.45, hex(0xD4A447)},
+                 {0.7, hex(0x8E6018)},  {0.88, hex(0xC49040)}, {1, hex(0x3A2406, 0)}};
     for (const auto& s : stops)
         cairo_pattern_add_color_stop_rgba(p, s.at, s.c.r, s.c.g, s.c.b, s.c.a);
     cairo_set_source(cr, p);

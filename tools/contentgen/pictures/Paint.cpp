@@ -108,7 +108,8 @@ void setGold(cairo_t* cr, double x0, double y0, double x1, double y1)
 
 void setSilver(cairo_t* cr, double x0, double y0, double x1, double y1)
 {
-    setStops(cr, x0, y0, x1, y1, {{0.0, 0x8896A8}, {0.3, 0xF4F8FF}, {0.5, 0xB9C6D6}, {0.75, 0x6E7C90}, {1.0, 0xDDE6F0}});
+    setStops(cr, x0, y0, x1, y1,
+             {{0.0, 0x8896A8}, {0.3, 0xF4F8FF}, {0.5, 0xB9C6D6}, {0.75, 0x6E7C90}, {1.0, 0xDDE6F0}});
 }
 
 void goldRim(cairo_t* cr, double x, double y, double w, double h, double r, double width)
@@ -123,8 +124,7 @@ void goldRim(cairo_t* cr, double x, double y, double w, double h, double r, doub
     setGold(cr, x, y, x + w * 0.35, y + h);
     cairo_stroke(cr);
     // Bright inner edge catches the light from the upper left.
-    roundedRect(cr, x + width - 0.5, y + width - 0.5, w - 2 * width + 1, h - 2 * width + 1,
-                std::max(0.0, r - width));
+    roundedRect(cr, x + width - 0.5, y + width - 0.5, w - 2 * width + 1, h - 2 * width + 1, std::max(0.0, r - width));
     cairo_set_line_width(cr, 1);
     setGradient(cr, x, y, x + w, y + h, hex(0xFFF4C0, 0.9), hex(0x5A3A0A, 0.6));
     cairo_stroke(cr);
@@ -134,8 +134,8 @@ void redPanel(cairo_t* cr, double x, double y, double w, double h, double r)
 {
     Saved saved(cr);
     roundedRect(cr, x, y, w, h, r);
-    cairo_pattern_t* p = cairo_pattern_create_radial(x + w * 0.5, y + h * 0.38, 0, x + w * 0.5, y + h * 0.5,
-                                                     std::max(w, h) * 0.75);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(x + w * 0.5, y + h * 0.38, 0, x + w * 0.5, y + h * 0.5, std::max(w, h) * 0.75);
     const Rgb c0 = palette::panelRed.scaled(0.95), c1 = palette::wine, c2 = palette::deepRed;
     cairo_pattern_add_color_stop_rgb(p, 0, c0.r, c0.g, c0.b);
     cairo_pattern_add_color_stop_rgb(p, 0.55, c1.r, c1.g, c1.b);

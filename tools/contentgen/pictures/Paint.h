@@ -12,7 +12,7 @@
 namespace contentgen::pic {
 
 namespace palette {
-inline constexpr Rgb panelRed = hex(0xA12323);   // the game's own overlay fill colour
+inline constexpr Rgb panelRed = hex(0xA12323); // the game's own overlay fill colour
 inline constexpr Rgb deepRed = hex(0x4E0D10);
 inline constexpr Rgb wine = hex(0x6E1518);
 inline constexpr Rgb gold = hex(0xD3A547);
@@ -22,7 +22,7 @@ inline constexpr Rgb wood = hex(0x5A3419);
 inline constexpr Rgb woodDark = hex(0x2A170B);
 inline constexpr Rgb stone = hex(0x5D5650);
 inline constexpr Rgb parchment = hex(0xEBDBB4);
-inline constexpr Rgb ink = hex(0xA02222);         // the journal's dark red text
+inline constexpr Rgb ink = hex(0xA02222); // the journal's dark red text
 inline constexpr Rgb brownInk = hex(0x5D3F2B);
 inline constexpr Rgb cream = hex(0xF3E4C8);
 inline constexpr Rgb silver = hex(0xD7E0EA);
@@ -66,8 +66,7 @@ void vignette(cairo_t* cr, double w, double h, double strength);
 // Per-pixel textures that replace the rectangle's pixels (opaque).
 void woodFill(Canvas& c, int x, int y, int w, int h, const Rgb& base, std::uint32_t seed, bool vertical = false);
 void stoneFill(Canvas& c, int x, int y, int w, int h, std::uint32_t seed, const Rgb& base = palette::stone);
-void parchmentFill(Canvas& c, int x, int y, int w, int h, std::uint32_t seed,
-                   const Rgb& base = palette::parchment);
+void parchmentFill(Canvas& c, int x, int y, int w, int h, std::uint32_t seed, const Rgb& base = palette::parchment);
 // Subtle film grain over whatever is there (keeps alpha).
 void grain(Canvas& c, std::uint32_t seed, double amount);
 

@@ -29,8 +29,10 @@ constexpr int kBoxY[9] = {513, 508, 509, 510, 515, 505, 513, 512, 511};
 constexpr int kBoxW = 19, kBoxH = 24;
 constexpr int kFrameTop = 495;
 
-const FrameLayout kNormal{"0000_044f.hli", {28, 178, 328, 478}, {26, 58, 79, 104, 464, 496, 522, 547, 576}, 193, 340, 625};
-const FrameLayout kMirrored{"0000_044g.hli", {194, 344, 494, 644}, {192, 222, 243, 264, 292, 658, 683, 715, 742}, 378, 525, 75};
+const FrameLayout kNormal{
+    "0000_044f.hli", {28, 178, 328, 478}, {26, 58, 79, 104, 464, 496, 522, 547, 576}, 193, 340, 625};
+const FrameLayout kMirrored{
+    "0000_044g.hli", {194, 344, 494, 644}, {192, 222, 243, 264, 292, 658, 683, 715, 742}, 378, 525, 75};
 
 void plate(cairo_t* cr, double x, double y, double w, double h)
 {
@@ -269,7 +271,9 @@ void addPointers(std::vector<ContentJob>& jobs)
     addJob(jobs, "purple pointer", [](Generator& gen, std::string& error) {
         Canvas c(32, 32);
         cairo_t* cr = c.cr();
-        auto outline = [](cairo_t* o) { polygon(o, {0.5, 0.5, 0.5, 24, 6.5, 18.5, 11, 28.5, 15.5, 26.5, 11, 16.8, 19, 16.8}); };
+        auto outline = [](cairo_t* o) {
+            polygon(o, {0.5, 0.5, 0.5, 24, 6.5, 18.5, 11, 28.5, 15.5, 26.5, 11, 16.8, 19, 16.8});
+        };
         softShadow(c, outline, 2, 2, 1, hex(0, 0.5));
         outline(cr);
         setGradient(cr, 0, 0, 14, 24, hex(0xC89AF0), hex(0x4A1280));

@@ -15,8 +15,20 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-enum class Hair { LongWavy, Updo, Short, MaidCap, BoyCap, Headscarf, Balding };
-enum class Kind { Person, Dog, Cat };
+enum class Hair {
+    LongWavy,
+    Updo,
+    Short,
+    MaidCap,
+    BoyCap,
+    Headscarf,
+    Balding
+};
+enum class Kind {
+    Person,
+    Dog,
+    Cat
+};
 
 struct Sitter {
     const char* file; // text form of the picture UID
@@ -29,22 +41,22 @@ struct Sitter {
 const Sitter kSitters[9] = {
     {"4444_104c", Kind::Person, hex(0x3A5A4A), hex(0xF0C8A8), hex(0xA0481E), hex(0x2E6A54), hex(0xF3E4C8),
      Hair::LongWavy, false, false, false, false, false, true},
-    {"7777_002b", Kind::Dog, hex(0x5A4A3A), hex(0xC88A4A), hex(0x6A3A1A), hex(0x8A1A1E), palette::gold,
-     Hair::Short, false, false, false, false, false, false},
-    {"4444_107c", Kind::Person, hex(0x4A2A4A), hex(0xEEC6A8), hex(0xC8C4C0), hex(0x5A1A5A), hex(0xE8D8F0),
-     Hair::Updo, false, false, true, true, false, true},
-    {"4444_108b", Kind::Person, hex(0x2A3A5A), hex(0xE2B08E), hex(0x5A5450), hex(0x7A1418), hex(0xE8C860),
-     Hair::Short, true, true, false, false, false, false},
+    {"7777_002b", Kind::Dog, hex(0x5A4A3A), hex(0xC88A4A), hex(0x6A3A1A), hex(0x8A1A1E), palette::gold, Hair::Short,
+     false, false, false, false, false, false},
+    {"4444_107c", Kind::Person, hex(0x4A2A4A), hex(0xEEC6A8), hex(0xC8C4C0), hex(0x5A1A5A), hex(0xE8D8F0), Hair::Updo,
+     false, false, true, true, false, true},
+    {"4444_108b", Kind::Person, hex(0x2A3A5A), hex(0xE2B08E), hex(0x5A5450), hex(0x7A1418), hex(0xE8C860), Hair::Short,
+     true, true, false, false, false, false},
     {"4444_111a", Kind::Person, hex(0x5A503A), hex(0xF0C8A8), hex(0x6A3A1E), hex(0x3A3A44), hex(0xFFFFFF),
      Hair::MaidCap, false, false, false, false, false, false},
-    {"4444_106f", Kind::Person, hex(0x4A5A3A), hex(0xF2CCA8), hex(0xD09A48), hex(0x6A4A2A), hex(0xC8A060),
-     Hair::BoyCap, false, false, false, false, false, false},
+    {"4444_106f", Kind::Person, hex(0x4A5A3A), hex(0xF2CCA8), hex(0xD09A48), hex(0x6A4A2A), hex(0xC8A060), Hair::BoyCap,
+     false, false, false, false, false, false},
     {"4444_112c", Kind::Person, hex(0x5A2A1A), hex(0xC8946A), hex(0x1E1410), hex(0xA02A2A), hex(0xE8B020),
      Hair::Headscarf, false, false, false, true, false, true},
     {"4444_110b", Kind::Person, hex(0x2A2A30), hex(0xE8BC9A), hex(0x8A8480), hex(0x16161C), hex(0xF4F4F4),
      Hair::Balding, false, false, false, false, true, false},
-    {"7777_001e", Kind::Cat, hex(0x3A4A5A), hex(0x1C1A22), hex(0x2A2830), hex(0x8A1A1E), hex(0x9ACD32),
-     Hair::Short, false, false, false, false, false, false},
+    {"7777_001e", Kind::Cat, hex(0x3A4A5A), hex(0x1C1A22), hex(0x2A2830), hex(0x8A1A1E), hex(0x9ACD32), Hair::Short,
+     false, false, false, false, false, false},
 };
 
 void eyes(cairo_t* cr, double cx, double y, double gap, double r, const Rgb& iris)
@@ -461,7 +473,8 @@ void paintPortrait(Canvas& c, const Sitter& s, std::uint32_t seed)
         const double x0 = w * n.hash(i, 1), y0 = h * n.hash(i, 2);
         const double len = w * (0.2 + 0.3 * n.hash(i, 3)), ang = -0.6 + 0.5 * n.hash(i, 4);
         cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, x0 + len * 0.3, y0 - 8, x0 + len * 0.7, y0 + 8, x0 + len * std::cos(ang), y0 + len * std::sin(ang));
+        cairo_curve_to(cr, x0 + len * 0.3, y0 - 8, x0 + len * 0.7, y0 + 8, x0 + len * std::cos(ang),
+                       y0 + len * std::sin(ang));
         const bool light = n.hash(i, 5) > 0.5;
         cairo_set_source_rgba(cr, light ? 1 : 0, light ? 0.95 : 0, light ? 0.85 : 0, 0.05);
         cairo_set_line_width(cr, w * (0.05 + 0.06 * n.hash(i, 6)));
@@ -503,8 +516,8 @@ void addPortraitJobs(std::vector<ContentJob>& jobs)
     for (int i = 0; i < 9; ++i) {
         for (bool medium : {false, true}) {
             const Sitter& s = kSitters[i];
-            const std::string path = std::string("images\\backgrounds\\screenOverlayBg\\") + s.file +
-                                     (medium ? "_(med).png" : ".png");
+            const std::string path =
+                std::string("images\\backgrounds\\screenOverlayBg\\") + s.file + (medium ? "_(med).png" : ".png");
             addJob(jobs, path, [&s, i, medium, path](Generator& gen, std::string& error) {
                 Canvas c(medium ? 240 : 300, medium ? 320 : 420);
                 paintPortrait(c, s, static_cast<std::uint32_t>(1040 + i));

@@ -14,11 +14,41 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-enum class Setting { Indoors, Outdoors, Underwater, Sealed, Silverpane };
+enum class Setting {
+    Indoors,
+    Outdoors,
+    Underwater,
+    Sealed,
+    Silverpane
+};
 
 // What stands in the foreground of a location's little painting.
-enum class Motif { None, Sofa, Harp, Trunk, Stairs, Hay, Swords, Pot, Books, Arch, Bed, Wardrobe, Crystal, Crib,
-                   Barrels, Bars, Flasks, Table, Hedges, Well, Forest, Battlements, Glasshouse, Road };
+enum class Motif {
+    None,
+    Sofa,
+    Harp,
+    Trunk,
+    Stairs,
+    Hay,
+    Swords,
+    Pot,
+    Books,
+    Arch,
+    Bed,
+    Wardrobe,
+    Crystal,
+    Crib,
+    Barrels,
+    Bars,
+    Flasks,
+    Table,
+    Hedges,
+    Well,
+    Forest,
+    Battlements,
+    Glasshouse,
+    Road
+};
 
 struct MapRow {
     const char* name;
@@ -29,21 +59,36 @@ struct MapRow {
 
 // The 30 rows of the map table, in order.
 const MapRow kMap[30] = {
-    {"Main Gate", Setting::Outdoors, 99, 37, Motif::Road},          {"Drawing Room", Setting::Indoors, 249, 43, Motif::Sofa},
-    {"Music Room", Setting::Indoors, 374, 46, Motif::Harp},         {"Attic", Setting::Indoors, 521, 39, Motif::Trunk},
-    {"Staircase", Setting::Indoors, 662, 32, Motif::Stairs},          {"Stables", Setting::Indoors, 98, 175, Motif::Hay},
-    {"Armory", Setting::Indoors, 244, 182, Motif::Swords},            {"Kitchen", Setting::Indoors, 381, 183, Motif::Pot},
-    {"Garden Walk", Setting::Outdoors, 512, 182, Motif::Hedges},      {"Study Fireplace", Setting::Indoors, 644, 173, Motif::Books},
-    {"Tower Base", Setting::Indoors, 93, 321, Motif::Arch},         {"Bedchamber", Setting::Indoors, 241, 328, Motif::Bed},
-    {"Dressing Room", Setting::Indoors, 384, 323, Motif::Wardrobe},     {"Guest Room", Setting::Indoors, 517, 327, Motif::Bed},
-    {"Sealed Gallery", Setting::Sealed, 663, 322, Motif::None},     {"Moat Underwater", Setting::Underwater, 808, 29, Motif::None},
-    {"Gypsy Wagon", Setting::Indoors, 944, 38, Motif::Crystal},        {"Castle Approach", Setting::Outdoors, 1081, 34, Motif::Road},
-    {"Nursery", Setting::Indoors, 1212, 33, Motif::Crib},           {"Courtyard", Setting::Outdoors, 1352, 37, Motif::Well},
-    {"Wine Cellar", Setting::Indoors, 819, 175, Motif::Barrels},       {"Deep Forest", Setting::Outdoors, 952, 177, Motif::Forest},
-    {"Dungeon Entrance", Setting::Indoors, 1076, 181, Motif::Arch}, {"Dungeon Cell", Setting::Indoors, 1212, 184, Motif::Bars},
-    {"Tower Battlements", Setting::Outdoors, 1352, 169, Motif::Battlements}, {"Sealed Stair", Setting::Sealed, 788, 329, Motif::None},
-    {"Alchemist's Lair", Setting::Indoors, 942, 331, Motif::Flasks},  {"Conservatory", Setting::Outdoors, 1076, 331, Motif::Glasshouse},
-    {"Dining Hall", Setting::Indoors, 1215, 325, Motif::Table},      {"Silverpane Room", Setting::Silverpane, 1353, 320, Motif::None},
+    {"Main Gate", Setting::Outdoors, 99, 37, Motif::Road},
+    {"Drawing Room", Setting::Indoors, 249, 43, Motif::Sofa},
+    {"Music Room", Setting::Indoors, 374, 46, Motif::Harp},
+    {"Attic", Setting::Indoors, 521, 39, Motif::Trunk},
+    {"Staircase", Setting::Indoors, 662, 32, Motif::Stairs},
+    {"Stables", Setting::Indoors, 98, 175, Motif::Hay},
+    {"Armory", Setting::Indoors, 244, 182, Motif::Swords},
+    {"Kitchen", Setting::Indoors, 381, 183, Motif::Pot},
+    {"Garden Walk", Setting::Outdoors, 512, 182, Motif::Hedges},
+    {"Study Fireplace", Setting::Indoors, 644, 173, Motif::Books},
+    {"Tower Base", Setting::Indoors, 93, 321, Motif::Arch},
+    {"Bedchamber", Setting::Indoors, 241, 328, Motif::Bed},
+    {"Dressing Room", Setting::Indoors, 384, 323, Motif::Wardrobe},
+    {"Guest Room", Setting::Indoors, 517, 327, Motif::Bed},
+    {"Sealed Gallery", Setting::Sealed, 663, 322, Motif::None},
+    {"Moat Underwater", Setting::Underwater, 808, 29, Motif::None},
+    {"Gypsy Wagon", Setting::Indoors, 944, 38, Motif::Crystal},
+    {"Castle Approach", Setting::Outdoors, 1081, 34, Motif::Road},
+    {"Nursery", Setting::Indoors, 1212, 33, Motif::Crib},
+    {"Courtyard", Setting::Outdoors, 1352, 37, Motif::Well},
+    {"Wine Cellar", Setting::Indoors, 819, 175, Motif::Barrels},
+    {"Deep Forest", Setting::Outdoors, 952, 177, Motif::Forest},
+    {"Dungeon Entrance", Setting::Indoors, 1076, 181, Motif::Arch},
+    {"Dungeon Cell", Setting::Indoors, 1212, 184, Motif::Bars},
+    {"Tower Battlements", Setting::Outdoors, 1352, 169, Motif::Battlements},
+    {"Sealed Stair", Setting::Sealed, 788, 329, Motif::None},
+    {"Alchemist's Lair", Setting::Indoors, 942, 331, Motif::Flasks},
+    {"Conservatory", Setting::Outdoors, 1076, 331, Motif::Glasshouse},
+    {"Dining Hall", Setting::Indoors, 1215, 325, Motif::Table},
+    {"Silverpane Room", Setting::Silverpane, 1353, 320, Motif::None},
 };
 
 constexpr int kFrameW = 125, kFrameH = 100;
@@ -333,7 +378,9 @@ void paintVignette(cairo_t* cr, const MapRow& row, int index, double x, double y
             castle(cr, x + w * (0.35 + 0.3 * hue), y + h * 0.66, 0.16, static_cast<std::uint32_t>(index));
         paintMotif(cr, row.motif, x, y, w, h);
         for (int t = 0; t < 3; ++t) {
-            const double tx = x + w * (t == 0 ? 0.06 : t == 1 ? 0.94 : n.hash(index, 10)),
+            const double tx = x + w * (t == 0   ? 0.06
+                                       : t == 1 ? 0.94
+                                                : n.hash(index, 10)),
                          ty = y + h * (0.78 + 0.1 * n.hash(index, 20 + t));
             cairo_move_to(cr, tx, ty - 22);
             cairo_line_to(cr, tx + 8, ty);
@@ -474,7 +521,8 @@ void paintMap(Canvas& c)
     for (int i = 0; i < 30; ++i) {
         const MapRow& r = kMap[i];
         const double x = r.x, y = r.y;
-        softShadow(c, [&](cairo_t* s) { cairo_rectangle(s, x, y, kFrameW, kFrameH); }, 4, 5, 4, hex(0, 0.8));
+        softShadow(
+            c, [&](cairo_t* s) { cairo_rectangle(s, x, y, kFrameW, kFrameH); }, 4, 5, 4, hex(0, 0.8));
         paintVignette(cr, r, i, x + 7, y + 7, kFrameW - 14, kFrameH - 14);
         // Gilt frame.
         cairo_rectangle(cr, x + 3.5, y + 3.5, kFrameW - 7, kFrameH - 7);

@@ -216,11 +216,14 @@ void addIntroLetter(std::vector<ContentJob>& jobs)
         drawParagraph(pc, body, 56, 86, 490, 27, introLetter());
         TextStyle sign{Font::Script, 28, hex(0x3A2414)};
         drawText(pc, sign, 540, 488, "Your loving Grandfather", Align::Right);
-        softShadow(c, [](cairo_t* s) {
-            cairo_translate(s, 400, 290);
-            cairo_rotate(s, -0.012);
-            cairo_rectangle(s, -300, -280, 600, 560);
-        }, 6, 8, 8, hex(0, 0.7));
+        softShadow(
+            c,
+            [](cairo_t* s) {
+                cairo_translate(s, 400, 290);
+                cairo_rotate(s, -0.012);
+                cairo_rectangle(s, -300, -280, 600, 560);
+            },
+            6, 8, 8, hex(0, 0.7));
         {
             Saved saved(cr);
             cairo_translate(cr, 400, 290);

@@ -22,8 +22,8 @@ const std::string& gridVerse(int index)
 const std::array<std::string, 9>& portraitSubjects()
 {
     static const std::array<std::string, 9> subjects = {
-        "Marion", "Merivin, Marion's dog", "The Duchess", "The Duke", "The Maid",
-        "Jack", "The Gypsy", "The Butler", kCatName,
+        "Marion", "Merivin, Marion's dog", "The Duchess", "The Duke", "The Maid", "Jack", "The Gypsy", "The Butler",
+        kCatName,
     };
     return subjects;
 }

@@ -20,13 +20,20 @@ std::string fontPath(std::size_t font)
 {
     const std::string texGyre = "/usr/share/texmf/fonts/opentype/public/tex-gyre/";
     switch (static_cast<Font>(font)) {
-    case Font::Interface: return texGyre + "texgyreadventor-bold.otf";
-    case Font::Display: return "/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf";
-    case Font::Book: return texGyre + "texgyrepagella-regular.otf";
-    case Font::BookItalic: return texGyre + "texgyrepagella-italic.otf";
-    case Font::BookBold: return texGyre + "texgyrepagella-bold.otf";
-    case Font::Script: return texGyre + "texgyrechorus-mediumitalic.otf";
-    case Font::Typewriter: return texGyre + "texgyrecursor-bold.otf";
+    case Font::Interface:
+        return texGyre + "texgyreadventor-bold.otf";
+    case Font::Display:
+        return "/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf";
+    case Font::Book:
+        return texGyre + "texgyrepagella-regular.otf";
+    case Font::BookItalic:
+        return texGyre + "texgyrepagella-italic.otf";
+    case Font::BookBold:
+        return texGyre + "texgyrepagella-bold.otf";
+    case Font::Script:
+        return texGyre + "texgyrechorus-mediumitalic.otf";
+    case Font::Typewriter:
+        return texGyre + "texgyrecursor-bold.otf";
     }
     return {};
 }

@@ -15,9 +15,9 @@ namespace contentgen::place {
 // File bits of token 11.
 namespace bits {
 inline constexpr std::uint32_t decoration = 0x2;
-inline constexpr std::uint32_t kind20 = 0x8;   // final-room piece
-inline constexpr std::uint32_t kind40 = 0x10;  // box kind: shard box, Rose Keys
-inline constexpr std::uint32_t kind80 = 0x20;  // portrait kind
+inline constexpr std::uint32_t kind20 = 0x8;  // final-room piece
+inline constexpr std::uint32_t kind40 = 0x10; // box kind: shard box, Rose Keys
+inline constexpr std::uint32_t kind80 = 0x20; // portrait kind
 inline constexpr std::uint32_t hintMirror = 0x4000;
 inline constexpr std::uint32_t dropCircle = 0x20000;
 inline constexpr std::uint32_t stage1 = 0x40000;
@@ -37,17 +37,26 @@ struct Entry {
     std::string note;                       // written as a comment line before the entry
 };
 
-enum class Reward { None, RoseKey, Portrait, ShardBox };
-enum class SceneType { Castle, Differences, Final };
+enum class Reward {
+    None,
+    RoseKey,
+    Portrait,
+    ShardBox
+};
+enum class SceneType {
+    Castle,
+    Differences,
+    Final
+};
 
 struct ScenePlan {
     std::uint32_t uid;
-    const char* name;    // scene name (differences scenes: "differences, block b")
+    const char* name; // scene name (differences scenes: "differences, block b")
     SceneType type;
     int block;
     Reward reward;
-    const char* groups;  // object groups this scene draws from first (see HiddenObjects.h)
-    double tint[3];      // light of the scene on its objects
+    const char* groups; // object groups this scene draws from first (see HiddenObjects.h)
+    double tint[3];     // light of the scene on its objects
     bool flyingCreature;
 };
 

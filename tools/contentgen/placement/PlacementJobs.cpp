@@ -36,8 +36,9 @@ std::string flagsToken(std::uint32_t flags)
 
 std::string formatPlacementFile(const ScenePlan& plan, const std::vector<Entry>& entries)
 {
-    std::string text = "// " + std::string(plan.name) + " (scene " + std::to_string(plan.uid) +
-                       "): uid x y z scale rotation red green blue opacity flags name-start name-length [drop x y radius]\n";
+    std::string text =
+        "// " + std::string(plan.name) + " (scene " + std::to_string(plan.uid) +
+        "): uid x y z scale rotation red green blue opacity flags name-start name-length [drop x y radius]\n";
     for (const Entry& e : entries) {
         if (!e.note.empty())
             text += "// " + e.note + "\n";
@@ -56,16 +57,17 @@ void addPlacementJobs(std::vector<ContentJob>& jobs)
 {
     for (const ScenePlan& plan : scenePlans()) {
         jobs.push_back(ContentJob{"placement " + std::string(plan.name), [&plan](Generator& gen, std::string& error) {
-            std::vector<Entry> entries;
-            if (!buildScene(plan, entries, error))
-                return false;
-            const std::string text = formatPlacementFile(plan, entries);
-            const std::string path = "hlhod\\" + std::to_string(plan.uid) + ".hlhod";
-            if (!gen.writeFile(path, text, error))
-                return false;
-            // The final room is also written under its level number.
-            return plan.type != SceneType::Final || gen.writeFile("hlhod\\73.hlhod", text, error);
-        }});
+                                      std::vector<Entry> entries;
+                                      if (!buildScene(plan, entries, error))
+                                          return false;
+                                      const std::string text = formatPlacementFile(plan, entries);
+                                      const std::string path = "hlhod\\" + std::to_string(plan.uid) + ".hlhod";
+                                      if (!gen.writeFile(path, text, error))
+                                          return false;
+                                      // The final room is also written under its level number.
+                                      return plan.type != SceneType::Final ||
+                                             gen.writeFile("hlhod\\73.hlhod", text, error);
+                                  }});
     }
 }
 

@@ -13,9 +13,9 @@ namespace contentgen::place {
 
 namespace {
 
-constexpr int kW = 800, kH = 495;     // the play area above the bottom frame
-constexpr int kMinVisible = 64;       // opaque pixels every findable object keeps
-constexpr int kCastleFindables = 36;  // 18 on even and 18 on odd entries
+constexpr int kW = 800, kH = 495;    // the play area above the bottom frame
+constexpr int kMinVisible = 64;      // opaque pixels every findable object keeps
+constexpr int kCastleFindables = 36; // 18 on even and 18 on odd entries
 constexpr int kDifferences = 8;
 
 class Random {
@@ -114,10 +114,11 @@ int hiddenByCutOuts(const Footprint& f, const Layout& layout, int z)
 
 bool hangs(const std::string& name)
 {
-    static const std::set<std::string> flat{"Picture Frame", "Sunflower Picture", "Flower Picture", "Wreath", "Shield",
-                                            "Dartboard", "Sword", "Longsword", "Crossbow", "Arrow", "Herald Trumpet",
-                                            "Portrait", "Chain", "Keyring", "Bells", "Treasure Map", "Old Letter",
-                                            "Sheet Music", "Recipe Card", "Hint Mirror", "Guitar", "Violin", "Keyholes"};
+    static const std::set<std::string> flat{
+        "Picture Frame", "Sunflower Picture", "Flower Picture", "Wreath",       "Shield",         "Dartboard",
+        "Sword",         "Longsword",         "Crossbow",       "Arrow",        "Herald Trumpet", "Portrait",
+        "Chain",         "Keyring",           "Bells",          "Treasure Map", "Old Letter",     "Sheet Music",
+        "Recipe Card",   "Hint Mirror",       "Guitar",         "Violin",       "Keyholes"};
     return flat.count(name) != 0;
 }
 
@@ -136,8 +137,7 @@ class SceneFiller {
 public:
     SceneFiller(const ScenePlan& plan, const Layout& layout, std::string_view seedKey)
         : m_plan(plan), m_layout(layout), m_random(seedKey)
-    {
-    }
+    {}
 
     // Tries to put the object on a surface `attempts` times. minShare is the part of its opaque
     // pixels that must stay visible; share is the overlap allowed with others.
@@ -229,7 +229,8 @@ std::vector<Candidate> candidatesFor(const ScenePlan& plan, Random& random, int 
                 rank = 0;
         if (rank != 0 && s.groups.find('x') != std::string::npos)
             rank = 1;
-        ranked.push_back({rank * 1000 + static_cast<int>(random.index(1000)), Candidate{s.uid, s.name, &obj::renderedObject(s)}});
+        ranked.push_back(
+            {rank * 1000 + static_cast<int>(random.index(1000)), Candidate{s.uid, s.name, &obj::renderedObject(s)}});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Candidate> out;
@@ -437,7 +438,8 @@ bool buildFinalRoom(const ScenePlan& plan, const Layout& layout, std::vector<Ent
     // frame away, and every drop point lies on an opaque sprite), and the nine shards.
     const double mx = mirror->x, my = mirror->y;
     fixedAt(obj::uid::silverpane, mx, my, 1050, bits::kind80, "the Silverpane mirror (empty frame), stage 0");
-    fixedAt(obj::uid::mirrorBacking, mx, my, 1051, bits::decoration, "click catcher over the mirror: drop target of the shards");
+    fixedAt(obj::uid::mirrorBacking, mx, my, 1051, bits::decoration,
+            "click catcher over the mirror: drop target of the shards");
     reserve(obj::uid::silverpane, mx, my);
     // Stage 2 pieces inside the cabinet, behind its doors until stage 1 ends.
     // The cabinet stands centred on the clock's place, bottom-aligned, kept inside the play area.
@@ -496,14 +498,15 @@ bool buildFinalRoom(const ScenePlan& plan, const Layout& layout, std::vector<Ent
     for (int i = 0; i < 9; ++i) {
         const int sx = static_cast<int>(mx + 18 + 192 * (0.2 + 0.3 * (i % 3)));
         const int sy = static_cast<int>(my + 18 + 264 * (0.2 + 0.3 * (i / 3)));
-        if (!scatter(obj::uid::firstShard + static_cast<std::uint32_t>(i), 1.0, bits::kind20 | bits::dropCircle, {sx, sy, 25},
-                     i == 0 ? "the nine shards (stage 0): each has its place in the mirror" : ""))
+        if (!scatter(obj::uid::firstShard + static_cast<std::uint32_t>(i), 1.0, bits::kind20 | bits::dropCircle,
+                     {sx, sy, 25}, i == 0 ? "the nine shards (stage 0): each has its place in the mirror" : ""))
             return false;
     }
     // A point of a placed picture (fractions of its size), where the scaled picture shows it.
     auto pointOn = [](const Placed& p, const obj::RenderedObject& r, double fx, double fy) {
         return std::array<int, 2>{static_cast<int>(std::lround(p.x + r.width / 2.0 + (fx - 0.5) * r.width * p.scale)),
-                                  static_cast<int>(std::lround(p.y + r.height / 2.0 + (fy - 0.5) * r.height * p.scale))};
+                                  static_cast<int>(
+                                      std::lround(p.y + r.height / 2.0 + (fy - 0.5) * r.height * p.scale))};
     };
     const obj::RenderedObject& shelfPicture = *obj::renderedAny(obj::uid::scrollShelf);
     const obj::RenderedObject& platePicture = *obj::renderedAny(obj::uid::keyPlate);
@@ -515,8 +518,9 @@ bool buildFinalRoom(const ScenePlan& plan, const Layout& layout, std::vector<Ent
     }
     for (int i = 0; i < 2; ++i) {
         const auto [kx, ky] = pointOn(*plate, platePicture, i == 0 ? 0.27 : 0.73, 0.5);
-        if (!scatter(i == 0 ? obj::uid::roseKey : obj::uid::roseKey2, 0.45, bits::kind40 | bits::dropCircle | bits::stage1,
-                     {kx, ky, 14}, i == 0 ? "the two Rose Keys (stage 1): into the keyholes" : ""))
+        if (!scatter(i == 0 ? obj::uid::roseKey : obj::uid::roseKey2, 0.45,
+                     bits::kind40 | bits::dropCircle | bits::stage1, {kx, ky, 14},
+                     i == 0 ? "the two Rose Keys (stage 1): into the keyholes" : ""))
             return false;
     }
     return addHintMirror(filler, plan, out, error);

@@ -11,11 +11,16 @@ namespace {
 SurfaceKind kindOf(scenes::SurfaceKind k)
 {
     switch (k) {
-    case scenes::SurfaceKind::Floor: return SurfaceKind::Floor;
-    case scenes::SurfaceKind::Top: return SurfaceKind::Top;
-    case scenes::SurfaceKind::Wall: return SurfaceKind::Wall;
-    case scenes::SurfaceKind::Niche: return SurfaceKind::Niche;
-    case scenes::SurfaceKind::Feature: return SurfaceKind::Feature;
+    case scenes::SurfaceKind::Floor:
+        return SurfaceKind::Floor;
+    case scenes::SurfaceKind::Top:
+        return SurfaceKind::Top;
+    case scenes::SurfaceKind::Wall:
+        return SurfaceKind::Wall;
+    case scenes::SurfaceKind::Niche:
+        return SurfaceKind::Niche;
+    case scenes::SurfaceKind::Feature:
+        return SurfaceKind::Feature;
     }
     return SurfaceKind::Feature;
 }

@@ -9,13 +9,19 @@
 
 namespace contentgen::place {
 
-enum class SurfaceKind { Floor, Top, Wall, Niche, Feature };
+enum class SurfaceKind {
+    Floor,
+    Top,
+    Wall,
+    Niche,
+    Feature
+};
 
 struct Surface {
     SurfaceKind kind;
     int x, y, w, h;
-    int headroom;  // Floor/Top: tallest object above its bottom line
-    double scale;  // size of things here relative to the front of the scene
+    int headroom; // Floor/Top: tallest object above its bottom line
+    double scale; // size of things here relative to the front of the scene
     std::string label;
 };
 

@@ -55,7 +55,7 @@ bool HLXNoteLimiterAllows(HLXNoteLimiter* limiter, std::uint32_t limit, std::uin
             return false;
         }
     }
-    return false;   // every entry belongs to another call site
+    return false; // every entry belongs to another call site
 }
 
 CHLXResult HLX_TO_DO_func(const char* note, std::uint32_t level, std::uint32_t line, const char* file,

@@ -9,17 +9,19 @@
 #include <array>
 #include <cstdint>
 
-namespace kit { class Window; }
+namespace kit {
+class Window;
+}
 
-constexpr std::uint32_t HLX_NOTE_LEVEL_SHOWN = 5;       // notes below this level are silent
+constexpr std::uint32_t HLX_NOTE_LEVEL_SHOWN = 5; // notes below this level are silent
 constexpr std::uint32_t HLX_NOTE_NO_LIMIT = 0xFFFFFFFFu;
 constexpr std::size_t HLX_NOTE_LIMITER_ENTRIES = 32;
-constexpr std::size_t HLX_NOTE_FILE_TAIL = 64;          // 63 characters and the terminator
+constexpr std::size_t HLX_NOTE_FILE_TAIL = 64; // 63 characters and the terminator
 
 struct HLXNoteLimiterEntry {
     std::uint32_t shown = 0;
-    std::uint32_t suppressed = 0;   // stops counting at 0xFFFFFFFF
-    std::uint32_t key = 0;          // source line; 0 marks a free entry
+    std::uint32_t suppressed = 0; // stops counting at 0xFFFFFFFF
+    std::uint32_t key = 0;        // source line; 0 marks a free entry
     std::array<char, HLX_NOTE_FILE_TAIL> fileTail{};
 };
 
@@ -38,5 +40,5 @@ CHLXResult HLX_TO_DO_func(const char* note, std::uint32_t level, std::uint32_t l
 // This module's limiter (one per source file that includes this header).
 [[maybe_unused]] static HLXNoteLimiter g_hlxModuleNoteLimiter;
 
-#define HLX_TO_DO(note, level, limit, window)                                                                \
+#define HLX_TO_DO(note, level, limit, window)                                                                          \
     HLX_TO_DO_func((note), (level), __LINE__, __FILE__, (limit), (window), g_hlxModuleNoteLimiter)

@@ -19,11 +19,9 @@
 
 CHLXGame_Quendara_Silverpane::CHLXGame_Quendara_Silverpane()
     : CHLXGame(HLX_GAME_TITLE, HLX_GAME_CONTACT_TEXT, HLX_GAME_IMAGE_ROOT),
-      m_pPlayScene(std::make_unique<CHLXPlayScene>(*this)),
-      m_pProgressMap(std::make_unique<CHLXProgressMap>(*this)),
+      m_pPlayScene(std::make_unique<CHLXPlayScene>(*this)), m_pProgressMap(std::make_unique<CHLXProgressMap>(*this)),
       m_pStartScreens(std::make_unique<CHLXStartScreens>(*this))
-{
-}
+{}
 
 CHLXGame_Quendara_Silverpane::~CHLXGame_Quendara_Silverpane()
 {
@@ -235,8 +233,8 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnKeyPressed(kit::EventRecord* pEvent, 
 
 CHLXResult CHLXGame_Quendara_Silverpane::CloseOnRequest(bool& ref_bClosed)
 {
-    const bool playScene =
-        HLXIsPlayLevel(m_iCurrentGameLevel) && m_iPlayState >= HLX_PLAY_STATE_SEARCHING && m_iPlayState <= HLX_PLAY_STATE_ALL_FOUND;
+    const bool playScene = HLXIsPlayLevel(m_iCurrentGameLevel) && m_iPlayState >= HLX_PLAY_STATE_SEARCHING &&
+                           m_iPlayState <= HLX_PLAY_STATE_ALL_FOUND;
     CHLXResult result = OnClose(ref_bClosed, playScene);
     if (ref_bClosed && !result.IsError()) {
         result = LoadGameQuitByUserScreen();

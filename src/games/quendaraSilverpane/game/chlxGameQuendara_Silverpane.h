@@ -184,7 +184,7 @@ private:
     // ---- Play state and pointer handling ------------------------------------------------------
     std::int32_t m_iPlayState = HLX_PLAY_STATE_LEVEL_LOADED;
     bool m_bJournalBookOpen = false;
-    bool m_bInsidePointerHandler = false;   // shared by the button, move and wheel handlers
+    bool m_bInsidePointerHandler = false; // shared by the button, move and wheel handlers
     int m_iLastPointerX = 0;
     int m_iLastPointerY = 0;
 
@@ -196,7 +196,7 @@ private:
     // ---- Resources ----------------------------------------------------------------------------
     bool m_bResourcesLoaded = true;
     bool m_bLevelEnded = false;
-    std::unique_ptr<kit::Sample> m_pFarewellSound;   // the game-over screen's sound
+    std::unique_ptr<kit::Sample> m_pFarewellSound; // the game-over screen's sound
 
     // ---- Flow state ----------------------------------------------------------------------------
     struct SHLXFlowState {
@@ -205,12 +205,12 @@ private:
         bool bJournalOpenedByGame = false;
         std::array<std::int32_t, 2> aiNextLevelOverride = {HLX_NO_NEXT_LEVEL_OVERRIDE, HLX_NO_NEXT_LEVEL_OVERRIDE};
         bool bReturnToMenu = false;
-        bool bChoosePlayModePending = false;  // a new game after completion waits for its play mode
+        bool bChoosePlayModePending = false; // a new game after completion waits for its play mode
         bool bNewGameAfterCompletion = false;
         bool bTitleClicked = false;
-        bool bPlayStarting = false;           // the intro's Play was clicked; the first level is starting
+        bool bPlayStarting = false; // the intro's Play was clicked; the first level is starting
         bool bStopMusicOnLevelEnd = true;
-        std::int32_t iChosenLevel = HLX_NO_VALUE;   // the level a map location leads to
+        std::int32_t iChosenLevel = HLX_NO_VALUE; // the level a map location leads to
         std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> aHintTokenPositions{};
     };
     SHLXFlowState m_flow;

@@ -174,18 +174,19 @@ CHLXResult CHLXGame_Quendara_Silverpane::AskForTheVersionToPlay(std::uint32_t ui
     if (locked) {
         text += HLX_CHOOSE_VERSION_LOCKED_TEXT;
     }
-    return HLXScreenOverlayMessage({.text = text,
-                                    .uiStartTimeInMsec = uiGameTime,
-                                    .panel = HLXOverlayPanel::ExtraLarge,
-                                    .iWidth = HLX_GAME_OVERLAY_EXTRA_LARGE_WIDTH + HLX_VERSION_QUESTION_WIDER_BY,
-                                    .iHeight = HLX_GAME_OVERLAY_EXTRA_LARGE_HEIGHT - HLX_VERSION_QUESTION_LOWER_BY,
-                                    .bCentred = true,
-                                    .iFontSize = HLX_QUESTION_FONT_SIZE,
-                                    .uiFirstButtonID = HLX_BUTTON_ORIGINAL_SCENES,
-                                    .uiSecondButtonID = locked ? HLX_BUTTON_MIRRORED_LOCKED : HLX_BUTTON_MIRRORED_SCENES,
-                                    .bWrap = true,
-                                    .bClearOverlaySprites = true,
-                                    .bHidePointerFirst = true});
+    return HLXScreenOverlayMessage(
+        {.text = text,
+         .uiStartTimeInMsec = uiGameTime,
+         .panel = HLXOverlayPanel::ExtraLarge,
+         .iWidth = HLX_GAME_OVERLAY_EXTRA_LARGE_WIDTH + HLX_VERSION_QUESTION_WIDER_BY,
+         .iHeight = HLX_GAME_OVERLAY_EXTRA_LARGE_HEIGHT - HLX_VERSION_QUESTION_LOWER_BY,
+         .bCentred = true,
+         .iFontSize = HLX_QUESTION_FONT_SIZE,
+         .uiFirstButtonID = HLX_BUTTON_ORIGINAL_SCENES,
+         .uiSecondButtonID = locked ? HLX_BUTTON_MIRRORED_LOCKED : HLX_BUTTON_MIRRORED_SCENES,
+         .bWrap = true,
+         .bClearOverlaySprites = true,
+         .bHidePointerFirst = true});
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::ChooseVersionToPlay(std::uint32_t uiButtonID)
@@ -241,8 +242,9 @@ CHLXResult CHLXGame_Quendara_Silverpane::ShowLevelStatistics(std::uint32_t uiGam
     statistics.uiSearchTimeInMsec = m_pPlayScene->GetSearchTimeInMsec();
     statistics.uiListedItems = m_pPlayScene->GetClueItemsCount();
     statistics.iLevelBasedOnVisits = LevelByVisits();
-    statistics.uiGameScoreInSeconds =
-        player != nullptr && player->m_CurrentGame.m_iGameScore > 0 ? static_cast<std::uint32_t>(player->m_CurrentGame.m_iGameScore) : 0;
+    statistics.uiGameScoreInSeconds = player != nullptr && player->m_CurrentGame.m_iGameScore > 0
+                                          ? static_cast<std::uint32_t>(player->m_CurrentGame.m_iGameScore)
+                                          : 0;
     std::uint32_t firstButton = HLX_BUTTON_CONTINUE;
     std::uint32_t secondButton = 0;
     if (m_iCurrentGameLevel == 1 && player != nullptr &&
@@ -361,7 +363,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::StepPlayState(std::uint32_t uiButtonID,
     case HLX_PLAY_STATE_RIDDLE_START_MESSAGE:
     case HLX_PLAY_STATE_RIDDLE_SECOND_MESSAGE:
         m_iPlayState = m_iPlayState == HLX_PLAY_STATE_RIDDLE_START_MESSAGE ? HLX_PLAY_STATE_RIDDLE_SECOND_MESSAGE
-                                                                       : HLX_PLAY_STATE_MINI_GAME_RUNNING;
+                                                                           : HLX_PLAY_STATE_MINI_GAME_RUNNING;
         SetGameInProgress(true);
         break;
     case HLX_PLAY_STATE_MINI_GAME_RUNNING:
@@ -395,8 +397,8 @@ CHLXResult CHLXGame_Quendara_Silverpane::StepTutorial(bool bSkip)
         const CHLXPlayer* player = GetCurrentPlayer();
         const bool untimed = player == nullptr || !player->TimedPlay();
         // Tutorial step 3 (play state 8) shows the clock, which an untimed player does not have.
-        m_iPlayState = (m_iPlayState + 1 == HLX_PLAY_STATE_TUTORIAL_CLOCK_STEP && untimed) ? m_iPlayState + 2
-                                                                                         : m_iPlayState + 1;
+        m_iPlayState =
+            (m_iPlayState + 1 == HLX_PLAY_STATE_TUTORIAL_CLOCK_STEP && untimed) ? m_iPlayState + 2 : m_iPlayState + 1;
         return HLX_SUCCESS();
     }
     m_iPlayState = HLX_PLAY_STATE_SEARCHING;
@@ -428,7 +430,8 @@ CHLXResult CHLXGame_Quendara_Silverpane::LeaveForTheMap(bool bSkip, std::uint32_
     const std::int32_t level = m_iCurrentGameLevel;
     const std::int32_t visits = LevelByVisits();
     // Level 39 (the Moat Underwater riddle) hands its block over to the map as finished.
-    if (m_iPlayState == HLX_PLAY_STATE_LEAVE_FOR_MAP_AFTER_MINI_GAME && (level == kBlockEndingRiddleLevel || visits == kBlockEndingRiddleLevel)) {
+    if (m_iPlayState == HLX_PLAY_STATE_LEAVE_FOR_MAP_AFTER_MINI_GAME &&
+        (level == kBlockEndingRiddleLevel || visits == kBlockEndingRiddleLevel)) {
         const std::int32_t blockEnd = HLXFirstLevelOfBlock(HLXBlockOfLevel(level)) + HLX_LEVELS_PER_BLOCK;
         m_iCurrentGameLevel = blockEnd;
         CHLXResult told = SetJustFinishedAMultiSceneBlock(true, blockEnd, true, blockEnd >= HLX_FINAL_LEVEL ? 1 : 9);

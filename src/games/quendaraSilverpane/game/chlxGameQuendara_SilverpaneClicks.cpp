@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::uint32_t kOptionsButtonsFirst = 0xBA5EB51;   // the play screen's options button and its neighbours
+constexpr std::uint32_t kOptionsButtonsFirst = 0xBA5EB51; // the play screen's options button and its neighbours
 constexpr std::uint32_t kOptionsButtonsLast = 0xBA5EB53;
 constexpr std::uint32_t kUnusedButtonsFirst = 195423009;
 constexpr std::uint32_t kUnusedButtonsLast = 195423011;
@@ -60,15 +60,15 @@ CHLXResult CHLXGame_Quendara_Silverpane::FindClickAnswer(const kit::EventRecord*
     }
     // The buttons of an open overlay answer on every screen.
     if (IsOverlayMessageOpen()) {
-        return m_pSpriteManager->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location, width,
-                                                                 height, placementValue, false);
+        return m_pSpriteManager->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
+                                                                  placementValue, false);
     }
     switch (level) {
     case HLX_LEVEL_SPLASH:
         return m_pSpriteManager->HandleSplashScreenClick(pEvent);
     case HLX_LEVEL_TITLE:
-        return m_pSpriteManager->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location, width,
-                                                                 height, placementValue, false);
+        return m_pSpriteManager->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
+                                                                  placementValue, false);
     case HLX_LEVEL_MENU:
         return m_pSpriteManager->HandleMenuScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
                                                        placementValue, false);
@@ -89,8 +89,8 @@ CHLXResult CHLXGame_Quendara_Silverpane::FindClickAnswer(const kit::EventRecord*
         return m_pSpriteManager->HandleMainPlayScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
                                                            placementValue, false);
     }
-    const CHLXResult result = m_pSpriteManager->HandleObjectPopulatedScreenClick(
-        pEvent, ref_uiAnswer, goalID, location, width, height, placementValue, false);
+    const CHLXResult result = m_pSpriteManager->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location,
+                                                                                 width, height, placementValue, false);
     // On the intro letter a click anywhere goes on.
     if (result.IsSuccess() && ref_uiAnswer == 0 && !IsOverlayMessageOpen()) {
         ref_uiAnswer = HLX_BUTTON_PLAY;

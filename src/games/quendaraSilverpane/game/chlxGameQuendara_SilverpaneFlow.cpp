@@ -19,7 +19,6 @@
 
 #include <limits>
 
-
 // ---- Making a level current -----------------------------------------------------------------------
 
 CHLXResult CHLXGame_Quendara_Silverpane::SetCurrentLevelAndLoad(std::int32_t iLevel, bool bShowLoading,
@@ -106,8 +105,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::UnloadCurrentGameLevel(bool bSave, bool
 {
     std::int32_t nextByVisits = HLX_NO_VALUE;
     m_iLevelBasedOnSceneVisits = GetCurrentGameLevelBasedOnSceneVisits(nextByVisits);
-    HLX_TO_DO("Move this into CHLXGame::UnloadCurrentGameLevel and call that here, too", 3, HLX_NOTE_NO_LIMIT,
-              nullptr);
+    HLX_TO_DO("Move this into CHLXGame::UnloadCurrentGameLevel and call that here, too", 3, HLX_NOTE_NO_LIMIT, nullptr);
     if (bStopMusic && m_pMusic != nullptr && m_pMusic->isPlaying()) {
         m_pMusic->stop();
     }
@@ -221,8 +219,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadNextGameLevel(bool bStopMusic, bool
 // ---- Entry points of the screens that follow this flow --------------------------------------------
 
 CHLXResult CHLXGame_Quendara_Silverpane::ShowJournalPageBeforeLevelIfDue(std::int32_t /*iLevel*/,
-                                                                         std::uint32_t /*uiGameTime*/,
-                                                                         bool& ref_bShown)
+                                                                         std::uint32_t /*uiGameTime*/, bool& ref_bShown)
 {
     // The journal's page before a level comes with the journal book; no page is shown yet.
     ref_bShown = false;

@@ -35,7 +35,8 @@ HLXSceneEntry* FindOrMakeEntry(CHLXPlayer* pPlayer, std::uint32_t uiSceneUID)
     if (found != entries.end()) {
         return &*found;
     }
-    const auto free = std::find_if(entries.begin(), entries.end(), [](const HLXSceneEntry& entry) { return entry.key == 0; });
+    const auto free =
+        std::find_if(entries.begin(), entries.end(), [](const HLXSceneEntry& entry) { return entry.key == 0; });
     if (free == entries.end()) {
         return nullptr;
     }

@@ -35,8 +35,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::PlayMenuMusic(bool bForce)
     return HLX_SUCCESS();
 }
 
-CHLXResult CHLXGame_Quendara_Silverpane::LoadStartScreen(std::int32_t iLevel,
-                                                         CHLXResult (CHLXStartScreens::*load)())
+CHLXResult CHLXGame_Quendara_Silverpane::LoadStartScreen(std::int32_t iLevel, CHLXResult (CHLXStartScreens::*load)())
 {
     if (!IsReady()) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
@@ -70,14 +69,8 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadMenuScreen(bool /*bMenuArgument*/)
     return result;
 }
 
-CHLXResult CHLXGame_Quendara_Silverpane::LoadHighScoresScreen()
-{
-    return LoadPlaceholderScreen(HLX_LEVEL_HIGH_SCORES);
-}
-CHLXResult CHLXGame_Quendara_Silverpane::LoadStatisticsScreen()
-{
-    return LoadPlaceholderScreen(HLX_LEVEL_STATISTICS);
-}
+CHLXResult CHLXGame_Quendara_Silverpane::LoadHighScoresScreen() { return LoadPlaceholderScreen(HLX_LEVEL_HIGH_SCORES); }
+CHLXResult CHLXGame_Quendara_Silverpane::LoadStatisticsScreen() { return LoadPlaceholderScreen(HLX_LEVEL_STATISTICS); }
 CHLXResult CHLXGame_Quendara_Silverpane::LoadCreditsScreen() { return LoadPlaceholderScreen(HLX_LEVEL_CREDITS); }
 
 CHLXResult CHLXGame_Quendara_Silverpane::LoadPlaceholderScreen(std::int32_t iLevel)
@@ -162,7 +155,6 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadGameOverScreen()
     // Grabbing the last frame and fading it out comes with the screen effects.
     return result;
 }
-
 
 CHLXResult CHLXGame_Quendara_Silverpane::LoadGameCompletedScreen()
 {

@@ -7,25 +7,27 @@
 // ---- Placement entry flag word: kinds, done marks of drop items ----------------------------------
 constexpr std::uint32_t HLX_ENTRY_SPECIAL_KINDS =
     HLX_ENTRY_SPECIAL_KIND_PIECE | HLX_ENTRY_SPECIAL_KIND_BOX | HLX_ENTRY_SPECIAL_KIND_PORTRAIT;
-constexpr std::uint32_t HLX_ENTRY_DROP_KINDS = HLX_ENTRY_DROP_ON_UID | HLX_ENTRY_DROP_ON_FRAME | HLX_ENTRY_DROP_IN_RADIUS;
+constexpr std::uint32_t HLX_ENTRY_DROP_KINDS =
+    HLX_ENTRY_DROP_ON_UID | HLX_ENTRY_DROP_ON_FRAME | HLX_ENTRY_DROP_IN_RADIUS;
 constexpr std::uint32_t HLX_ENTRY_DONE_ON_UID = 0x800000u;
 constexpr std::uint32_t HLX_ENTRY_DONE_ON_FRAME = 0x1000000u;
 constexpr std::uint32_t HLX_ENTRY_DONE_IN_RADIUS = 0x2000000u;
-constexpr std::uint32_t HLX_ENTRY_DONE_KINDS = HLX_ENTRY_DONE_ON_UID | HLX_ENTRY_DONE_ON_FRAME | HLX_ENTRY_DONE_IN_RADIUS;
+constexpr std::uint32_t HLX_ENTRY_DONE_KINDS =
+    HLX_ENTRY_DONE_ON_UID | HLX_ENTRY_DONE_ON_FRAME | HLX_ENTRY_DONE_IN_RADIUS;
 
 // The text and indicator sprite slots the clicks use.
 constexpr std::uint32_t HLX_TEXT_SPRITE_HEADING = 1;
 constexpr std::uint32_t HLX_TEXT_SPRITE_STARBURST = 5;
 
 // ---- Misclicks -------------------------------------------------------------------------------------
-constexpr std::uint32_t HLX_MISSCLICK_LIMIT = 6;   // the seventh consecutive misclick is one too many
+constexpr std::uint32_t HLX_MISSCLICK_LIMIT = 6; // the seventh consecutive misclick is one too many
 constexpr std::int32_t HLX_MISSCLICK_PENALTY_SECONDS = 30;
 
 // ---- The final room ----------------------------------------------------------------------------------
 constexpr std::int32_t HLX_FINAL_ROOM_STAGES = 4;
 constexpr std::int32_t HLX_FINAL_ROOM_CLOCK_STAGE = 2;
-constexpr std::uint32_t HLX_UID_WHEEL_CLOCKWISE = 223326443u;          // turns the hand 75 degrees clockwise
-constexpr std::uint32_t HLX_UID_WHEEL_COUNTER_CLOCKWISE = 123326431u;  // 45 degrees counter-clockwise
+constexpr std::uint32_t HLX_UID_WHEEL_CLOCKWISE = 223326443u;         // turns the hand 75 degrees clockwise
+constexpr std::uint32_t HLX_UID_WHEEL_COUNTER_CLOCKWISE = 123326431u; // 45 degrees counter-clockwise
 constexpr float HLX_WHEEL_CLOCKWISE_TURN = 75.0f;
 constexpr float HLX_WHEEL_COUNTER_CLOCKWISE_TURN = 45.0f;
 constexpr std::uint32_t HLX_UID_CLOCK_PART_1 = 944440385u;

@@ -11,7 +11,7 @@ constexpr std::int32_t HLX_PLAY_STATE_MAP_LOCATION_CHOSEN = 1;
 constexpr std::int32_t HLX_PLAY_STATE_START_OVERLAY = 4;
 constexpr std::int32_t HLX_PLAY_STATE_START_MESSAGE = 5;
 constexpr std::int32_t HLX_PLAY_STATE_TUTORIAL_FIRST = 6;
-constexpr std::int32_t HLX_PLAY_STATE_TUTORIAL_CLOCK_STEP = 8;   // skipped for an untimed player
+constexpr std::int32_t HLX_PLAY_STATE_TUTORIAL_CLOCK_STEP = 8; // skipped for an untimed player
 constexpr std::int32_t HLX_PLAY_STATE_TUTORIAL_LAST = 15;
 constexpr std::int32_t HLX_PLAY_STATE_REWARD_DUE = 17;
 constexpr std::int32_t HLX_PLAY_STATE_REWARD_PENDING = 18;
@@ -33,7 +33,7 @@ constexpr std::int32_t HLX_PLAY_STATE_TUTORIAL_STEPS = HLX_PLAY_STATE_TUTORIAL_L
 constexpr std::uint32_t HLX_MAX_PLACEMENT_ENTRIES = 249;
 constexpr std::uint32_t HLX_SCENE_SPRITE_SLOTS = 2 * HLX_MAX_PLACEMENT_ENTRIES;
 constexpr std::uint32_t HLX_LISTED_ITEMS_PER_LEVEL = 12;
-constexpr std::uint32_t HLX_FINDABLE_OBJECTS_MAX_REPORTED = 80;   // named in the too-few-objects message
+constexpr std::uint32_t HLX_FINDABLE_OBJECTS_MAX_REPORTED = 80; // named in the too-few-objects message
 
 // Clue identifiers kept per scene slot: a findable object not on the list, and none.
 constexpr std::uint32_t HLX_CLUE_ID_FINDABLE_UNLISTED = 0xC000003u;
@@ -57,7 +57,7 @@ constexpr std::uint32_t HLX_LAST_HINT_TOKEN_ID = 0xC000238u;
 constexpr std::uint32_t HLX_TEXT_SPRITE_TITLE_ID = 0xC000230u;
 constexpr std::uint32_t HLX_TEXT_SPRITE_HEADING_ID = 0xC000231u;
 constexpr std::uint32_t HLX_TEXT_SPRITE_SCENE_NAME_ID = 0xC000232u;
-constexpr std::uint32_t HLX_TEXT_SPRITES = 6;   // title, heading, scene name, hint button, arrow, starburst
+constexpr std::uint32_t HLX_TEXT_SPRITES = 6; // title, heading, scene name, hint button, arrow, starburst
 constexpr std::uint32_t HLX_BUTTON_OPTIONS_MENU = 0xBA5EB52u;
 
 // Where found items go: the tray's origin, the throw target, the journal button.
@@ -69,9 +69,9 @@ constexpr std::int32_t HLX_HINT_HOLDER_Y = 507;
 
 // ---- Placement entry flag word (the placement file's special flags) ----------------------------
 constexpr std::uint32_t HLX_ENTRY_DECORATION = 0x8u;
-constexpr std::uint32_t HLX_ENTRY_SPECIAL_KIND_PIECE = 0x20u;   // bit 0 of the scene's collected mask
-constexpr std::uint32_t HLX_ENTRY_SPECIAL_KIND_BOX = 0x40u;     // bit 1: the locked shard box, Rose Keys
-constexpr std::uint32_t HLX_ENTRY_SPECIAL_KIND_PORTRAIT = 0x80u;   // bit 2
+constexpr std::uint32_t HLX_ENTRY_SPECIAL_KIND_PIECE = 0x20u;    // bit 0 of the scene's collected mask
+constexpr std::uint32_t HLX_ENTRY_SPECIAL_KIND_BOX = 0x40u;      // bit 1: the locked shard box, Rose Keys
+constexpr std::uint32_t HLX_ENTRY_SPECIAL_KIND_PORTRAIT = 0x80u; // bit 2
 constexpr std::uint32_t HLX_ENTRY_HINT_MIRROR = 0x80000u;
 constexpr std::uint32_t HLX_ENTRY_DROP_ON_UID = 0x100000u;
 constexpr std::uint32_t HLX_ENTRY_DROP_ON_FRAME = 0x200000u;

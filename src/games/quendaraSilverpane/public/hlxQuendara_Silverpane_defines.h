@@ -54,7 +54,7 @@ constexpr const char* HLX_GAME_WON_AGAIN_TEXT = "You Won!\r\n\r\nBrilliant!  Wou
 constexpr const char* HLX_CHOOSE_VERSION_TEXT =
     "Choose a version of Silverpane to play: Original Scenes or Mirrored Scenes:";
 constexpr const char* HLX_CHOOSE_VERSION_LOCKED_TEXT = "\r\n(Finish Original to unlock Mirrored):";
-constexpr int HLX_VERSION_QUESTION_WIDER_BY = 20;   // than the extra-large panel's box
+constexpr int HLX_VERSION_QUESTION_WIDER_BY = 20; // than the extra-large panel's box
 constexpr int HLX_VERSION_QUESTION_LOWER_BY = 5;
 constexpr int HLX_PLAY_MODE_QUESTION_OFFSET_X = 20;
 constexpr int HLX_PLAY_MODE_QUESTION_OFFSET_Y = -5;
@@ -63,11 +63,12 @@ constexpr const char* HLX_LEAVE_SCENE_QUESTION =
     "You will lose your progress in the current scene.  Continue to Main Menu?";
 constexpr const char* HLX_SHARD_BOX_VERSE =
     "\r\n            When finished here,\r\nclue list all done,\r\n    Seek out my Key\r\nback two or one.";
-constexpr const char* HLX_SHARD_BOX_VERSE_PICTURE = "images\\backgrounds\\screenOverlayBg\\4444_070d_ShardBox(closed).png";
+constexpr const char* HLX_SHARD_BOX_VERSE_PICTURE =
+    "images\\backgrounds\\screenOverlayBg\\4444_070d_ShardBox(closed).png";
 constexpr const char* HLX_TOO_MANY_TOKENS_TEXT = "You already are holding the maximum number of hint tokens.";
 constexpr std::uint32_t HLX_INFORMATIONAL_MESSAGE_SOUND = 27;
 constexpr std::uint32_t HLX_LEVEL_START_SOUND = 21;
-constexpr std::uint32_t HLX_LEVEL_START_SOUND_ALTERNATE = 22;   // on every third level
+constexpr std::uint32_t HLX_LEVEL_START_SOUND_ALTERNATE = 22; // on every third level
 constexpr int HLX_LEVEL_START_SOUND_VOLUME = 75;
 // Skipping the tutorial fills the token holder up to this many hint tokens.
 constexpr std::uint32_t HLX_TUTORIAL_SKIP_HINT_TOKENS = 4;

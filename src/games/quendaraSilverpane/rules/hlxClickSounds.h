@@ -10,11 +10,11 @@ constexpr std::uint32_t HLX_CLICK_SOUND_NONE = 0;
 constexpr std::uint32_t HLX_CLICK_SOUND_LISTED_ITEM = 19;
 constexpr std::uint32_t HLX_UID_FORCED_LISTED_ITEM_WITH_CLICK = 944440800;
 // Special flag of a piece a puzzle slides: a listed item that carries it keeps its own sound.
-constexpr std::uint32_t HLX_SPECIAL_FLAG_SLIDING_PIECE = 0x1000u;   // bit 12
+constexpr std::uint32_t HLX_SPECIAL_FLAG_SLIDING_PIECE = 0x1000u; // bit 12
 
 struct HLXClickSound {
     std::uint32_t uiSound = HLX_CLICK_SOUND_NONE;
-    bool bAnimalSound = false;   // chosen by the object's name: the sprite is marked an animal-sound object
+    bool bAnimalSound = false; // chosen by the object's name: the sprite is marked an animal-sound object
     bool operator==(const HLXClickSound&) const = default;
 };
 

@@ -68,12 +68,13 @@ HLXJournalPageLookup EndingPage(std::int32_t page, bool leftSide, const HLXJourn
 struct Lookup {
     HLXJournalPageLookup out;
     Looked looked;
-    bool bDone;   // `out` is the answer: the ending, an empty first position or a table entry
+    bool bDone; // `out` is the answer: the ending, an empty first position or a table entry
 };
 
 // What both sides share: the ending, the empty first positions and the page table. The left page
 // of the portrait spread and a riddle page's verse keep the table's text out.
-Lookup BeginLookup(std::int32_t page, bool plainText, bool riddleFlag, bool leftSide, const HLXJournalTableLookup& table)
+Lookup BeginLookup(std::int32_t page, bool plainText, bool riddleFlag, bool leftSide,
+                   const HLXJournalTableLookup& table)
 {
     if (IsEndingPage(page)) {
         return {EndingPage(page, leftSide, table), {page, 0}, true};
@@ -96,7 +97,7 @@ Lookup BeginLookup(std::int32_t page, bool plainText, bool riddleFlag, bool left
     return lookup;
 }
 
-}   // namespace
+} // namespace
 
 std::int32_t HLXJournalComputedPageNumber(std::int32_t iLookedUpPage, bool bLeftSide, bool bRiddleFlag,
                                           std::int32_t iRaise, bool bPlainText)
@@ -133,9 +134,15 @@ HLXJournalPageLookup HLXLookUpLeftJournalPage(std::int32_t iPage, bool bPlainTex
     }
     const std::int32_t page = lookup.looked.page;
     switch (page % kPagesPerChapter) {
-    case 3: out.eText = HLXJournalText::RiddleHeading; break;
-    case 4: out.eText = HLXJournalText::PositionFourText; break;
-    case 7: out.eText = HLXJournalText::PositionSevenText; break;
+    case 3:
+        out.eText = HLXJournalText::RiddleHeading;
+        break;
+    case 4:
+        out.eText = HLXJournalText::PositionFourText;
+        break;
+    case 7:
+        out.eText = HLXJournalText::PositionSevenText;
+        break;
     case 2:
         if (!bPlainText) {
             out.eText = HLXJournalText::RiddleSolvedText;
@@ -150,7 +157,8 @@ HLXJournalPageLookup HLXLookUpLeftJournalPage(std::int32_t iPage, bool bPlainTex
         // A page read in place of another never becomes the portrait page.
         out.bPortraitPage = bRiddleFlag && !bPlainText && page == iPage;
         break;
-    default: break;
+    default:
+        break;
     }
     out.iPrintedNumber = HLXJournalComputedPageNumber(page, true, bRiddleFlag, lookup.looked.raise, bPlainText);
     return out;
@@ -172,14 +180,17 @@ HLXJournalPageLookup HLXLookUpRightJournalPage(std::int32_t iPage, bool bPlainTe
         out.iChapter = (page - 2) / kPagesPerChapter;
         break;
     case 4:
-    case 7: out.eText = HLXJournalText::QuestionMark; break;
+    case 7:
+        out.eText = HLXJournalText::QuestionMark;
+        break;
     case 0:
     case 2:
         if (!bPlainText && (k == 2 || page == kChapterEndPage)) {
             out.eText = HLXJournalText::Picture;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     out.iPrintedNumber = HLXJournalComputedPageNumber(page, false, bRiddleFlag, lookup.looked.raise, bPlainText);
     return out;

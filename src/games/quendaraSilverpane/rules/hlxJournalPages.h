@@ -22,23 +22,23 @@ constexpr const char* HLX_JOURNAL_LETTER_SIGNATURE = "Love, ";
 
 enum class HLXJournalText {
     None,
-    PageTable,          // the page table's entry for iTablePage on this side
-    RiddleHeading,      // HLX_JOURNAL_RIDDLE_HEADING
-    PositionFourText,   // the story's fixed left text of block position 4
-    PositionSevenText,  // the story's fixed left text of block position 7
-    RiddleSolvedText,   // the story's left text once the block's riddle is solved
-    ChapterEndText,     // the story's chapter end, page 8 only
-    RiddleVerse,        // the riddle verse of chapter iChapter, naming that chapter's next location
-    QuestionMark,       // HLX_JOURNAL_QUESTION_MARK
-    Picture,            // the right page asks for a picture instead of a text
+    PageTable,         // the page table's entry for iTablePage on this side
+    RiddleHeading,     // HLX_JOURNAL_RIDDLE_HEADING
+    PositionFourText,  // the story's fixed left text of block position 4
+    PositionSevenText, // the story's fixed left text of block position 7
+    RiddleSolvedText,  // the story's left text once the block's riddle is solved
+    ChapterEndText,    // the story's chapter end, page 8 only
+    RiddleVerse,       // the riddle verse of chapter iChapter, naming that chapter's next location
+    QuestionMark,      // HLX_JOURNAL_QUESTION_MARK
+    Picture,           // the right page asks for a picture instead of a text
 };
 
 struct HLXJournalPageLookup {
     HLXJournalText eText = HLXJournalText::None;
-    std::int32_t iTablePage = 0;       // the page the lookup read (7 and 9 read 6 and 7 under S)
-    std::int32_t iChapter = 0;         // RiddleVerse only
-    bool bPortraitPage = false;        // left page: the spread shows a portrait and its message
-    std::int32_t iPrintedNumber = 0;   // printed only when 1 or more
+    std::int32_t iTablePage = 0;     // the page the lookup read (7 and 9 read 6 and 7 under S)
+    std::int32_t iChapter = 0;       // RiddleVerse only
+    bool bPortraitPage = false;      // left page: the spread shows a portrait and its message
+    std::int32_t iPrintedNumber = 0; // printed only when 1 or more
     bool operator==(const HLXJournalPageLookup&) const = default;
 };
 

@@ -7,7 +7,7 @@
 namespace {
 // The chapter's levels whose portrait decides S: positions 3 to 8.
 constexpr std::int32_t kFirstPortraitPosition = 3;
-}   // namespace
+} // namespace
 
 bool HLXJournalRiddleFlag(std::int32_t iPage, const std::function<bool(std::int32_t)>& portraitFoundAtLevel)
 {

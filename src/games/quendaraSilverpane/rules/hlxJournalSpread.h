@@ -19,24 +19,24 @@ constexpr std::int32_t HLX_JOURNAL_FORWARD_LIMIT_BY_VISITS_BELOW = 71;
 constexpr std::int32_t HLX_JOURNAL_RIDDLE_FLAG_ALWAYS_FROM = 72;
 
 struct HLXJournalSpreadRequest {
-    std::int32_t iCurrentLevel = 0;              // L
-    std::int32_t iOffset = 0;                    // the kept offset, already moved by a page button
-    bool bForward = false;                       // direction to step over empty pages
-    std::int32_t iLevelByVisits = 0;             // V (GetCurrentGameLevelBasedOnSceneVisits)
-    bool bEndingUnlocked = false;                // the player has finished the game
+    std::int32_t iCurrentLevel = 0;  // L
+    std::int32_t iOffset = 0;        // the kept offset, already moved by a page button
+    bool bForward = false;           // direction to step over empty pages
+    std::int32_t iLevelByVisits = 0; // V (GetCurrentGameLevelBasedOnSceneVisits)
+    bool bEndingUnlocked = false;    // the player has finished the game
 };
 
 struct HLXJournalLookups {
-    HLXJournalTableLookup table;                                  // as for the page lookups
+    HLXJournalTableLookup table;                                   // as for the page lookups
     std::function<bool(std::int32_t iLevel)> portraitFoundAtLevel; // a portrait scene whose "portrait found" bit is set
 };
 
 struct HLXJournalSpread {
-    std::int32_t iPage = 0;          // P, the spread to show
-    std::int32_t iOffset = 0;        // the offset to keep for the next turn
-    bool bRefused = false;           // the request went beyond a limit: play sound 25
-    bool bRiddleFlag = false;        // S of the spread, for its page lookups
-    bool bFamilyTree = false;        // show the completed family tree with blank pages
+    std::int32_t iPage = 0;   // P, the spread to show
+    std::int32_t iOffset = 0; // the offset to keep for the next turn
+    bool bRefused = false;    // the request went beyond a limit: play sound 25
+    bool bRiddleFlag = false; // S of the spread, for its page lookups
+    bool bFamilyTree = false; // show the completed family tree with blank pages
     bool operator==(const HLXJournalSpread&) const = default;
 };
 

@@ -31,7 +31,7 @@ std::int32_t FirstLevelOfScene(std::uint32_t uiSceneUID, const HLXSceneVisitLook
     return HLX_NO_VALUE;
 }
 
-}   // namespace
+} // namespace
 
 std::int32_t HLXVisitCodeOfBlock(std::int32_t iBlock, const HLXSceneVisitLookups& lookups)
 {
@@ -64,7 +64,8 @@ HLXLevelByVisits HLXLevelBasedOnSceneVisits(std::uint32_t uiSceneUID, bool bIncl
 
     if ((s == kVisitsBeforeDifferencesLevel && bIncludeDifferencesLevel) || s > kVisitsBeforeDifferencesLevel) {
         ++s;
-    } else if (s == kVisitsBeforeDifferencesLevel && VisitsOfLevel(f + HLX_BLOCK_POSITION_DIFFERENCES - 1, lookups) > 0) {
+    } else if (s == kVisitsBeforeDifferencesLevel &&
+               VisitsOfLevel(f + HLX_BLOCK_POSITION_DIFFERENCES - 1, lookups) > 0) {
         ++s;
     }
 

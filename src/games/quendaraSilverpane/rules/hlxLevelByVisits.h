@@ -20,8 +20,8 @@ struct HLXSceneVisitLookups {
 };
 
 struct HLXLevelByVisits {
-    std::int32_t iLevel = HLX_NO_VALUE;       // HLX_NO_VALUE when the scene is in no level
-    bool bBlockFinished = false;              // all six visits of the block made
+    std::int32_t iLevel = HLX_NO_VALUE; // HLX_NO_VALUE when the scene is in no level
+    bool bBlockFinished = false;        // all six visits of the block made
     std::int32_t iNextLevel = HLX_NO_VALUE;
     bool operator==(const HLXLevelByVisits&) const = default;
 };

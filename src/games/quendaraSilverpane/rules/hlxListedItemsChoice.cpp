@@ -11,7 +11,8 @@ HLXListChoice HLXChooseListedItems(const std::vector<HLXListCandidate>& entries,
     const std::size_t count = entries.size();
     out.aiPositionByEntry.assign(count, 0);
     out.abForcedByEntry.assign(count, false);
-    const auto findable = std::count_if(entries.begin(), entries.end(), [](const HLXListCandidate& c) { return c.bFindable; });
+    const auto findable =
+        std::count_if(entries.begin(), entries.end(), [](const HLXListCandidate& c) { return c.bFindable; });
     if (findable == HLX_LIST_SIZE_SMALL) {
         out.iListSize = HLX_LIST_SIZE_SMALL;
     }

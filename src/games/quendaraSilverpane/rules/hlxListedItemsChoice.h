@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-constexpr std::uint32_t HLX_ENTRY_FLAG_LISTED_ON_FIRST_VISIT = 0x40000000u;    // bit 30
-constexpr std::uint32_t HLX_ENTRY_FLAG_LISTED_ON_SECOND_VISIT = 0x80000000u;   // bit 31
+constexpr std::uint32_t HLX_ENTRY_FLAG_LISTED_ON_FIRST_VISIT = 0x40000000u;  // bit 30
+constexpr std::uint32_t HLX_ENTRY_FLAG_LISTED_ON_SECOND_VISIT = 0x80000000u; // bit 31
 constexpr std::int32_t HLX_LIST_SIZE = 12;
 // A scene with exactly this many findable objects (a differences scene) lists them all.
 constexpr std::int32_t HLX_LIST_SIZE_SMALL = 8;
@@ -19,14 +19,14 @@ constexpr std::uint32_t HLX_LIST_MAX_DRAWS_PER_POSITION = 100000;
 using HLXRandomNumberSource = std::function<std::uint32_t()>;
 
 struct HLXListCandidate {
-    bool bFindable = false;           // a findable object, present and not special
-    std::uint32_t uiEntryFlags = 0;   // the entry's flag word (bits 30/31: listed on that visit)
+    bool bFindable = false;         // a findable object, present and not special
+    std::uint32_t uiEntryFlags = 0; // the entry's flag word (bits 30/31: listed on that visit)
 };
 
 struct HLXListChoice {
-    std::int32_t iListSize = HLX_LIST_SIZE;       // L
-    std::vector<std::int32_t> aiPositionByEntry;  // 0 unlisted, else the list position 1..L
-    std::vector<bool> abForcedByEntry;            // listed because marked for this visit
+    std::int32_t iListSize = HLX_LIST_SIZE;      // L
+    std::vector<std::int32_t> aiPositionByEntry; // 0 unlisted, else the list position 1..L
+    std::vector<bool> abForcedByEntry;           // listed because marked for this visit
     std::int32_t iListedCount = 0;
     // A position found no candidate in HLX_LIST_MAX_DRAWS_PER_POSITION draws and the choice
     // stopped there (the developer note "iMaxAllowedWhileLoopIterationCount was exceeded").

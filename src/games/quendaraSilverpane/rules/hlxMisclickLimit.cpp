@@ -4,7 +4,7 @@ namespace {
 constexpr const char* kWarningTimed = "Random clicking causes you to lose valuable time. ";
 constexpr const char* kWarningUntimed = "You are not clicking on list items. ";
 constexpr const char* kWarningAdvice = "Click on the journal to review what you've learned so far.";
-}   // namespace
+} // namespace
 
 HLXMisclickReaction HLXDecideMisclickReaction(std::uint32_t uiConsecutiveMisclicks, bool bWarningShown, bool bTimed,
                                               bool bReset)

@@ -16,12 +16,12 @@ constexpr std::uint32_t HLX_SOUND_MISCLICK_STARBURST = 17;
 
 struct HLXMisclickReaction {
     bool bReachedLimit = false;
-    std::uint32_t uiConsecutiveMisclicks = 0;   // the count to keep
-    bool bWarningShown = false;                 // the "warning shown" flag to keep
-    bool bShowWarning = false;                  // open the warning message with sWarning
+    std::uint32_t uiConsecutiveMisclicks = 0; // the count to keep
+    bool bWarningShown = false;               // the "warning shown" flag to keep
+    bool bShowWarning = false;                // open the warning message with sWarning
     std::string sWarning;
-    bool bShowRedStarburst = false;             // over the level heading, sound 17
-    std::int32_t iPendingAdjustSeconds = 0;     // to add to the pending penalty: -30 or 0
+    bool bShowRedStarburst = false;         // over the level heading, sound 17
+    std::int32_t iPendingAdjustSeconds = 0; // to add to the pending penalty: -30 or 0
 };
 
 // uiConsecutiveMisclicks already counts the click just made. A timed player is warned once and

@@ -30,7 +30,7 @@ std::uint32_t SceneAt(std::int32_t firstLevel, std::int32_t offset, const HLXSce
     return level >= HLX_GAME_FIRST_LEVEL && level <= HLX_GAME_LEVELS_COUNT ? lookups.sceneOfLevel(level) : 0;
 }
 
-}   // namespace
+} // namespace
 
 HLXMapOffers HLXChooseMapOffers(std::int32_t iCode, std::int32_t iFirstLevelOfBlock, std::uint32_t uiSceneA,
                                 std::int32_t iLevelV, const HLXSceneVisitLookups& lookups)
@@ -43,21 +43,37 @@ HLXMapOffers HLXChooseMapOffers(std::int32_t iCode, std::int32_t iFirstLevelOfBl
         }
     };
     switch (iCode) {
-    case 0: offer({kFirstSceneFirstVisit}); break;
-    case 100: offer({kSecondSceneFirstVisit}); break;
-    case 110: offer({kThirdSceneFirstVisit}); break;
+    case 0:
+        offer({kFirstSceneFirstVisit});
+        break;
+    case 100:
+        offer({kSecondSceneFirstVisit});
+        break;
+    case 110:
+        offer({kThirdSceneFirstVisit});
+        break;
     case 111:
-    case 112: offer({kFirstSceneSecondVisit, kSecondSceneSecondVisit}); break;
+    case 112:
+        offer({kFirstSceneSecondVisit, kSecondSceneSecondVisit});
+        break;
     case 121:
-    case 122: offer({kFirstSceneSecondVisit}); break;
+    case 122:
+        offer({kFirstSceneSecondVisit});
+        break;
     case 211:
-    case 212: offer({kSecondSceneSecondVisit}); break;
-    case 221: offer({kThirdSceneSecondVisit}); break;
+    case 212:
+        offer({kSecondSceneSecondVisit});
+        break;
+    case 221:
+        offer({kThirdSceneSecondVisit});
+        break;
     case HLX_MAP_CODE_BONUS:
         offer({kFirstSceneSecondVisit, kSecondSceneSecondVisit, kThirdSceneSecondVisit});
         out.bBonusOffer = true;
         break;
-    default: out.aOffers[out.uiOffersCount++] = HLXMapOffer{uiSceneA, iLevelV}; break;
+    default:
+        out.aOffers[out.uiOffersCount++] = HLXMapOffer{uiSceneA, iLevelV};
+        break;
     }
 
     const std::uint32_t visitScene = iCode > kCodeVisitOfSceneAAbove ? uiSceneA : out.aOffers[0].uiSceneUID;
@@ -75,8 +91,10 @@ std::string HLXMapMessageForVisitNumber(std::uint32_t uiVisitNumber, const std::
 {
     switch (uiVisitNumber > kMaxVisitNumberOfMessages ? kMaxVisitNumberOfMessages : uiVisitNumber) {
     case 0:
-        return "You have unlocked the " + sceneName + ".  Click its highlighted mirror to search that location for clues.";
-    case 1: return "Click a highlighted location to search that location for more clues.";
+        return "You have unlocked the " + sceneName +
+               ".  Click its highlighted mirror to search that location for clues.";
+    case 1:
+        return "Click a highlighted location to search that location for more clues.";
     default:
         return "Bonus! Select a location to search it with mirrored goggles and earn a 5-minute bonus!  Hit Skip to "
                "search new locations.";

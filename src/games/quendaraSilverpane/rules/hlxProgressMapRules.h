@@ -27,13 +27,13 @@ struct HLXMapOffer {
 };
 
 struct HLXMapOffers {
-    std::array<HLXMapOffer, HLX_MAP_MAX_OFFERS> aOffers{};   // marker slots 0-2, unused ones empty
+    std::array<HLXMapOffer, HLX_MAP_MAX_OFFERS> aOffers{}; // marker slots 0-2, unused ones empty
     std::uint32_t uiOffersCount = 0;
-    std::uint32_t uiVisitNumber = 0;          // v: chooses the map message
+    std::uint32_t uiVisitNumber = 0; // v: chooses the map message
     // The level to make current before the map opens (first offered level - 1), or HLX_NO_VALUE
     // to leave the current level as it is.
     std::int32_t iNewCurrentLevel = HLX_NO_VALUE;
-    bool bBonusOffer = false;                 // code 222: all three scenes once more
+    bool bBonusOffer = false; // code 222: all three scenes once more
 };
 
 // The offers of a block with code iCode whose first level is iFirstLevelOfBlock. uiSceneA is
@@ -56,10 +56,7 @@ inline constexpr bool HLXMapSkipsBonusToNextBlock(std::uint32_t uiVisitNumber, s
 {
     return uiVisitNumber > 1 && iDepth < HLX_MAP_BONUS_OFFER_DEPTH;
 }
-inline constexpr bool HLXIsVisitCodeOfDoneBlock(std::int32_t iCode)
-{
-    return iCode > HLX_MAP_CODE_BLOCK_DONE_ABOVE;
-}
+inline constexpr bool HLXIsVisitCodeOfDoneBlock(std::int32_t iCode) { return iCode > HLX_MAP_CODE_BLOCK_DONE_ABOVE; }
 // The block length passed with SetJustFinishedAMultiSceneBlock when play goes on at iLevel.
 inline constexpr std::int32_t HLXBlockLengthFromLevel(std::int32_t iLevel)
 {
@@ -67,11 +64,11 @@ inline constexpr std::int32_t HLXBlockLengthFromLevel(std::int32_t iLevel)
 }
 
 struct HLXMapHalf {
-    std::int32_t iLevel = HLX_NO_VALUE;   // L after its adjustments
+    std::int32_t iLevel = HLX_NO_VALUE; // L after its adjustments
     // L was in an earlier block than V and moved to V's first level: the caller tells the
     // framework SetJustFinishedAMultiSceneBlock(true, iLevel, true, HLXBlockLengthFromLevel(iLevel)).
     bool bMovedToBlockOfV = false;
-    std::int32_t iMapOffset = 0;          // 0 left half, 800 right half
+    std::int32_t iMapOffset = 0; // 0 left half, 800 right half
     bool operator==(const HLXMapHalf&) const = default;
 };
 

@@ -7,8 +7,8 @@
 namespace {
 
 constexpr std::array<const char*, HLX_RANKS_COUNT + 1> kRankTitles = {
-    "(none)",  "Trainee",          "Assistant Investigator", "Investigator",  "Assistant Tracker",
-    "Tracker", "Assistant Seeker", "Seeker",                 "Master Seeker", "The Royal Seeker",
+    "(none)",           "Trainee", "Assistant Investigator", "Investigator",     "Assistant Tracker", "Tracker",
+    "Assistant Seeker", "Seeker",  "Master Seeker",          "The Royal Seeker",
 };
 
 struct SHLXPraise {
@@ -16,7 +16,10 @@ struct SHLXPraise {
     const char* word;
 };
 constexpr SHLXPraise kPraise[] = {
-    {2, "Brilliant!"}, {7, "Very Impressive!"}, {12, "Great work!"}, {17, "Well done!"},
+    {2, "Brilliant!"},
+    {7, "Very Impressive!"},
+    {12, "Great work!"},
+    {17, "Well done!"},
 };
 constexpr const char* kPraiseSlowest = "Good show!";
 
@@ -41,10 +44,10 @@ std::uint32_t HLXRankNumberForSearchTime(std::uint32_t uiItemsFound, std::uint32
     if (minutesPerItem >= HLX_RANK_MINUTES_PER_ITEM_FOR_FIRST_RANK) {
         return 1;
     }
-    const auto rank = static_cast<std::uint32_t>(
-                          std::floor((HLX_RANK_MINUTES_PER_ITEM_FOR_FIRST_RANK - minutesPerItem) /
-                                     HLX_RANK_MINUTES_PER_ITEM_STEP)) +
-                      1;
+    const auto rank =
+        static_cast<std::uint32_t>(
+            std::floor((HLX_RANK_MINUTES_PER_ITEM_FOR_FIRST_RANK - minutesPerItem) / HLX_RANK_MINUTES_PER_ITEM_STEP)) +
+        1;
     return rank > HLX_RANKS_COUNT ? HLX_RANKS_COUNT : rank;
 }
 
@@ -53,7 +56,10 @@ const char* RankForSearchTime(std::uint32_t uiItemsFound, std::uint32_t uiMillis
     return HLXRankTitle(HLXRankNumberForSearchTime(uiItemsFound, uiMilliseconds));
 }
 
-const char* HLXRankTitle(std::uint32_t uiRank) { return uiRank <= HLX_RANKS_COUNT ? kRankTitles[uiRank] : kRankTitles[0]; }
+const char* HLXRankTitle(std::uint32_t uiRank)
+{
+    return uiRank <= HLX_RANKS_COUNT ? kRankTitles[uiRank] : kRankTitles[0];
+}
 
 const char* HLXPraiseWordForSeconds(std::uint32_t uiSeconds)
 {

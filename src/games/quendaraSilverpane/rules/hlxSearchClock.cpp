@@ -7,7 +7,7 @@
 namespace {
 constexpr std::uint32_t kMsecPerSecond = 1000;
 constexpr std::int32_t kFourthLevelOffset = 3;
-}   // namespace
+} // namespace
 
 HLXSearchClockStep HLXAdvanceSearchClock(std::uint32_t uiPreviousSliceMsec, std::uint32_t uiSliceMsec,
                                          std::int32_t iPendingAdjustSeconds, bool bEverythingFound)
@@ -18,7 +18,8 @@ HLXSearchClockStep HLXAdvanceSearchClock(std::uint32_t uiPreviousSliceMsec, std:
         // A clock that went back (a new game clock) crossed nothing.
         return out;
     }
-    out.iElapsedSeconds = static_cast<std::int32_t>(uiSliceMsec / kMsecPerSecond - uiPreviousSliceMsec / kMsecPerSecond);
+    out.iElapsedSeconds =
+        static_cast<std::int32_t>(uiSliceMsec / kMsecPerSecond - uiPreviousSliceMsec / kMsecPerSecond);
     const std::uint32_t boundaries =
         uiSliceMsec / HLX_CLOCK_PENALTY_STEP_IN_MSEC - uiPreviousSliceMsec / HLX_CLOCK_PENALTY_STEP_IN_MSEC;
     for (std::uint32_t i = 0; i < boundaries && out.iPendingAdjustSeconds < 0; ++i) {

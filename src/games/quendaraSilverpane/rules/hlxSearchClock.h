@@ -21,9 +21,9 @@ constexpr std::int32_t HLX_BLOCK_RESTART_HALF_TIME_SECONDS = 750;
 constexpr std::int32_t HLX_BLOCK_RESTART_FROM_FOURTH_LEVEL_CODE = 112;
 
 struct HLXSearchClockStep {
-    std::int32_t iElapsedSeconds = 0;         // E: seconds to charge for this slice
-    std::int32_t iPendingAdjustSeconds = 0;   // what is left of the pending penalty (0 or negative)
-    std::uint32_t uiPenaltySteps = 0;         // penalty steps drained: one clock tick each for a timed player
+    std::int32_t iElapsedSeconds = 0;       // E: seconds to charge for this slice
+    std::int32_t iPendingAdjustSeconds = 0; // what is left of the pending penalty (0 or negative)
+    std::uint32_t uiPenaltySteps = 0;       // penalty steps drained: one clock tick each for a timed player
     bool operator==(const HLXSearchClockStep&) const = default;
 };
 

@@ -22,7 +22,7 @@ constexpr std::int32_t HLX_GRID_PICTURES_COUNT = 9;
 
 struct HLXRiddleLevelEntry {
     std::int32_t iLevel;
-    std::int32_t iIndex;   // grid picture 0-8 or triangle layout 0-9
+    std::int32_t iIndex; // grid picture 0-8 or triangle layout 0-9
 };
 
 constexpr HLXRiddleLevelEntry HLX_GRID_RIDDLE_LEVELS[HLX_BLOCKS_COUNT] = {
@@ -33,7 +33,7 @@ constexpr HLXRiddleLevelEntry HLX_TRIANGLE_RIDDLE_LEVELS[HLX_BLOCKS_COUNT] = {
 };
 
 struct HLXRiddleOfLevel {
-    std::int32_t iKind = HLX_MINI_GAME_NONE;   // none: the level has no riddle
+    std::int32_t iKind = HLX_MINI_GAME_NONE; // none: the level has no riddle
     std::int32_t iIndex = 0;
     bool operator==(const HLXRiddleOfLevel&) const = default;
 };

@@ -1,6 +1,5 @@
 #include "story/hlxSceneTable.h"
 
-
 const std::array<HLXMapRewardRow, HLX_MAP_ROWS + 1> HLX_MAP_REWARD_TABLE = {{
     {0, {0, 0}, HLX_REWARD_NONE, {0, 0}, {0, 0}, 0},
     {933330130, {99, 37}, HLX_REWARD_ROSE_KEY, {211, 121}, {122, 52}, 0},

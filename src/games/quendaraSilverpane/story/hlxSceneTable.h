@@ -66,9 +66,11 @@ constexpr std::array<std::uint32_t, HLX_FINAL_LEVEL + 1> MakeLevelSceneUIDs()
     std::array<std::uint32_t, HLX_FINAL_LEVEL + 1> uids{};
     for (std::int32_t level = 1; level < HLX_FINAL_LEVEL; ++level) {
         const std::int32_t block = (level - 1) / HLX_LEVELS_PER_BLOCK;
-        const std::int32_t scene = HLX_SCENE_OF_BLOCK_POSITION[static_cast<std::size_t>((level - 1) % HLX_LEVELS_PER_BLOCK)];
-        uids[static_cast<std::size_t>(level)] = scene < 0 ? HLX_DIFFERENCES_SCENE_UIDS[static_cast<std::size_t>(block)]
-                                                          : HLX_SCENE_TABLE[static_cast<std::size_t>(3 * block + scene)].uiUID;
+        const std::int32_t scene =
+            HLX_SCENE_OF_BLOCK_POSITION[static_cast<std::size_t>((level - 1) % HLX_LEVELS_PER_BLOCK)];
+        uids[static_cast<std::size_t>(level)] =
+            scene < 0 ? HLX_DIFFERENCES_SCENE_UIDS[static_cast<std::size_t>(block)]
+                      : HLX_SCENE_TABLE[static_cast<std::size_t>(3 * block + scene)].uiUID;
     }
     uids[HLX_FINAL_LEVEL] = HLX_SCENE_TABLE[HLX_FINAL_ROOM_SCENE_ROW].uiUID;
     return uids;
@@ -79,7 +81,7 @@ constexpr std::array<std::uint32_t, HLX_FINAL_LEVEL + 1> MakeLevelSceneUIDs()
 inline constexpr std::array<std::uint32_t, HLX_FINAL_LEVEL + 1> HLX_LEVEL_SCENE_UIDS = hlx_detail::MakeLevelSceneUIDs();
 
 // Lookups scan in order and stop at the first match.
-std::uint32_t HLXSceneUIDOfLevel(std::int32_t iLevel);   // 0 outside 1-73
+std::uint32_t HLXSceneUIDOfLevel(std::int32_t iLevel); // 0 outside 1-73
 // First level (1-73) whose scene is the UID; HLX_NO_VALUE for 0 or a UID no level uses.
 std::int32_t HLXFirstLevelOfSceneUID(std::uint32_t uiSceneUID);
 const char* HLXSceneNameOfUID(std::uint32_t uiSceneUID);   // null for 0 or a UID not in the table
@@ -103,7 +105,7 @@ struct HLXMapRewardRow {
     std::uint32_t uiRewardKind;
     HLXMapPoint notFoundIcon;
     HLXMapPoint foundIcon;
-    std::uint32_t uiPictureUID;   // 0: the default picture
+    std::uint32_t uiPictureUID; // 0: the default picture
 };
 
 // Index 0 is the empty row 0; rows 1-30 follow.

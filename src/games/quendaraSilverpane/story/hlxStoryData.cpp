@@ -25,9 +25,9 @@ constexpr std::array<HLXJournalPageLayout, HLX_JOURNAL_ENTRIES> MakeJournalLayou
     layout[0] = {0, 0, true, 0};
     // Arrival and the legend: six pairs of pages.
     constexpr HLXJournalPageLayout kOpening[12] = {
-        {1, 7, true, 18},   {1, 8, false, 18},  {2, 9, true, 0},    {2, 10, false, 0},
-        {3, 11, true, 16},  {3, 12, false, 16}, {4, 13, true, 16},  {4, 14, false, 18},
-        {6, 15, true, 16},  {6, 16, false, 16}, {10, 21, true, 16}, {10, 22, false, 16},
+        {1, 7, true, 18},  {1, 8, false, 18},  {2, 9, true, 0},    {2, 10, false, 0},
+        {3, 11, true, 16}, {3, 12, false, 16}, {4, 13, true, 16},  {4, 14, false, 18},
+        {6, 15, true, 16}, {6, 16, false, 16}, {10, 21, true, 16}, {10, 22, false, 16},
     };
     for (std::size_t i = 0; i < 12; ++i) {
         layout[1 + i] = kOpening[i];
@@ -65,8 +65,7 @@ class CHLXStoryParser {
 public:
     CHLXStoryParser(HLXStoryFile which, const std::string& fileName, HLXStoryData& ref_data)
         : m_which(which), m_fileName(fileName), m_data(ref_data)
-    {
-    }
+    {}
 
     CHLXResult Parse(std::string_view content)
     {
@@ -112,8 +111,8 @@ public:
                 continue;
             }
             if (!line.empty() && line[0] == '@') {
-                return Fail(lineNumber, "a header inside the record of line " + std::to_string(headerLine) +
-                                            " (missing @end?)");
+                return Fail(lineNumber,
+                            "a header inside the record of line " + std::to_string(headerLine) + " (missing @end?)");
             }
             if (!firstTextLine) {
                 text += "\r\n";
@@ -205,8 +204,8 @@ private:
             return Fail(lineNumber, "empty text");
         }
         if (text.size() > limit) {
-            return Fail(lineNumber, "text of " + std::to_string(text.size()) + " characters, more than " +
-                                        std::to_string(limit));
+            return Fail(lineNumber,
+                        "text of " + std::to_string(text.size()) + " characters, more than " + std::to_string(limit));
         }
         return HLX_SUCCESS();
     }
@@ -247,8 +246,9 @@ private:
             if (result.IsError()) {
                 return result;
             }
-            result.KeepFirstError(CheckLength(
-                text, riddle ? HLX_STORY_MAX_RIDDLE_TEXT : HLX_STORY_MAX_PORTRAIT_MESSAGE_TEXT, lineNumber));
+            result.KeepFirstError(CheckLength(text,
+                                              riddle ? HLX_STORY_MAX_RIDDLE_TEXT : HLX_STORY_MAX_PORTRAIT_MESSAGE_TEXT,
+                                              lineNumber));
             if (riddle && text.rfind(kRiddleOpening, 0) != 0) {
                 result.KeepFirstError(Fail(lineNumber, record + " must start with a blank line"));
             }
@@ -319,14 +319,14 @@ private:
         if (!haveLevel || !havePage || !haveSide || !haveFont) {
             return Fail(lineNumber, record + " needs level=, page=, side= and font=");
         }
-        const bool fontFits = layout.iFontSize != 0 ? page.iFontSize == layout.iFontSize
-                                                    : (page.iFontSize == 16 || page.iFontSize == 18);
+        const bool fontFits =
+            layout.iFontSize != 0 ? page.iFontSize == layout.iFontSize : (page.iFontSize == 16 || page.iFontSize == 18);
         if (entry != 0 && (page.iUnlockLevel != layout.iUnlockLevel || page.iPage != layout.iPage ||
                            page.bLeftPage != layout.bLeftPage || !fontFits)) {
-            return Fail(lineNumber, record + " belongs at level=" + std::to_string(layout.iUnlockLevel) +
-                                        " page=" + std::to_string(layout.iPage) + " side=" +
-                                        (layout.bLeftPage ? "L" : "R") + " font=" +
-                                        (layout.iFontSize != 0 ? std::to_string(layout.iFontSize) : "16 or 18"));
+            return Fail(lineNumber,
+                        record + " belongs at level=" + std::to_string(layout.iUnlockLevel) +
+                            " page=" + std::to_string(layout.iPage) + " side=" + (layout.bLeftPage ? "L" : "R") +
+                            " font=" + (layout.iFontSize != 0 ? std::to_string(layout.iFontSize) : "16 or 18"));
         }
         result.KeepFirstError(CheckLength(text, HLX_STORY_MAX_JOURNAL_TEXT, lineNumber));
         if (entry == 1 && text.rfind(kJournalOpening, 0) != 0) {
@@ -336,11 +336,12 @@ private:
         if (entry >= kFirstLetterEntry && entry < kFirstFactEntry) {
             const bool left = (entry - kFirstLetterEntry) % 2 == 0;
             if (left && text.rfind(kLetterOpening, 0) != 0) {
-                result.KeepFirstError(Fail(lineNumber, record + ": a letter begins \"Dear Grandfather,\" and a blank line"));
+                result.KeepFirstError(
+                    Fail(lineNumber, record + ": a letter begins \"Dear Grandfather,\" and a blank line"));
             }
             const std::string closing = kLetterClosing;
-            if (!left && (text.size() < closing.size() || text.compare(text.size() - closing.size(), closing.size(),
-                                                                       closing) != 0)) {
+            if (!left && (text.size() < closing.size() ||
+                          text.compare(text.size() - closing.size(), closing.size(), closing) != 0)) {
                 result.KeepFirstError(Fail(lineNumber, record + ": a letter's second page ends with \"Love,  \""));
             }
         }
@@ -362,7 +363,7 @@ private:
         };
         switch (m_which) {
         case HLXStoryFile::Journal:
-            return missing(m_seenJournal, 1, "journal");   // entry 0 is the blank placeholder
+            return missing(m_seenJournal, 1, "journal"); // entry 0 is the blank placeholder
         case HLXStoryFile::JournalExtra:
             for (std::size_t i = 0; i < HLX_JOURNAL_EXTRAS; ++i) {
                 if (!m_seenExtras[i]) {
@@ -397,8 +398,8 @@ private:
 const std::array<HLXJournalPageLayout, HLX_JOURNAL_ENTRIES> HLX_JOURNAL_PAGE_LAYOUT = MakeJournalLayout();
 
 const std::array<const char*, HLX_JOURNAL_EXTRAS> HLX_JOURNAL_EXTRA_NAMES = {
-    "position2-left", "position4-left", "position7-left", "page8-chapter-end",
-    "credits-1-left", "credits-1-right", "credits0-left", "credits0-right",
+    "position2-left", "position4-left",  "position7-left", "page8-chapter-end",
+    "credits-1-left", "credits-1-right", "credits0-left",  "credits0-right",
 };
 
 CHLXResult HLXParseStoryFile(std::string_view content, HLXStoryFile which, const std::string& fileName,

@@ -62,14 +62,18 @@ extern const std::array<const char*, HLX_JOURNAL_EXTRAS> HLX_JOURNAL_EXTRA_NAMES
 struct HLXStoryData {
     std::array<HLXJournalPage, HLX_JOURNAL_ENTRIES> journal;
     std::array<std::string, HLX_JOURNAL_EXTRAS> extras;
-    std::array<std::string, HLX_BLOCKS_COUNT> riddles;            // by block (riddle positions)
-    std::array<std::string, HLX_BLOCKS_COUNT> portraitMessages;   // by block
-    std::string catName;                                           // the ninth portrait subject
+    std::array<std::string, HLX_BLOCKS_COUNT> riddles;          // by block (riddle positions)
+    std::array<std::string, HLX_BLOCKS_COUNT> portraitMessages; // by block
+    std::string catName;                                        // the ninth portrait subject
 
     const std::string& Extra(HLXJournalExtra which) const { return extras[static_cast<std::size_t>(which)]; }
 };
 
-enum class HLXStoryFile { Journal, JournalExtra, Blocks };
+enum class HLXStoryFile {
+    Journal,
+    JournalExtra,
+    Blocks
+};
 
 // Parses one story file into `data` and checks it: known tables of that file, indexes in range,
 // every required record present exactly once, keys present and numeric and matching the

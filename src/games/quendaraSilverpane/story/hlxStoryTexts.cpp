@@ -1,6 +1,5 @@
 #include "story/hlxStoryTexts.h"
 
-
 namespace {
 
 struct SHLXStartMessage {
@@ -51,13 +50,13 @@ constexpr std::int32_t M = HLX_TUTORIAL_MIRRORED_STEP;
 } // namespace
 
 const std::array<HLXTutorialLayoutRow, HLX_TUTORIAL_LAYOUT_ROWS> HLX_TUTORIAL_LAYOUT = {{
-    {1, 1, true, 347, 538, 270.0f, 0, false, false, false},   // the clue list
+    {1, 1, true, 347, 538, 270.0f, 0, false, false, false}, // the clue list
     {1, 2, false, 0, 0, 0.0f, 0, false, false, false},
-    {1, 3, true, 419, 521, 180.0f, 0, false, false, false},   // the clock
+    {1, 3, true, 419, 521, 180.0f, 0, false, false, false}, // the clock
     {1, M + 3, true, 608, 521, 180.0f, 0, false, false, false},
-    {1, 4, true, 143, 525, 180.0f, 0, false, false, false},   // the shard slots
+    {1, 4, true, 143, 525, 180.0f, 0, false, false, false}, // the shard slots
     {1, M + 4, true, 331, 525, 180.0f, 0, false, false, false},
-    {1, 5, true, 753, 492, 270.0f, 0, false, false, false},   // the journal button
+    {1, 5, true, 753, 492, 270.0f, 0, false, false, false}, // the journal button
     {1, M + 5, true, 37, 492, 270.0f, 0, false, false, false},
     {1, 6, true, 634, 556, 270.0f, kHintTokenFirst, false, true, false},
     {1, M + 6, true, 84, 556, 270.0f, kHintTokenFirst, false, true, false},

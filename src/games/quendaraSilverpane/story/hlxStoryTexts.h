@@ -17,8 +17,8 @@ bool HLXIsNoMessage(const std::string& text);
 
 // ---- Tutorial (level 1, steps 1-10; play state s shows step s - 5) ------------------------------
 constexpr std::int32_t HLX_TUTORIAL_STEPS = 10;
-constexpr std::int32_t HLX_TUTORIAL_CLOCK_STEP = 3;   // skipped for an untimed player
-const char* HLXTutorialText(std::int32_t iStep);      // empty outside 1-10
+constexpr std::int32_t HLX_TUTORIAL_CLOCK_STEP = 3; // skipped for an untimed player
+const char* HLXTutorialText(std::int32_t iStep);    // empty outside 1-10
 
 // A row of the tutorial's layout: a step + HLX_TUTORIAL_MIRRORED_STEP is used when the scene is
 // mirrored.
@@ -31,9 +31,9 @@ struct HLXTutorialLayoutRow {
     std::int32_t iArrowX;
     std::int32_t iArrowY;
     float fArrowAngleInDegrees;
-    std::uint32_t uiPointedSpriteID;   // 0: points at a place, not a sprite
+    std::uint32_t uiPointedSpriteID; // 0: points at a place, not a sprite
     bool bNoButton;
-    bool bHintsAllowed;                // the step waits for a hint: Skip instead of the step button
+    bool bHintsAllowed; // the step waits for a hint: Skip instead of the step button
     bool bPressContinueAfterHint;
 };
 extern const std::array<HLXTutorialLayoutRow, HLX_TUTORIAL_LAYOUT_ROWS> HLX_TUTORIAL_LAYOUT;
@@ -41,19 +41,19 @@ extern const std::array<HLXTutorialLayoutRow, HLX_TUTORIAL_LAYOUT_ROWS> HLX_TUTO
 const HLXTutorialLayoutRow* HLXTutorialLayoutRowFor(std::int32_t iLevel, std::int32_t iStep, bool bMirrored);
 
 // ---- Riddle start texts -------------------------------------------------------------------------
-const char* HLXRiddleStartText(std::int32_t iIndex);        // entries 0-2
-const char* HLXRiddleSecondStartText(std::int32_t iIndex);  // entries 0-1 (both empty)
+const char* HLXRiddleStartText(std::int32_t iIndex);       // entries 0-2
+const char* HLXRiddleSecondStartText(std::int32_t iIndex); // entries 0-1 (both empty)
 
 // ---- Progress map messages (by the visit number of the offered location; above 2 counts as 2) ---
 constexpr const char* HLX_NEXT_SEARCH_LOCATION = "next search location";
 std::string HLXMapMessage(std::uint32_t uiVisits, const char* sceneName);
 
 // ---- Portraits (by block 0-8) and secret messages -----------------------------------------------
-constexpr std::size_t HLX_NAMED_PORTRAIT_SUBJECTS = 8;   // the ninth, the cat, is named in the story data
+constexpr std::size_t HLX_NAMED_PORTRAIT_SUBJECTS = 8; // the ninth, the cat, is named in the story data
 extern const std::array<const char*, HLX_NAMED_PORTRAIT_SUBJECTS> HLX_PORTRAIT_SUBJECTS;
 // Block 0 "... and found a message behind it:", later blocks "..., and behind it, another message:";
 // "-" outside blocks 0-8. The cat's name comes from the story data.
 std::string HLXPortraitCaption(std::int32_t iBlock, const std::string& catName);
-std::string HLXPortraitSubject(std::int32_t iBlock, const std::string& catName);   // "-" outside 0-8
+std::string HLXPortraitSubject(std::int32_t iBlock, const std::string& catName); // "-" outside 0-8
 extern const std::array<const char*, HLX_BLOCKS_COUNT> HLX_SECRET_MESSAGE_CONGRATULATIONS;
-const char* HLXSecretMessageCongratulation(std::int32_t iBlock);   // by block mod 9
+const char* HLXSecretMessageCongratulation(std::int32_t iBlock); // by block mod 9

@@ -12,7 +12,7 @@ public:
     static Status open();
     // Stops every sound and closes the device; loaded samples and streams stay loaded and silent.
     static void close();
-    static bool isOpen();   // a device is open and sounds are heard
+    static bool isOpen(); // a device is open and sounds are heard
 };
 
 // The master volumes the players' preferences set (0..100); they scale every sample's and

@@ -6,7 +6,7 @@
 namespace kit {
 
 enum EventKind : std::uint32_t {
-    EventOther = 0,          // any other window message; see `message`
+    EventOther = 0, // any other window message; see `message`
     EventPointerMoved = 1,
     EventButtonReleased = 2,
     EventButtonPressed = 3,
@@ -24,16 +24,21 @@ enum EventKind : std::uint32_t {
 // Window message numbers carried in `message` for EventOther records.
 enum WindowMessage : std::uint32_t {
     MessageNone = 0,
-    MessageCloseRequest = 1,     // the user asked to close the window
-    MessageDestroy = 2,          // the window is being destroyed
-    MessageSetCursor = 3,        // the pointer entered the client area; the cursor may be set
-    MessageDisplayChange = 4,    // desktop resolution or display set changed
-    MessagePowerBroadcast = 5,   // the system is suspending or resuming
-    MessageSessionChange = 6,    // the user session was locked / unlocked / switched
-    MessageRaiseRequest = 7,     // a second copy asked this one to come to the front
+    MessageCloseRequest = 1,   // the user asked to close the window
+    MessageDestroy = 2,        // the window is being destroyed
+    MessageSetCursor = 3,      // the pointer entered the client area; the cursor may be set
+    MessageDisplayChange = 4,  // desktop resolution or display set changed
+    MessagePowerBroadcast = 5, // the system is suspending or resuming
+    MessageSessionChange = 6,  // the user session was locked / unlocked / switched
+    MessageRaiseRequest = 7,   // a second copy asked this one to come to the front
 };
 
-enum MouseButton : std::uint32_t { ButtonNone = 0, ButtonLeft = 1, ButtonRight = 2, ButtonMiddle = 3 };
+enum MouseButton : std::uint32_t {
+    ButtonNone = 0,
+    ButtonLeft = 1,
+    ButtonRight = 2,
+    ButtonMiddle = 3
+};
 
 // Our own key codes (stored in `kitKey`, and mirrored in `virtualKey`). Letters and digits
 // use their upper-case ASCII codes, so 'A'..'Z' and '0'..'9' compare directly.
@@ -62,27 +67,43 @@ enum Key : std::uint32_t {
     // '0'..'9' = 48..57, 'A'..'Z' = 65..90
     KeyPadPlus = 107,
     KeyPadMinus = 109,
-    KeyF1 = 112, KeyF2, KeyF3, KeyF4, KeyF5, KeyF6, KeyF7, KeyF8, KeyF9, KeyF10, KeyF11, KeyF12,
+    KeyF1 = 112,
+    KeyF2,
+    KeyF3,
+    KeyF4,
+    KeyF5,
+    KeyF6,
+    KeyF7,
+    KeyF8,
+    KeyF9,
+    KeyF10,
+    KeyF11,
+    KeyF12,
     KeyMinus = 189,
     KeyPeriod = 190,
     KeyCount = 256,
 };
 
 // Key flags in `charOrFlags` for key events.
-enum KeyFlags : std::uint16_t { FlagShift = 1, FlagControl = 2, FlagAlt = 4, FlagRepeat = 8 };
+enum KeyFlags : std::uint16_t {
+    FlagShift = 1,
+    FlagControl = 2,
+    FlagAlt = 4,
+    FlagRepeat = 8
+};
 
 #pragma pack(push, 1)
 struct EventRecord {
-    std::uint32_t kind = EventOther;       // 0 also marks a free ring entry
-    std::int32_t x = 0;                    // pointer x in logical (800x600) coordinates
-    std::int32_t y = 0;                    // pointer y; negative when outside the client area
+    std::uint32_t kind = EventOther; // 0 also marks a free ring entry
+    std::int32_t x = 0;              // pointer x in logical (800x600) coordinates
+    std::int32_t y = 0;              // pointer y; negative when outside the client area
     std::uint32_t button = ButtonNone;
-    std::int16_t wheelDelta = 0;           // +120 per notch away from the user
-    std::uint16_t charOrFlags = 0;         // character code (EventCharacter) or KeyFlags (key events)
+    std::int16_t wheelDelta = 0;   // +120 per notch away from the user
+    std::uint16_t charOrFlags = 0; // character code (EventCharacter) or KeyFlags (key events)
     std::uint32_t virtualKey = KeyNone;
     std::uint32_t message = MessageNone;
     std::uint32_t kitKey = KeyNone;
-    std::uint32_t param = 0;               // the message's second parameter
+    std::uint32_t param = 0; // the message's second parameter
 };
 #pragma pack(pop)
 

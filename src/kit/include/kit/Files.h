@@ -17,11 +17,11 @@ public:
 
     // Backslashes become '/', and a relative path is resolved against the application folder.
     static std::string resolve(const std::string& gamePath);
-    static std::string toNative(const std::string& gamePath);   // backslashes to '/', nothing else
+    static std::string toNative(const std::string& gamePath); // backslashes to '/', nothing else
 
     // $XDG_DATA_HOME (or ~/.local/share); empty when neither can be found.
     static std::string userDataRoot();
-    static Status createFolder(const std::string& path);   // with parents; existing is fine
+    static Status createFolder(const std::string& path); // with parents; existing is fine
 
     static bool exists(const std::string& path);
     static Status readAll(const std::string& path, std::vector<std::uint8_t>& out);

@@ -4,13 +4,21 @@
 
 namespace kit {
 
-enum class CursorShape { Arrow, ArrowWait, Wait, Hand, IBeam, Crosshair, No };
+enum class CursorShape {
+    Arrow,
+    ArrowWait,
+    Wait,
+    Hand,
+    IBeam,
+    Crosshair,
+    No
+};
 
 class Input {
 public:
     static bool isKeyDown(Key key);
     static bool isButtonDown(MouseButton button);
-    static int pointerX();   // logical coordinates of the current window
+    static int pointerX(); // logical coordinates of the current window
     static int pointerY();
     static void warpPointer(int logicalX, int logicalY);
 

@@ -11,10 +11,14 @@ namespace kit {
 
 class Instance {
 public:
-    enum class Outcome { First, AnotherRunning, Failed };
+    enum class Outcome {
+        First,
+        AnotherRunning,
+        Failed
+    };
 
     Instance();
-    ~Instance();   // releases the lock
+    ~Instance(); // releases the lock
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
 

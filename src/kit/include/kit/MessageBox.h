@@ -7,8 +7,19 @@
 
 namespace kit {
 
-enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class BoxAnswer { None, Ok, Cancel, Yes, No };
+enum class BoxButtons {
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel
+};
+enum class BoxAnswer {
+    None,
+    Ok,
+    Cancel,
+    Yes,
+    No
+};
 
 struct BoxRequest {
     std::string text;

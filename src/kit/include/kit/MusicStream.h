@@ -25,9 +25,9 @@ public:
     void stop();
     void pause();
     void resume();
-    bool isPlaying() const;   // started and not paused or stopped
+    bool isPlaying() const; // started and not paused or stopped
     bool isPaused() const;
-    void setVolume(int percent);   // 0..100, scaled by the music master volume
+    void setVolume(int percent); // 0..100, scaled by the music master volume
     int volume() const;
 
     struct Impl;

@@ -30,27 +30,26 @@ public:
     bool isLoaded() const;
     int width() const;
     int height() const;
-    std::uint32_t pixel(int x, int y) const;            // 0xAARRGGBB, 0 outside
-    const std::vector<std::uint32_t>& pixels() const;   // row by row
+    std::uint32_t pixel(int x, int y) const;          // 0xAARRGGBB, 0 outside
+    const std::vector<std::uint32_t>& pixels() const; // row by row
 
     bool holdsTexture() const;
-    void releaseTexture();   // the device dropped it; the next blit re-uploads from the pixels
+    void releaseTexture(); // the device dropped it; the next blit re-uploads from the pixels
 
     // Tint and opacity for the following blits.
     void setBlitColor(Color color);
     Color blitColor() const;
-    void setFiltered(bool filtered);   // smooth (bilinear) scaling and rotation
+    void setFiltered(bool filtered); // smooth (bilinear) scaling and rotation
 
     // Source rectangle (x1,y1)-(x2,y2), exclusive ends, drawn with its top left at (dx,dy).
-    void blit(float x1, float y1, float x2, float y2, float dx, float dy, bool mirrorX = false,
-              bool mirrorY = false);
+    void blit(float x1, float y1, float x2, float y2, float dx, float dy, bool mirrorX = false, bool mirrorY = false);
     // Rotated by `angle` degrees counter-clockwise about the centre of the destination and scaled
     // by `zoom`; the unrotated destination's top left is (dx,dy).
     void blitRotated(float x1, float y1, float x2, float y2, float dx, float dy, float angle, float zoom,
                      bool mirrorX = false, bool mirrorY = false);
     // As blitRotated, with an extra opacity factor multiplied into the blit colour's alpha.
-    void blitRotatedAlpha(float x1, float y1, float x2, float y2, float dx, float dy, float angle,
-                          float zoom, float alpha, bool mirrorX = false, bool mirrorY = false);
+    void blitRotatedAlpha(float x1, float y1, float x2, float y2, float dx, float dy, float angle, float zoom,
+                          float alpha, bool mirrorX = false, bool mirrorY = false);
     // Source rectangle stretched onto the destination rectangle (dx1,dy1)-(dx2,dy2).
     void blitStretched(float x1, float y1, float x2, float y2, float dx1, float dy1, float dx2, float dy2,
                        bool mirrorX = false, bool mirrorY = false);

@@ -20,11 +20,11 @@ public:
     bool isLoaded() const;
     double durationSeconds() const;
 
-    void setVolume(int percent);   // 0..100, scaled by the sound-effects master volume
+    void setVolume(int percent); // 0..100, scaled by the sound-effects master volume
     int volume() const;
     void setLooping(bool looping);
     bool isLooping() const;
-    void play();   // restarts when already playing
+    void play(); // restarts when already playing
     void stop();
     // Without a device a sample counts as playing for its duration (or until stopped when looping).
     bool isPlaying() const;

@@ -10,7 +10,12 @@
 
 namespace kit {
 
-enum class Align { Left, Right, Centre, Justified };
+enum class Align {
+    Left,
+    Right,
+    Centre,
+    Justified
+};
 
 class TextFace {
 public:
@@ -27,7 +32,7 @@ public:
     // The size of the em square in pixels; glyphs already drawn at other heights stay cached.
     Status setPixelHeight(int pixelHeight);
     int pixelHeight() const;
-    int lineHeight() const;   // distance between rows of wrapped text
+    int lineHeight() const; // distance between rows of wrapped text
     void setColor(Color color);
     Color color() const;
 

@@ -48,15 +48,15 @@ public:
 
     Status setFullScreen(bool fullScreen);
     bool isFullScreen() const;
-    bool isVisible() const;   // shown and not minimised
+    bool isVisible() const; // shown and not minimised
     void minimise();
-    void raise();             // restore when minimised and bring to the front
+    void raise(); // restore when minimised and bring to the front
     void hide();
     void show();
 
-    bool isQuitRequested() const;   // closed by the user (and allowed) or destroyed
-    void postCloseRequest();        // as if the user had clicked the close box
-    void postQuit();                // mark asked-to-quit without asking
+    bool isQuitRequested() const; // closed by the user (and allowed) or destroyed
+    void postCloseRequest();      // as if the user had clicked the close box
+    void postQuit();              // mark asked-to-quit without asking
 
     DesktopMode desktopMode() const;
     void setTitle(const std::string& title);

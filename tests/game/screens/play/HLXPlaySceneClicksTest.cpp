@@ -16,7 +16,7 @@ const std::uint32_t kMainGate = HLX_LEVEL_SCENE_UIDS[1];
 const std::uint32_t kDrawingRoom = HLX_LEVEL_SCENE_UIDS[2];
 const std::uint32_t kMusicRoom = HLX_LEVEL_SCENE_UIDS[3];
 const std::uint32_t kFinalRoom = HLX_LEVEL_SCENE_UIDS[HLX_FINAL_LEVEL];
-constexpr std::pair<int, int> kNothing{700, 420};   // bare background below the objects' grid
+constexpr std::pair<int, int> kNothing{700, 420}; // bare background below the objects' grid
 
 // Rewrites the placement lines of the given UIDs: extra tokens (the three placement values) and a
 // rotation (token 6).
@@ -62,9 +62,12 @@ protected:
         const std::filesystem::path music = std::filesystem::path(QD_GAME_DIR) / "sounds" / "music";
         const std::filesystem::path into = std::filesystem::path(environment.applicationFolder()) / "sounds" / "music";
         std::filesystem::create_directories(into);
-        std::filesystem::create_directories(into.parent_path() / "soundEffects");   // named through it
+        std::filesystem::create_directories(into.parent_path() / "soundEffects"); // named through it
         std::error_code ec;
-        std::filesystem::copy(music, into, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        std::filesystem::copy(music, into,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing,
+                              ec);
         ASSERT_FALSE(ec) << "the music is not generated: " << ec.message();
     }
 
@@ -85,7 +88,7 @@ protected:
     {
         window().injectButton(kit::ButtonLeft, true, x, y);
         window().injectButton(kit::ButtonLeft, false, x, y);
-        ASSERT_TRUE(Pass());   // a pass handles one event: the press, then the release
+        ASSERT_TRUE(Pass()); // a pass handles one event: the press, then the release
         ASSERT_TRUE(Pass()) << "the click ended the game: " << std::hex << module().m_resultMain.Code() << " "
                             << module().m_resultMain.File() << " line " << std::dec << module().m_resultMain.Line();
         ASSERT_FALSE(module().m_bShutdown) << "the click was taken for an error";
@@ -155,12 +158,13 @@ protected:
 
     void SetTimed(bool timed)
     {
-        ASSERT_TRUE(game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = timed, .bOriginalScenes = true})
-                        .IsSuccess());
+        ASSERT_TRUE(
+            game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = timed, .bOriginalScenes = true}).IsSuccess());
     }
 };
 
-// Not passing yet: the play state machine now runs in the slices: the rest of the list clicked in a burst finds 3 of 12.
+// Not passing yet: the play state machine now runs in the slices: the rest of the list clicked in a burst finds 3
+// of 12.
 TEST_F(PlaySceneClicks, DISABLED_AListedObjectClickedStrikesItsLineAndFliesOff)
 {
     Load(1, kMainGate, fixtures::FindableObjects(30));
@@ -198,7 +202,7 @@ TEST_F(PlaySceneClicks, DISABLED_AListedObjectClickedStrikesItsLineAndFliesOff)
         window().injectButton(kit::ButtonLeft, true, ix, iy);
         window().injectButton(kit::ButtonLeft, false, ix, iy);
     }
-    Wait(300);   // one event a pass
+    Wait(300); // one event a pass
     Throw();
     EXPECT_EQ(scene().GetClueItemsFound(), scene().GetClueItemsCount());
     Wait(5000);
@@ -208,7 +212,7 @@ TEST_F(PlaySceneClicks, DISABLED_AListedObjectClickedStrikesItsLineAndFliesOff)
 struct MisclickCase {
     bool timed;
     std::int32_t pendingAfterFirst;
-    bool secondWarning;   // an untimed player is warned each time, a timed one pays instead
+    bool secondWarning; // an untimed player is warned each time, a timed one pays instead
 };
 
 class PlaySceneMisclicks : public PlaySceneClicks, public ::testing::WithParamInterface<MisclickCase> {};
@@ -306,7 +310,6 @@ TEST_F(PlaySceneClicks, DISABLED_HintMirrorsFillTheHolderUpToFiveTokens)
     Throw(&full);
     EXPECT_TRUE(full) << "five tokens are the most a player holds";
     EXPECT_EQ(game().CountHeldHintTokens(), 5u);
-
 }
 
 // Not passing yet: the key dropped in the lock does not open the box on the next click yet.
@@ -368,7 +371,7 @@ TEST_F(PlaySceneClicks, ARoseKeyHeldElsewhereThanTheBoxIsNotUsedUp)
     const auto [kx, ky] = Centre(*key);
     Click(kx, ky);
     ASSERT_EQ(scene().GetHeldItemID(), key->m_uiSpriteID);
-    Click(400, 450);   // on the rug, within the radius, but no box there
+    Click(400, 450); // on the rug, within the radius, but no box there
     EXPECT_EQ(scene().GetHeldItemID(), 0u) << "released";
     EXPECT_EQ(key->m_uiSpecialFlags & HLX_ENTRY_DONE_KINDS, 0u) << "not used up";
     EXPECT_EQ(Centre(*key), std::make_pair(kx, ky));
@@ -388,7 +391,7 @@ TEST_F(PlaySceneClicks, APortraitFliesToTheJournalButton)
     EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_PORTRAIT_THROWN);
     EXPECT_EQ(scene().GetSpecialItemsFound(), 1u);
     EXPECT_NE(game().GetSceneCollectedMask(kDrawingRoom) & 0x4u, 0u) << "the portrait-found bit";
-    Wait(300);   // half way (the flight takes 800 ms)
+    Wait(300); // half way (the flight takes 800 ms)
     CHLXLocation4D at;
     portrait->CalculateCurrentLocation(environment_now(), at);
     EXPECT_GT(at.m_fX, 350.0f) << "on its way to the journal button at the right";
@@ -399,12 +402,12 @@ TEST_F(PlaySceneClicks, APortraitFliesToTheJournalButton)
 TEST_F(PlaySceneClicks, DISABLED_TheFinalRoomIsCompletedStageByStage)
 {
     std::vector<fixtures::SceneObject> objects = {
-        {944441200u, 300, 40, "x20", "Silverpane", {200, 200}},           // the empty frame, stage 0
+        {944441200u, 300, 40, "x20", "Silverpane", {200, 200}}, // the empty frame, stage 0
         {944440900u, 40, 300, "x20008", "Shard", {20, 20}},
         {944440901u, 80, 300, "x20008", "Shard", {20, 20}},
         {900000501u, 40, 360, "x60008", "Scroll", {20, 20}},
         {HLX_UID_ROSE_KEY, 80, 360, "x60010", "Rose Key", {20, 20}},
-        {944441210u, 100, 420, "x40020", "Cabinet", {140, 60}},         // opens on the clock, stage 1
+        {944441210u, 100, 420, "x40020", "Cabinet", {140, 60}}, // opens on the clock, stage 1
         {HLX_UID_DEED, 600, 300, "x80008", "Deed", {60, 60}},
         {HLX_UID_CLOCK_PART_1, 590, 290, "x80008", "Clock", {80, 80}},
         {HLX_UID_CLOCK_HAND, 625, 200, "x80008", "Hand", {10, 60}},
@@ -427,8 +430,8 @@ TEST_F(PlaySceneClicks, DISABLED_TheFinalRoomIsCompletedStageByStage)
     EXPECT_EQ(scene().GetHeldItemID(), 0u);
 
     // Stage 0: the shards onto the mirror.
-    for (const auto& [from, to] : {std::pair{std::pair{50, 310}, std::pair{352, 98}},
-                                   std::pair{std::pair{90, 310}, std::pair{448, 102}}}) {
+    for (const auto& [from, to] :
+         {std::pair{std::pair{50, 310}, std::pair{352, 98}}, std::pair{std::pair{90, 310}, std::pair{448, 102}}}) {
         Click(from.first, from.second);
         ASSERT_NE(scene().GetHeldItemID(), 0u);
         Click(to.first, to.second);
@@ -438,8 +441,8 @@ TEST_F(PlaySceneClicks, DISABLED_TheFinalRoomIsCompletedStageByStage)
     Wait(3100);
 
     // Stage 1: the scroll and the key; the cabinet opens on the clock.
-    for (const auto& [from, to] : {std::pair{std::pair{50, 370}, std::pair{120, 440}},
-                                   std::pair{std::pair{90, 370}, std::pair{210, 440}}}) {
+    for (const auto& [from, to] :
+         {std::pair{std::pair{50, 370}, std::pair{120, 440}}, std::pair{std::pair{90, 370}, std::pair{210, 440}}}) {
         Click(from.first, from.second);
         ASSERT_NE(scene().GetHeldItemID(), 0u);
         Click(to.first, to.second);
@@ -453,9 +456,9 @@ TEST_F(PlaySceneClicks, DISABLED_TheFinalRoomIsCompletedStageByStage)
     CHLXSprite2D* deed = ByUID(HLX_UID_DEED);
     ASSERT_NE(deed, nullptr);
     EXPECT_EQ(ByUID(HLX_UID_CLOCK_PART_1)->m_iLifeState, HLX_LIFE_STATE_NORMAL);
-    Click(575, 475);   // 75 degrees clockwise
+    Click(575, 475); // 75 degrees clockwise
     Throw();
-    Click(715, 475);   // 45 degrees counter-clockwise: straight up
+    Click(715, 475); // 45 degrees counter-clockwise: straight up
     Throw();
     EXPECT_FLOAT_EQ(ByUID(HLX_UID_CLOCK_HAND)->m_fBaseRotationCCWAboutZInDegrees, 0.0f);
     Click(600, 295);

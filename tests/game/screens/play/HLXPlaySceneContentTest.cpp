@@ -44,8 +44,8 @@ protected:
         const CHLXResult result =
             game().Initialize(true, [](kit::EventRecord& event) { return WinMacEventCallbackProc(&event); });
         ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
-        ASSERT_TRUE(game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = true, .bOriginalScenes = true})
-                        .IsSuccess());
+        ASSERT_TRUE(
+            game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = true, .bOriginalScenes = true}).IsSuccess());
     }
     void TearDown() override { module().Reset(); }
 

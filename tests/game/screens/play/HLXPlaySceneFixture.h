@@ -26,7 +26,7 @@ struct SceneObject {
     std::uint32_t uid = 0;
     int x = 0;
     int y = 0;
-    std::string flags = "0";   // token 11 as written (file bits)
+    std::string flags = "0"; // token 11 as written (file bits)
     std::string name;
     SpriteSize size{30, 30};
 };
@@ -61,7 +61,7 @@ inline void WritePlayInterfaceFiles(const std::string& app)
     const std::string s = "images\\sprites\\";
     WriteSpriteFile(app, s + "buttons\\20080222f_MenuButton.hli", {60, 30});
     WriteSpriteFile(app, s + "buttons\\0000_048h.hli", {80, 60, 2});
-    
+
     WriteSpriteFile(app, s + "machinery\\TitleTextArea_(212x15).hli", {212, 15}, 0xFF101010u);
     WriteSpriteFile(app, s + "machinery\\CurrentScoreTextArea_o_(86x15).hli", {86, 15}, 0xFF101010u);
     WriteSpriteFile(app, s + "tokens\\4444_073d_HandMirrorHintButton.hli", {30, 40});
@@ -94,8 +94,8 @@ inline void WriteSceneBackground(const std::string& app, std::uint32_t sceneUID)
     const std::filesystem::path file =
         std::filesystem::path(app) / "images" / "backgrounds" / "800x600" / (UidText(sceneUID) + "_bkgd.jpg");
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                static_cast<std::streamsize>(png.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 // The scene's placement file and the pictures of its objects (in the general objects folder).
@@ -139,8 +139,8 @@ protected:
     {
         HLXGameFixture::SetUp();
         fixtures::WritePlayInterfaceFiles(environment.applicationFolder());
-        ASSERT_TRUE(game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = true, .bOriginalScenes = true})
-                        .IsSuccess());
+        ASSERT_TRUE(
+            game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = true, .bOriginalScenes = true}).IsSuccess());
     }
 
     static CHLXPlayScene& scene() { return game().GetPlayScene(); }
@@ -150,7 +150,8 @@ protected:
     {
         for (const std::uint32_t list : {HLX_SPRITE_LIST_ACTIVE, HLX_SPRITE_LIST_NOT_YET_ACTIVE}) {
             CHLXSprite2D* sprite = nullptr;
-            if (game().GetSpriteManager()->GetSpriteFromID(sprite, id, nullptr, list).IsSuccess() && sprite != nullptr) {
+            if (game().GetSpriteManager()->GetSpriteFromID(sprite, id, nullptr, list).IsSuccess() &&
+                sprite != nullptr) {
                 return sprite;
             }
         }
@@ -162,7 +163,8 @@ protected:
     {
         std::vector<std::string> texts;
         for (std::uint32_t id = HLX_FIRST_CLUE_TEXT_ID; id <= HLX_LAST_CLUE_TEXT_ID; ++id) {
-            if (CHLXSprite2D* text = Inserted(id); text != nullptr && text->m_iPlacementValue == HLX_PLACEMENT_CLUE_TEXT) {
+            if (CHLXSprite2D* text = Inserted(id);
+                text != nullptr && text->m_iPlacementValue == HLX_PLACEMENT_CLUE_TEXT) {
                 texts.push_back(text->GetDescriptionStringText());
             }
         }

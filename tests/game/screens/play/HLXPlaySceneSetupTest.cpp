@@ -51,8 +51,8 @@ TEST_F(PlaySceneSetup, ListsTwelveItemsWhoseNamesAreTheClueList)
 TEST_F(PlaySceneSetup, TheTwoVisitsOfASceneListDifferentItemsUnlessForced)
 {
     std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(40);
-    objects[7].flags = "x800000";   // forced onto the second visit's list
-    objects[10].flags = "x400000";  // forced onto the first visit's list
+    objects[7].flags = "x800000";  // forced onto the second visit's list
+    objects[10].flags = "x400000"; // forced onto the first visit's list
     fixtures::WriteScene(environment.applicationFolder(), kMainGate, objects);
 
     ASSERT_TRUE(LoadLevel(kLevel1, false).IsSuccess());
@@ -76,8 +76,8 @@ TEST_F(PlaySceneSetup, TheTwoVisitsOfASceneListDifferentItemsUnlessForced)
 TEST_F(PlaySceneSetup, ACollectedSpecialItemStaysAwayUnlessMarkedForThisVisit)
 {
     std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
-    objects.push_back({944430386u, 300, 300, "x800010", "Rose Key"});   // box kind, second visit
-    objects.push_back({977770022u, 400, 300, "x20", "Portrait"});       // portrait kind, no mark
+    objects.push_back({944430386u, 300, 300, "x800010", "Rose Key"}); // box kind, second visit
+    objects.push_back({977770022u, 400, 300, "x20", "Portrait"});     // portrait kind, no mark
     fixtures::WriteScene(environment.applicationFolder(), kMainGate, objects);
     ASSERT_TRUE(game().SetSceneVisitNumber(kMainGate, 1));
     ASSERT_TRUE(game().AddToSceneCollectedMask(kMainGate, 0x2 | 0x4));

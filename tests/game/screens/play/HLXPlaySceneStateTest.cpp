@@ -17,8 +17,8 @@ class PlaySceneStates : public HLXPlaySceneFixture {
 protected:
     void LoadSearching(std::int32_t level, bool timed)
     {
-        ASSERT_TRUE(game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = timed, .bOriginalScenes = true})
-                        .IsSuccess());
+        ASSERT_TRUE(
+            game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = timed, .bOriginalScenes = true}).IsSuccess());
         fixtures::WriteScene(environment.applicationFolder(), HLX_LEVEL_SCENE_UIDS[static_cast<std::size_t>(level)],
                              fixtures::FindableObjects(30));
         const CHLXResult loaded = game().LoadMainPlayScreenLevelN(level, false, false);
@@ -63,7 +63,7 @@ TEST_F(PlaySceneStates, ATimedPlayerRunsOutOfTimeAndAnUntimedOneNever)
     Passes(150);
     EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
     EXPECT_FALSE(game().IsOverlayMessageOpen());
-    EXPECT_GT(Elapsed(), 1500 + 5);   // the clock runs all the same
+    EXPECT_GT(Elapsed(), 1500 + 5); // the clock runs all the same
 
     LoadSearching(2, true);
     Passes(3);

@@ -101,8 +101,10 @@ TEST_F(StartFlowTest, OOnAnOverlayWithoutOkDoesNothingWhileReturnAlwaysAnswers)
     CreatePlayer("Ada");
     std::uint32_t now = 0;
     ASSERT_TRUE(game().GetGameTimeInMsec(now).IsSuccess());
-    ASSERT_TRUE(game().HLXScreenOverlayMessage({.text = "A message", .uiStartTimeInMsec = now,
-                                                .uiFirstButtonID = HLX_BUTTON_CONTINUE}).IsSuccess());
+    ASSERT_TRUE(game()
+                    .HLXScreenOverlayMessage(
+                        {.text = "A message", .uiStartTimeInMsec = now, .uiFirstButtonID = HLX_BUTTON_CONTINUE})
+                    .IsSuccess());
     Key(static_cast<kit::Key>('O'));
     EXPECT_TRUE(game().IsOverlayMessageOpen());
     Key(kit::KeyReturn);
@@ -115,8 +117,8 @@ TEST_F(StartFlowTest, Level73IsNeverMirroredWhileOtherLevelsFollowThePlayersChoi
     // Ada plays the original scenes: nothing is mirrored.
     ASSERT_TRUE(game().SetCurrentLevelAndLoad(3, false, false).IsSuccess());
     EXPECT_FALSE(game().AreScenesMirrored());
-    ASSERT_TRUE(game().SwitchPlayer("Ada", {.bSetModes = true, .bTimedPlay = false, .bOriginalScenes = false})
-                    .IsSuccess());
+    ASSERT_TRUE(
+        game().SwitchPlayer("Ada", {.bSetModes = true, .bTimedPlay = false, .bOriginalScenes = false}).IsSuccess());
     ASSERT_TRUE(game().SetCurrentLevelAndLoad(3, false, false).IsSuccess());
     EXPECT_TRUE(game().AreScenesMirrored());
     EXPECT_EQ(game().GetCurrentGameLevel(), 3);
@@ -144,10 +146,12 @@ protected:
         game().SetPlayState(HLX_PLAY_STATE_ALL_FOUND);
         std::uint32_t now = 0;
         ASSERT_TRUE(game().GetGameTimeInMsec(now).IsSuccess());
-        ASSERT_TRUE(game().HLXScreenOverlayMessage({.text = "Wonderful!  You found all the items.",
-                                                    .uiStartTimeInMsec = now,
-                                                    .uiFirstButtonID = HLX_BUTTON_CONTINUE,
-                                                    .uiSecondButtonID = uiSecondButton}).IsSuccess());
+        ASSERT_TRUE(game()
+                        .HLXScreenOverlayMessage({.text = "Wonderful!  You found all the items.",
+                                                  .uiStartTimeInMsec = now,
+                                                  .uiFirstButtonID = HLX_BUTTON_CONTINUE,
+                                                  .uiSecondButtonID = uiSecondButton})
+                        .IsSuccess());
     }
 };
 

@@ -22,10 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HaveTool(const std::string& name)
-{
-    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
-}
+bool HaveTool(const std::string& name) { return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0; }
 
 std::string RunCommand(const std::string& command)
 {
@@ -68,7 +65,7 @@ void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 // A picture reduced to 80 x 60 (one pixel per 10 x 10 block): enough to tell the screens apart,
 // and one conversion per screenshot.
 struct Thumb {
-    std::vector<unsigned char> rgb;   // 80 x 60 x 3
+    std::vector<unsigned char> rgb; // 80 x 60 x 3
 };
 constexpr int kThumbW = 80;
 constexpr int kThumbH = 60;
@@ -186,7 +183,8 @@ public:
         const fs::path game = fs::path(QD_GAME_DIR) / "quendara-silverpane";
         ASSERT_TRUE(fs::exists(game)) << game;
         m_game = Spawn({game.string()},
-                       {"DISPLAY=" + m_display, "XDG_DATA_HOME=" + m_data.string(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                       {"DISPLAY=" + m_display, "XDG_DATA_HOME=" + m_data.string(), "SDL_VIDEODRIVER=x11",
+                        "SDL_AUDIODRIVER=dummy",
                         // The system's D-Bus library, which SDL's X11 driver loads, keeps a buffer
                         // to the end; the headless tests keep leak detection for our own code.
                         "ASAN_OPTIONS=detect_leaks=0"},
@@ -287,7 +285,8 @@ TEST_F(XServerFlowTest, DISABLED_StartFlowWithRealInput)
     const Thumb menuReference = Reduce(menuPicture);
     auto menuWithButtons = [&](const Thumb& menu) {
         for (const auto& [x, y] : {std::pair{282, 400}, std::pair{537, 438}, std::pair{23, 438}, std::pair{282, 505}}) {
-            if (Average(menu, x + 10, y + 10, 60, 20).DistanceTo(Average(menuReference, x + 10, y + 10, 60, 20)) < 15.0) {
+            if (Average(menu, x + 10, y + 10, 60, 20).DistanceTo(Average(menuReference, x + 10, y + 10, 60, 20)) <
+                15.0) {
                 return false;
             }
         }
@@ -295,7 +294,8 @@ TEST_F(XServerFlowTest, DISABLED_StartFlowWithRealInput)
     };
     ASSERT_TRUE(WaitForScreen(*this, "5-menu", menuWithButtons, 10000, shot));
     ClickAt(282 + 60, 400 + 20);
-    EXPECT_TRUE(WaitForScreen(*this, "6-intro-letter", Shows(kBackgrounds / "0000_043_IntroLetterV5.jpg"), 15000, shot));
+    EXPECT_TRUE(
+        WaitForScreen(*this, "6-intro-letter", Shows(kBackgrounds / "0000_043_IntroLetterV5.jpg"), 15000, shot));
     ClickAt(400, 300);
     Sleep(3000);
     Shot("7-level-1");

@@ -25,10 +25,10 @@ void outdoorSky(SceneBuilder& b, double horizon, bool withCastle, double castleX
 ComposeFn composerFor(const SceneInfo& scene)
 {
     static constexpr ComposeFn kByRow[28] = {
-        mainGate,   drawingRoom,     musicRoom,  attic,           staircase,     stables,        armory,
-        kitchen,    gardenWalk,      studyFireplace, towerBase,   bedchamber,    dressingRoom,   guestRoom,
-        moatUnderwater, gypsyWagon,  castleApproach, nursery,     courtyard,     wineCellar,     deepForest,
-        dungeonEntrance, dungeonCell, towerBattlements, alchemistsLair, conservatory, diningHall, silverpaneRoom,
+        mainGate,        drawingRoom, musicRoom,        attic,          staircase,    stables,      armory,
+        kitchen,         gardenWalk,  studyFireplace,   towerBase,      bedchamber,   dressingRoom, guestRoom,
+        moatUnderwater,  gypsyWagon,  castleApproach,   nursery,        courtyard,    wineCellar,   deepForest,
+        dungeonEntrance, dungeonCell, towerBattlements, alchemistsLair, conservatory, diningHall,   silverpaneRoom,
     };
     if (scene.kind == SceneKind::Differences)
         return differences;

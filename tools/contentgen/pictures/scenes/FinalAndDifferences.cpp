@@ -81,8 +81,10 @@ void silverpaneRoom(SceneBuilder& b)
     b.wall(160, 40, 50, 230, 0.55, "panel left of the mirror");
     b.wall(590, 40, 50, 140, 0.55, "panel right of the mirror");
     if (b.painting())
-        lightScene(b.canvas(), hex(0xA8A8B8), {{400, 190, 360, hex(0xFFF0D8, 0.5)}, {200, 260, 160, hex(0xFFB060, 0.5)},
-                                               {615, 260, 160, hex(0xFFB060, 0.5)}});
+        lightScene(b.canvas(), hex(0xA8A8B8),
+                   {{400, 190, 360, hex(0xFFF0D8, 0.5)},
+                    {200, 260, 160, hex(0xFFB060, 0.5)},
+                    {615, 260, 160, hex(0xFFB060, 0.5)}});
     finish(b, 0.5);
 }
 

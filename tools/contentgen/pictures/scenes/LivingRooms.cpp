@@ -63,8 +63,11 @@ void drawingRoom(SceneBuilder& b)
     b.top(570, 710, 420, 50, 0.9, "armchair seat");
 
     if (b.painting())
-        lightScene(b.canvas(), hex(0x9A8890), {{400, 280, 420, hex(0xFFB060, 0.7)}, {400, 60, 300, hex(0xFFD890, 0.4)},
-                                               {235, 190, 120, hex(0x7080B0, 0.3)}, {565, 190, 120, hex(0x7080B0, 0.3)}});
+        lightScene(b.canvas(), hex(0x9A8890),
+                   {{400, 280, 420, hex(0xFFB060, 0.7)},
+                    {400, 60, 300, hex(0xFFD890, 0.4)},
+                    {235, 190, 120, hex(0x7080B0, 0.3)},
+                    {565, 190, 120, hex(0x7080B0, 0.3)}});
     finish(b);
 }
 
@@ -108,7 +111,8 @@ void musicRoom(SceneBuilder& b)
     b.niche(600, 340, 80, 100, 0.75, "behind the harp");
     b.cutOut(545, 250, 160, 210, "harp", [&](cairo_t* c) { harp(c, 560, 452, 190); });
     if (b.painting())
-        lightScene(b.canvas(), hex(0xA09088), {{400, 60, 360, hex(0xFFD890, 0.55)}, {280, 200, 140, hex(0xFFB060, 0.5)}});
+        lightScene(b.canvas(), hex(0xA09088),
+                   {{400, 60, 360, hex(0xFFD890, 0.55)}, {280, 200, 140, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -140,8 +144,10 @@ void studyFireplace(SceneBuilder& b)
     }
     for (int i = 0; i < 4; ++i) {
         const double y = shelfBoardY(96, 234, 4, i);
-        b.top(182, 282, y, y - (i == 0 ? 106 : shelfBoardY(96, 234, 4, i - 1)) - 8, 0.45, "left bookcase shelf " + std::to_string(i + 1));
-        b.top(518, 618, y, y - (i == 0 ? 106 : shelfBoardY(96, 234, 4, i - 1)) - 8, 0.45, "right bookcase shelf " + std::to_string(i + 1));
+        b.top(182, 282, y, y - (i == 0 ? 106 : shelfBoardY(96, 234, 4, i - 1)) - 8, 0.45,
+              "left bookcase shelf " + std::to_string(i + 1));
+        b.top(518, 618, y, y - (i == 0 ? 106 : shelfBoardY(96, 234, 4, i - 1)) - 8, 0.45,
+              "right bookcase shelf " + std::to_string(i + 1));
     }
     b.top(290, 510, mantelY(330, 120) - 14, 40, 0.45, "mantel shelf");
     b.niche(330, 230, 140, 96, 0.45, "hearth");
@@ -154,7 +160,8 @@ void studyFireplace(SceneBuilder& b)
     });
     b.top(590, 750, 420, 50, 0.9, "chair seat");
     if (b.painting())
-        lightScene(b.canvas(), hex(0x8A7A78), {{400, 290, 380, hex(0xFF9A40, 0.8)}, {60, 360, 140, hex(0xFFB060, 0.5)}});
+        lightScene(b.canvas(), hex(0x8A7A78),
+                   {{400, 290, 380, hex(0xFF9A40, 0.8)}, {60, 360, 140, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -193,7 +200,8 @@ void bedchamber(SceneBuilder& b)
     b.wall(20, 100, 110, 50, 0.9, "top of the wardrobe");
     b.cutOut(700, 170, 100, 325, "bed curtain", [&](cairo_t* c) { curtain(c, 700, 170, 100, 325, wine, false); });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x8A8098), {{225, 300, 220, hex(0xFFB060, 0.65)}, {570, 200, 150, hex(0x7080C0, 0.3)}});
+        lightScene(b.canvas(), hex(0x8A8098),
+                   {{225, 300, 220, hex(0xFFB060, 0.65)}, {570, 200, 150, hex(0x7080C0, 0.3)}});
     finish(b);
 }
 
@@ -273,7 +281,8 @@ void guestRoom(SceneBuilder& b)
     b.floorBand(180, 420, 345, 380, 60, 0.55, "floor under the window");
     b.cutOut(620, 260, 180, 235, "curtain", [&](cairo_t* c) { curtain(c, 680, 40, 120, 455, green, false); });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x9890A0), {{340, 260, 260, hex(0xFFC070, 0.5)}, {255, 180, 150, hex(0x8090C0, 0.3)}});
+        lightScene(b.canvas(), hex(0x9890A0),
+                   {{340, 260, 260, hex(0xFFC070, 0.5)}, {255, 180, 150, hex(0x8090C0, 0.3)}});
     finish(b);
 }
 
@@ -310,9 +319,8 @@ void nursery(SceneBuilder& b)
     b.floorBand(230, 580, 380, 440, 70, 0.75, "rug");
     b.floorBand(20, 780, 450, 492, 110, 1.0, "front floor");
     b.top(360, 440, 226, 24, 0.45, "window sill");
-    b.cutOut(660, 240, 140, 255, "rocking chair", [&](cairo_t* c) {
-        chair(c, 730, 400, 495, 100, hex(0xE8D8C0), nullptr);
-    });
+    b.cutOut(660, 240, 140, 255, "rocking chair",
+             [&](cairo_t* c) { chair(c, 730, 400, 495, 100, hex(0xE8D8C0), nullptr); });
     if (b.painting())
         lightScene(b.canvas(), hex(0xB0A8B0), {{400, 200, 360, hex(0xFFE0B0, 0.45)}});
     finish(b);
@@ -359,11 +367,16 @@ void diningHall(SceneBuilder& b)
     b.niche(345, 240, 110, 86, 0.45, "hearth");
     b.floorBand(160, 640, 335, 350, 60, 0.5, "floor before the hearth");
     b.wall(170, 260, 110, 70, 0.5, "wall under the red banner");
-    b.cutOut(0, 250, 150, 245, "chair back, left", [&](cairo_t* c) { chair(c, 70, 430, 495, 110, wood::walnut, nullptr); });
-    b.cutOut(650, 250, 150, 245, "chair back, right", [&](cairo_t* c) { chair(c, 730, 430, 495, 110, wood::walnut, nullptr); });
+    b.cutOut(0, 250, 150, 245, "chair back, left",
+             [&](cairo_t* c) { chair(c, 70, 430, 495, 110, wood::walnut, nullptr); });
+    b.cutOut(650, 250, 150, 245, "chair back, right",
+             [&](cairo_t* c) { chair(c, 730, 430, 495, 110, wood::walnut, nullptr); });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x8A7A80), {{300, 100, 240, hex(0xFFD890, 0.5)}, {520, 100, 240, hex(0xFFD890, 0.5)},
-                                               {400, 300, 240, hex(0xFF9A40, 0.6)}, {400, 420, 260, hex(0xFFB060, 0.4)}});
+        lightScene(b.canvas(), hex(0x8A7A80),
+                   {{300, 100, 240, hex(0xFFD890, 0.5)},
+                    {520, 100, 240, hex(0xFFD890, 0.5)},
+                    {400, 300, 240, hex(0xFF9A40, 0.6)},
+                    {400, 420, 260, hex(0xFFB060, 0.4)}});
     finish(b);
 }
 

@@ -87,8 +87,10 @@ void mainGate(SceneBuilder& b)
         bush(c, 95, 495, 190, 130, b.seed(11), kLeaves, &roses);
     });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x8890B0), {{300, 220, 260, hex(0xFFA050, 0.6)}, {500, 220, 260, hex(0xFFA050, 0.6)},
-                                              {250, 310, 120, hex(0xFFB060, 0.5)}});
+        lightScene(b.canvas(), hex(0x8890B0),
+                   {{300, 220, 260, hex(0xFFA050, 0.6)},
+                    {500, 220, 260, hex(0xFFA050, 0.6)},
+                    {250, 310, 120, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -137,11 +139,11 @@ void castleApproach(SceneBuilder& b)
     b.top(708, 752, 380, 40, 0.85, "barrel top");
     b.floorBand(580, 800, 330, 420, 70, 0.65, "verge right, under the tree");
     b.wall(200, 306, 96, 30, 0.6, "signboard");
-    b.cutOut(640, 300, 160, 195, "tree trunk and fern", [&](cairo_t* c) {
-        bush(c, 720, 495, 160, 110, b.seed(14), kLeaves.scaled(0.8));
-    });
+    b.cutOut(640, 300, 160, 195, "tree trunk and fern",
+             [&](cairo_t* c) { bush(c, 720, 495, 160, 110, b.seed(14), kLeaves.scaled(0.8)); });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x8088A8), {{600, 360, 200, hex(0xFFB060, 0.55)}, {470, 120, 300, hex(0xFFE8C0, 0.25)}});
+        lightScene(b.canvas(), hex(0x8088A8),
+                   {{600, 360, 200, hex(0xFFB060, 0.55)}, {470, 120, 300, hex(0xFFE8C0, 0.25)}});
     finish(b);
 }
 
@@ -178,11 +180,13 @@ void gardenWalk(SceneBuilder& b)
     b.floorBand(690, 800, 440, 490, 90, 0.95, "lawn right");
     b.wall(470, 270, 120, 60, 0.55, "hedge tops, right");
     b.wall(210, 270, 120, 60, 0.55, "hedge tops, left");
-    b.cutOut(0, 330, 170, 165, "rose bush", [&](cairo_t* c) { bush(c, 80, 495, 170, 150, b.seed(30), kLeaves, &roses); });
+    b.cutOut(0, 330, 170, 165, "rose bush",
+             [&](cairo_t* c) { bush(c, 80, 495, 170, 150, b.seed(30), kLeaves, &roses); });
     b.cutOut(660, 350, 140, 145, "white rose bush",
              [&](cairo_t* c) { bush(c, 735, 495, 140, 130, b.seed(31), kLeaves, &white); });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x8A94B4), {{300, 300, 180, hex(0xFFB060, 0.5)}, {500, 300, 180, hex(0xFFB060, 0.5)}});
+        lightScene(b.canvas(), hex(0x8A94B4),
+                   {{300, 300, 180, hex(0xFFB060, 0.5)}, {500, 300, 180, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -236,11 +240,10 @@ void courtyard(SceneBuilder& b)
     b.niche(365, 215, 70, 80, 0.4, "doorway");
     b.top(190, 260, 182, 24, 0.35, "left window ledge");
     b.top(540, 610, 182, 24, 0.35, "right window ledge");
-    b.cutOut(0, 300, 130, 195, "cart wheel", [&](cairo_t* c) {
-        wheel(c, 60, 430, 62);
-    });
+    b.cutOut(0, 300, 130, 195, "cart wheel", [&](cairo_t* c) { wheel(c, 60, 430, 62); });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x8A8CA8), {{330, 190, 220, hex(0xFFA050, 0.6)}, {470, 190, 220, hex(0xFFA050, 0.6)}});
+        lightScene(b.canvas(), hex(0x8A8CA8),
+                   {{330, 190, 220, hex(0xFFA050, 0.6)}, {470, 190, 220, hex(0xFFA050, 0.6)}});
     finish(b);
 }
 
@@ -366,7 +369,8 @@ void moatUnderwater(SceneBuilder& b)
         for (int i = 0; i < 5; ++i) {
             const double sway = (n.hash(i, 1) - 0.5) * 60, bx = x + (i - 2) * 8;
             cairo_move_to(c, bx - 4, foot);
-            cairo_curve_to(c, bx + sway, foot - h * 0.4, bx - sway, foot - h * 0.7, bx + sway * 0.5, foot - h * (0.8 + 0.2 * n.hash(i, 2)));
+            cairo_curve_to(c, bx + sway, foot - h * 0.4, bx - sway, foot - h * 0.7, bx + sway * 0.5,
+                           foot - h * (0.8 + 0.2 * n.hash(i, 2)));
             cairo_curve_to(c, bx - sway + 6, foot - h * 0.6, bx + sway + 6, foot - h * 0.4, bx + 4, foot);
             cairo_close_path(c);
             pic::setGradient(c, 0, foot - h, 0, foot, col.scaled(1.4), col.scaled(0.6));

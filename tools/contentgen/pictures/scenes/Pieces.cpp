@@ -196,8 +196,8 @@ void fire(cairo_t* cr, double cx, double baseY, double w, double h)
             const double fx = cx + f * w * 0.16 * s, fh = h * s * (1 - std::abs(f) * 0.18);
             cairo_move_to(cr, fx - w * 0.12 * s, baseY - 8);
             cairo_curve_to(cr, fx - w * 0.12 * s, baseY - fh * 0.5, fx + w * 0.04, baseY - fh * 0.7, fx, baseY - fh);
-            cairo_curve_to(cr, fx + w * 0.02, baseY - fh * 0.6, fx + w * 0.12 * s, baseY - fh * 0.4,
-                           fx + w * 0.12 * s, baseY - 8);
+            cairo_curve_to(cr, fx + w * 0.02, baseY - fh * 0.6, fx + w * 0.12 * s, baseY - fh * 0.4, fx + w * 0.12 * s,
+                           baseY - 8);
             cairo_close_path(cr);
         }
         setColour(cr, cols[layer].withAlpha(0.9));
@@ -488,7 +488,8 @@ void chandelier(cairo_t* cr, double cx, double y, double w)
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     for (int i = 0; i < 5; ++i) {
-        const double a = kPi * (0.1 + 0.8 * i / 4.0), px = cx - std::cos(a) * w / 2, py = y + w * 0.12 + std::sin(a) * w * 0.1;
+        const double a = kPi * (0.1 + 0.8 * i / 4.0), px = cx - std::cos(a) * w / 2,
+                     py = y + w * 0.12 + std::sin(a) * w * 0.1;
         cairo_move_to(cr, cx, y);
         cairo_line_to(cr, px, py);
         setGold(cr, cx - w / 2, y, cx + w / 2, y + w * 0.2);
@@ -515,12 +516,14 @@ void lantern(cairo_t* cr, double cx, double y, double h)
     Saved saved(cr);
     const double w = h * 0.55;
     glow(cr, cx, y - h * 0.45, h * 1.8, hex(0xFFB347, 0.35));
-    polygon(cr, {cx - w / 2, y - h * 0.8, cx + w / 2, y - h * 0.8, cx + w * 0.4, y - h * 0.1, cx - w * 0.4, y - h * 0.1});
+    polygon(cr,
+            {cx - w / 2, y - h * 0.8, cx + w / 2, y - h * 0.8, cx + w * 0.4, y - h * 0.1, cx - w * 0.4, y - h * 0.1});
     setRadial(cr, cx, y - h * 0.45, w, hex(0xFFE6A0), hex(0xE08A30));
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.12, 0.1, 0.08);
     cairo_set_line_width(cr, 2.2);
-    polygon(cr, {cx - w / 2, y - h * 0.8, cx + w / 2, y - h * 0.8, cx + w * 0.4, y - h * 0.1, cx - w * 0.4, y - h * 0.1});
+    polygon(cr,
+            {cx - w / 2, y - h * 0.8, cx + w / 2, y - h * 0.8, cx + w * 0.4, y - h * 0.1, cx - w * 0.4, y - h * 0.1});
     cairo_move_to(cr, cx, y - h * 0.8);
     cairo_line_to(cr, cx, y - h * 0.1);
     cairo_stroke(cr);
@@ -734,7 +737,8 @@ void wardrobe(cairo_t* cr, double x, double floorY, double w, double h, const Rg
         cairo_fill(cr);
     }
     // Cornice.
-    polygon(cr, {x - 10, floorY - h - 14, x + w + 10, floorY - h - 14, x + w + 4, floorY - h + 4, x - 4, floorY - h + 4});
+    polygon(cr,
+            {x - 10, floorY - h - 14, x + w + 10, floorY - h - 14, x + w + 4, floorY - h + 4, x - 4, floorY - h + 4});
     fillShaded(cr, x - 10, x + w + 10, c.scaled(1.15));
 }
 

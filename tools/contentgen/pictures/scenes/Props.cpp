@@ -42,7 +42,8 @@ void shield(cairo_t* cr, double cx, double cy, double s, const Rgb& field, int d
     } else if (device == 2) {
         drawStar(cr, cx, cy, s * 0.25, s * 0.1, 5, 0);
     } else {
-        polygon(cr, {cx - s / 2, cy - s / 2, cx - s * 0.3, cy - s / 2, cx + s / 2, cy + s * 0.25, cx + s * 0.35, cy + s * 0.4});
+        polygon(cr, {cx - s / 2, cy - s / 2, cx - s * 0.3, cy - s / 2, cx + s / 2, cy + s * 0.25, cx + s * 0.35,
+                     cy + s * 0.4});
     }
     setGold(cr, cx - s / 2, cy - s / 2, cx + s / 2, cy + s / 2);
     cairo_fill(cr);
@@ -101,10 +102,10 @@ void armour(cairo_t* cr, double cx, double floorY, double h)
     cairo_rectangle(cr, cx - 16 * u, floorY - 3 * u, 32 * u, 3 * u);
     setColour(cr, wood::dark);
     cairo_fill(cr);
-    plate({-9, 3, -3, 3, -4, 45, -9, 45});       // legs
+    plate({-9, 3, -3, 3, -4, 45, -9, 45}); // legs
     plate({3, 3, 9, 3, 9, 45, 4, 45});
-    plate({-12, 45, 12, 45, 10, 58, -10, 58});   // tasset
-    plate({-13, 58, 13, 58, 15, 82, -15, 82});   // breastplate
+    plate({-12, 45, 12, 45, 10, 58, -10, 58});            // tasset
+    plate({-13, 58, 13, 58, 15, 82, -15, 82});            // breastplate
     plate({-22, 80, -14, 82, -14, 56, -18, 52, -21, 56}); // arms
     plate({22, 80, 14, 82, 14, 56, 18, 52, 21, 56});
     plate({-7, 82, 7, 82, 8, 96, 0, 100, -8, 96}); // helm
@@ -278,7 +279,8 @@ void tree(cairo_t* cr, double cx, double groundY, double h, std::uint32_t seed, 
     const Noise n(seed);
     const double tw = h * 0.09;
     cairo_move_to(cr, cx - tw, groundY);
-    cairo_curve_to(cr, cx - tw * 0.6, groundY - h * 0.3, cx - tw * 0.5, groundY - h * 0.5, cx - tw * 0.3, groundY - h * 0.6);
+    cairo_curve_to(cr, cx - tw * 0.6, groundY - h * 0.3, cx - tw * 0.5, groundY - h * 0.5, cx - tw * 0.3,
+                   groundY - h * 0.6);
     cairo_line_to(cr, cx + tw * 0.3, groundY - h * 0.6);
     cairo_curve_to(cr, cx + tw * 0.5, groundY - h * 0.5, cx + tw * 0.6, groundY - h * 0.3, cx + tw, groundY);
     cairo_close_path(cr);
@@ -341,7 +343,8 @@ void grassTufts(cairo_t* cr, double x0, double x1, double y0, double y1, std::ui
         const double s = 0.5 + (gy - y0) / (y1 - y0 + 1);
         for (int b = 0; b < 4; ++b) {
             cairo_move_to(cr, gx + b * 2 * s, gy);
-            cairo_line_to(cr, gx + (b - 1.5) * 4 * s + 3 * (n.hash(i, b + 3) - 0.5), gy - (6 + 8 * n.hash(i, b + 8)) * s);
+            cairo_line_to(cr, gx + (b - 1.5) * 4 * s + 3 * (n.hash(i, b + 3) - 0.5),
+                          gy - (6 + 8 * n.hash(i, b + 8)) * s);
         }
         setColour(cr, c.scaled(0.7 + 0.5 * n.hash(i, 20)));
         cairo_stroke(cr);
@@ -504,7 +507,8 @@ void lute(cairo_t* cr, double cx, double cy, double size, double angle)
     cairo_rectangle(cr, -size * 0.05, -size * 0.6, size * 0.1, size * 0.5);
     setColour(cr, hex(0x3A2010));
     cairo_fill(cr);
-    polygon(cr, {-size * 0.06, -size * 0.6, size * 0.06, -size * 0.6, size * 0.12, -size * 0.78, -size * 0.02, -size * 0.8});
+    polygon(cr, {-size * 0.06, -size * 0.6, size * 0.06, -size * 0.6, size * 0.12, -size * 0.78, -size * 0.02,
+                 -size * 0.8});
     cairo_fill(cr);
     for (int i = -2; i <= 2; ++i) {
         cairo_move_to(cr, i * size * 0.015, -size * 0.58);
@@ -666,7 +670,8 @@ void foldingScreen(cairo_t* cr, double x, double floorY, double w, double h, con
         cairo_stroke(cr);
         // A painted branch on each leaf.
         cairo_move_to(cr, px + pw * 0.2, floorY - h * 0.2);
-        cairo_curve_to(cr, px + pw * 0.5, floorY - h * 0.5, px + pw * 0.3, floorY - h * 0.7, px + pw * 0.7, floorY - h * 0.85);
+        cairo_curve_to(cr, px + pw * 0.5, floorY - h * 0.5, px + pw * 0.3, floorY - h * 0.7, px + pw * 0.7,
+                       floorY - h * 0.85);
         cairo_set_source_rgba(cr, 0.2, 0.15, 0.1, 0.6);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
@@ -690,10 +695,13 @@ void dressForm(cairo_t* cr, double cx, double floorY, double h, const Rgb& dress
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     cairo_move_to(cr, cx - h * 0.12, floorY - h);
-    cairo_curve_to(cr, cx - h * 0.16, floorY - h * 0.85, cx - h * 0.08, floorY - h * 0.75, cx - h * 0.09, floorY - h * 0.65);
-    cairo_curve_to(cr, cx - h * 0.2, floorY - h * 0.45, cx - h * 0.25, floorY - h * 0.3, cx - h * 0.27, floorY - h * 0.2);
+    cairo_curve_to(cr, cx - h * 0.16, floorY - h * 0.85, cx - h * 0.08, floorY - h * 0.75, cx - h * 0.09,
+                   floorY - h * 0.65);
+    cairo_curve_to(cr, cx - h * 0.2, floorY - h * 0.45, cx - h * 0.25, floorY - h * 0.3, cx - h * 0.27,
+                   floorY - h * 0.2);
     cairo_line_to(cr, cx + h * 0.27, floorY - h * 0.2);
-    cairo_curve_to(cr, cx + h * 0.25, floorY - h * 0.3, cx + h * 0.2, floorY - h * 0.45, cx + h * 0.09, floorY - h * 0.65);
+    cairo_curve_to(cr, cx + h * 0.25, floorY - h * 0.3, cx + h * 0.2, floorY - h * 0.45, cx + h * 0.09,
+                   floorY - h * 0.65);
     cairo_curve_to(cr, cx + h * 0.08, floorY - h * 0.75, cx + h * 0.16, floorY - h * 0.85, cx + h * 0.12, floorY - h);
     cairo_close_path(cr);
     setGradient(cr, cx - h * 0.27, 0, cx + h * 0.27, 0, dress.scaled(1.3), dress.scaled(0.55));
@@ -712,7 +720,8 @@ void crystalBall(cairo_t* cr, double cx, double baseY, double r)
 {
     Saved saved(cr);
     glow(cr, cx, baseY - r * 1.2, r * 3, hex(0x9AB8FF, 0.45));
-    polygon(cr, {cx - r * 0.7, baseY, cx + r * 0.7, baseY, cx + r * 0.45, baseY - r * 0.4, cx - r * 0.45, baseY - r * 0.4});
+    polygon(cr,
+            {cx - r * 0.7, baseY, cx + r * 0.7, baseY, cx + r * 0.45, baseY - r * 0.4, cx - r * 0.45, baseY - r * 0.4});
     setGold(cr, cx - r, baseY - r * 0.4, cx + r, baseY);
     cairo_fill(cr);
     cairo_arc(cr, cx, baseY - r * 1.25, r, 0, 2 * kPi);
@@ -844,9 +853,11 @@ void statue(cairo_t* cr, double cx, double floorY, double h)
     cairo_fill(cr);
     // A robed figure holding up a lamp.
     cairo_move_to(cr, cx - h * 0.12, floorY - h * 0.25);
-    cairo_curve_to(cr, cx - h * 0.1, floorY - h * 0.5, cx - h * 0.08, floorY - h * 0.7, cx - h * 0.06, floorY - h * 0.82);
+    cairo_curve_to(cr, cx - h * 0.1, floorY - h * 0.5, cx - h * 0.08, floorY - h * 0.7, cx - h * 0.06,
+                   floorY - h * 0.82);
     cairo_line_to(cr, cx + h * 0.06, floorY - h * 0.82);
-    cairo_curve_to(cr, cx + h * 0.1, floorY - h * 0.6, cx + h * 0.12, floorY - h * 0.4, cx + h * 0.12, floorY - h * 0.25);
+    cairo_curve_to(cr, cx + h * 0.1, floorY - h * 0.6, cx + h * 0.12, floorY - h * 0.4, cx + h * 0.12,
+                   floorY - h * 0.25);
     cairo_close_path(cr);
     setGradient(cr, cx - h * 0.12, 0, cx + h * 0.12, 0, marble.scaled(1.15), marble.scaled(0.5));
     cairo_fill(cr);

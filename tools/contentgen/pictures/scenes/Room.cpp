@@ -180,7 +180,8 @@ void paintRoom(Canvas& c, const Room& r, std::uint32_t seed)
                 col = textureAt(r.wall, r.wallColour, fx, fy, seed, wainscotY);
             } else if (fy > r.B && fx >= r.floorLeft(fy) && fx <= r.floorRight(fy)) {
                 const double d = (r.B - r.vy) / (fy - r.vy);
-                col = textureAt(r.floor, r.floorColour, (r.vx + (fx - r.vx) * d) * r.floorScale, r.focal * d * r.floorScale, seed + 1, 0);
+                col = textureAt(r.floor, r.floorColour, (r.vx + (fx - r.vx) * d) * r.floorScale,
+                                r.focal * d * r.floorScale, seed + 1, 0);
                 shade = 0.75 + 0.25 * (1 - d);
             } else if (fy < r.T && fx >= r.vx + (r.L - r.vx) * (fy - r.vy) / (r.T - r.vy) &&
                        fx <= r.vx + (r.R - r.vx) * (fy - r.vy) / (r.T - r.vy)) {

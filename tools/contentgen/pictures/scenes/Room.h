@@ -16,15 +16,15 @@ enum class Texture {
     Stone,      // dressed blocks with mortar
     RoughStone, // cellar rubble
     Plaster,
-    Panelling,  // wooden wainscot below, plaster above (walls only)
-    Wallpaper,  // damask stripes
-    Boards,     // vertical boards (stable, attic, wagon walls)
-    Planks,     // floorboards running into the room
+    Panelling, // wooden wainscot below, plaster above (walls only)
+    Wallpaper, // damask stripes
+    Boards,    // vertical boards (stable, attic, wagon walls)
+    Planks,    // floorboards running into the room
     Flagstones,
-    Tiles,      // chequered marble
+    Tiles, // chequered marble
     Cobbles,
-    Straw,      // straw over earth
-    Beams,      // ceiling: dark beams across plaster
+    Straw, // straw over earth
+    Beams, // ceiling: dark beams across plaster
 };
 
 struct Room {

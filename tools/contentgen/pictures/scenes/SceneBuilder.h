@@ -43,8 +43,8 @@ public:
     // A foreground piece: `paint` draws it (in scene coordinates) onto the background now and
     // once more into a mask; the cut-out picture is the finished background under that mask,
     // so later lighting is part of it. Its z is 1000 + the rect's bottom unless given.
-    void cutOut(double x, double y, double w, double h, std::string label,
-                const std::function<void(cairo_t*)>& paint, int z = 0);
+    void cutOut(double x, double y, double w, double h, std::string label, const std::function<void(cairo_t*)>& paint,
+                int z = 0);
 
     // Clip art (see ClipArt.h) into (x, y, w, h) of `cr` (the background unless given); a
     // failure is kept for error() and the scene is not written.

@@ -73,10 +73,10 @@ bool writeScene(Generator& gen, const SceneInfo& scene, std::string& error)
 void addSceneJobs(std::vector<ContentJob>& jobs)
 {
     for (const SceneInfo& scene : sceneTable()) {
-        const std::string name = scene.name.empty() ? "differences " + std::to_string(scene.block) : std::string(scene.name);
-        pic::addJob(jobs, "scene " + name, [&scene](Generator& gen, std::string& error) {
-            return writeScene(gen, scene, error);
-        });
+        const std::string name =
+            scene.name.empty() ? "differences " + std::to_string(scene.block) : std::string(scene.name);
+        pic::addJob(jobs, "scene " + name,
+                    [&scene](Generator& gen, std::string& error) { return writeScene(gen, scene, error); });
     }
 }
 

@@ -78,7 +78,7 @@ const SceneLayout* sceneLayout(std::uint32_t uid)
     if (!slot) {
         auto layout = std::make_unique<SceneLayout>();
         SceneBuilder builder(*scene, *layout, false);
-        composerFor(*scene)(builder);
+        composerFor (*scene)(builder);
         slot = std::move(layout);
     }
     return slot.get();

@@ -16,11 +16,17 @@
 
 namespace contentgen::scenes {
 
-enum class SceneKind { Indoors, Outdoors, Underwater, Differences, Final };
+enum class SceneKind {
+    Indoors,
+    Outdoors,
+    Underwater,
+    Differences,
+    Final
+};
 
 // One row of the scene table, plus the nine differences scenes (rows 28-36, blocks 0-8).
 struct SceneInfo {
-    int row;               // 0-27 castle scenes, 28-36 differences scenes
+    int row; // 0-27 castle scenes, 28-36 differences scenes
     std::uint32_t uid;
     std::string_view text; // the UID's text form that names the background and thumbnail
     std::string_view name; // "Main Gate", ...; empty for differences scenes
@@ -42,9 +48,9 @@ enum class SurfaceKind {
 struct Surface {
     SurfaceKind kind;
     int x, y, w, h;
-    int headroom;       // Floor/Top: tallest object that fits above its bottom line; else h
-    double scale;       // size of a thing here relative to the front of the scene (1.0)
-    std::string label;  // "table top", "mantel shelf", "left hay bale" ...
+    int headroom;      // Floor/Top: tallest object that fits above its bottom line; else h
+    double scale;      // size of a thing here relative to the front of the scene (1.0)
+    std::string label; // "table top", "mantel shelf", "left hay bale" ...
 };
 
 // A piece of the background drawn again in front of objects. Its picture is

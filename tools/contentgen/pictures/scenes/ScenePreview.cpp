@@ -27,11 +27,21 @@ void drawZones(cairo_t* cr, const SceneLayout& layout)
     cairo_set_line_width(cr, 1.5);
     for (const Surface& s : layout.surfaces) {
         switch (s.kind) {
-        case SurfaceKind::Floor: cairo_set_source_rgba(cr, 0.2, 1, 0.3, 0.9); break;
-        case SurfaceKind::Top: cairo_set_source_rgba(cr, 1, 0.9, 0.2, 0.9); break;
-        case SurfaceKind::Wall: cairo_set_source_rgba(cr, 0.3, 0.7, 1, 0.9); break;
-        case SurfaceKind::Niche: cairo_set_source_rgba(cr, 1, 0.4, 1, 0.9); break;
-        case SurfaceKind::Feature: cairo_set_source_rgba(cr, 1, 1, 1, 0.9); break;
+        case SurfaceKind::Floor:
+            cairo_set_source_rgba(cr, 0.2, 1, 0.3, 0.9);
+            break;
+        case SurfaceKind::Top:
+            cairo_set_source_rgba(cr, 1, 0.9, 0.2, 0.9);
+            break;
+        case SurfaceKind::Wall:
+            cairo_set_source_rgba(cr, 0.3, 0.7, 1, 0.9);
+            break;
+        case SurfaceKind::Niche:
+            cairo_set_source_rgba(cr, 1, 0.4, 1, 0.9);
+            break;
+        case SurfaceKind::Feature:
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+            break;
         }
         cairo_rectangle(cr, s.x + 0.5, s.y + 0.5, std::max(1, s.w), std::max(1, s.h));
         cairo_stroke(cr);
@@ -49,8 +59,7 @@ void drawZones(cairo_t* cr, const SceneLayout& layout)
     }
 }
 
-bool previewScene(const SceneInfo& scene, const fs::path& gameDir, bool zones, const fs::path& out,
-                  std::string& error)
+bool previewScene(const SceneInfo& scene, const fs::path& gameDir, bool zones, const fs::path& out, std::string& error)
 {
     Canvas canvas(kSceneW, kSceneH);
     SceneLayout layout;
@@ -71,7 +80,8 @@ bool previewScene(const SceneInfo& scene, const fs::path& gameDir, bool zones, c
         // No placement file yet: the cut-outs stand where the layout puts them.
         for (std::size_t i = 0; i < cutOuts.size(); ++i) {
             const CutOut& c = layout.cutOuts[i];
-            placed.push_back(PlacedPicture{std::move(cutOuts[i].picture), double(c.x), double(c.y), c.z, 1, 0, 1, false});
+            placed.push_back(
+                PlacedPicture{std::move(cutOuts[i].picture), double(c.x), double(c.y), c.z, 1, 0, 1, false});
         }
     }
     std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.z < b.z; });

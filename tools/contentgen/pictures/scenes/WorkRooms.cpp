@@ -85,7 +85,8 @@ void attic(SceneBuilder& b)
         cairo_fill(c);
     });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x8A8090), {{400, 200, 300, hex(0xB0C0E8, 0.35)}, {400, 430, 260, hex(0xFFB060, 0.6)}});
+        lightScene(b.canvas(), hex(0x8A8090),
+                   {{400, 200, 300, hex(0xB0C0E8, 0.35)}, {400, 430, 260, hex(0xFFB060, 0.6)}});
     finish(b);
 }
 
@@ -152,7 +153,8 @@ void staircase(SceneBuilder& b)
         cairo_fill(c);
     });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x9A8A88), {{420, 80, 320, hex(0xFFD890, 0.5)}, {190, 330, 160, hex(0xFFB060, 0.5)}});
+        lightScene(b.canvas(), hex(0x9A8A88),
+                   {{420, 80, 320, hex(0xFFD890, 0.5)}, {190, 330, 160, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -328,9 +330,8 @@ void kitchen(SceneBuilder& b)
     b.floorBand(170, 630, 332, 346, 60, 0.55, "floor before the hearth");
     b.floorBand(20, 780, 460, 492, 110, 1.0, "front floor");
     b.niche(230, 410, 340, 50, 0.85, "under the table");
-    b.cutOut(0, 300, 160, 195, "stool and basket", [&](cairo_t* c) {
-        chair(c, 70, 430, 495, 80, wood::pine, nullptr);
-    });
+    b.cutOut(0, 300, 160, 195, "stool and basket",
+             [&](cairo_t* c) { chair(c, 70, 430, 495, 80, wood::pine, nullptr); });
     if (b.painting())
         lightScene(b.canvas(), hex(0x8A7A78), {{400, 290, 380, hex(0xFF9030, 0.8)}});
     finish(b);
@@ -380,7 +381,8 @@ void towerBase(SceneBuilder& b)
     b.niche(250, 250, 70, 70, 0.45, "doorway recess");
     b.cutOut(640, 150, 160, 345, "pillar", [&](cairo_t* c) { pillar(c, 680, 150, 90, 345, kStone.scaled(0.9)); });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x7A7480), {{360, 210, 260, hex(0xFFA050, 0.7)}, {620, 220, 220, hex(0xFFA050, 0.6)}});
+        lightScene(b.canvas(), hex(0x7A7480),
+                   {{360, 210, 260, hex(0xFFA050, 0.7)}, {620, 220, 220, hex(0xFFA050, 0.6)}});
     finish(b, 0.7);
 }
 
@@ -494,7 +496,8 @@ void dungeonEntrance(SceneBuilder& b)
     b.floorBand(20, 780, 450, 492, 110, 1.0, "floor, front");
     b.cutOut(0, 120, 150, 375, "pillar, left", [&](cairo_t* c) { pillar(c, 30, 120, 90, 375, hex(0x5A564E)); });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x6A6878), {{280, 180, 260, hex(0xFFA050, 0.7)}, {520, 180, 260, hex(0xFFA050, 0.7)}});
+        lightScene(b.canvas(), hex(0x6A6878),
+                   {{280, 180, 260, hex(0xFFA050, 0.7)}, {520, 180, 260, hex(0xFFA050, 0.7)}});
     finish(b, 0.75);
 }
 
@@ -557,7 +560,8 @@ void dungeonCell(SceneBuilder& b)
         cairo_fill(c);
     });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x6A6E88), {{400, 150, 220, hex(0xB0C0FF, 0.35)}, {680, 190, 280, hex(0xFFA050, 0.6)}});
+        lightScene(b.canvas(), hex(0x6A6E88),
+                   {{400, 150, 220, hex(0xB0C0FF, 0.35)}, {680, 190, 280, hex(0xFFA050, 0.6)}});
     finish(b, 0.75);
 }
 
@@ -631,7 +635,8 @@ void alchemistsLair(SceneBuilder& b)
         flask(c, 740, 392, 56, green);
     });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x8A8898), {{400, 300, 260, hex(0x80FF90, 0.5)}, {370, 350, 200, hex(0xFFB060, 0.5)}});
+        lightScene(b.canvas(), hex(0x8A8898),
+                   {{400, 300, 260, hex(0x80FF90, 0.5)}, {370, 350, 200, hex(0xFFB060, 0.5)}});
     finish(b, 0.7);
 }
 
@@ -708,8 +713,10 @@ void gypsyWagon(SceneBuilder& b)
         }
     });
     if (b.painting())
-        lightScene(b.canvas(), hex(0x8A7080), {{400, 340, 240, hex(0xA0B0FF, 0.5)}, {250, 110, 180, hex(0xFFB060, 0.5)},
-                                               {560, 110, 180, hex(0xFFB060, 0.5)}});
+        lightScene(b.canvas(), hex(0x8A7080),
+                   {{400, 340, 240, hex(0xA0B0FF, 0.5)},
+                    {250, 110, 180, hex(0xFFB060, 0.5)},
+                    {560, 110, 180, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 

@@ -42,11 +42,11 @@ struct HliImage {
     // Offsets 41-57: up to four colours (0xAARRGGBB as written, big-endian) a reader may ignore.
     std::vector<std::uint32_t> ignoreColours;
 
-    std::uint16_t averageThickness = 1;   // offset 58
+    std::uint16_t averageThickness = 1; // offset 58
     // Offset 60: pointer tolerance in pixels; 0 means "(frameWidth + frameHeight) / 4".
     std::uint16_t mouseTolerance = 0;
-    std::uint16_t massTenthsKg = 10;      // offset 62: 1.0 kg
-    std::uint16_t density = 1000;         // offset 64
+    std::uint16_t massTenthsKg = 10;        // offset 62: 1.0 kg
+    std::uint16_t density = 1000;           // offset 64
     std::uint8_t kineticEnergyPercent = 50; // offset 66
 
     // Offset 68, at most 27 bytes, zero-padded. The part before the first '(' is the sprite's
@@ -56,17 +56,17 @@ struct HliImage {
     // Offsets 96-107: animation. animationNever for sprites whose frames the game chooses;
     // 0 for a sprite that animates by itself from the moment it appears.
     std::uint32_t animationStartDelayMs = animationNever;
-    std::uint8_t repeatCount = 0;         // extra cycles, 0..15 (15 = for ever)
+    std::uint8_t repeatCount = 0; // extra cycles, 0..15 (15 = for ever)
     bool pendulum = false;
-    std::uint8_t restartFlags = 0;        // bit 0 on left click, bit 1 on left release
+    std::uint8_t restartFlags = 0; // bit 0 on left click, bit 1 on left release
     std::uint32_t msPerFrame = 100;
-    std::uint16_t effectFrameCount = 0;   // last frames of the strip used for collisions
-    std::uint16_t pointsValue = 0;        // offset 109
+    std::uint16_t effectFrameCount = 0; // last frames of the strip used for collisions
+    std::uint16_t pointsValue = 0;      // offset 109
 
-    std::vector<HitBox> hitBoxes;         // offset 111/112: 0..3 boxes
+    std::vector<HitBox> hitBoxes; // offset 111/112: 0..3 boxes
 
-    std::string year = "2008";            // offset 12, four ASCII digits, not used by readers
-    std::string freeText;                 // offset 17, at most 22 bytes, not used by readers
+    std::string year = "2008"; // offset 12, four ASCII digits, not used by readers
+    std::string freeText;      // offset 17, at most 22 bytes, not used by readers
 
     // Offset 160 on: every remaining header byte is one character, at most 95. Readers take it
     // only when at least 2 bytes remain, so a one-character description gets a zero byte after it.

@@ -4,10 +4,7 @@
 #include "chlxGameQuendara_Silverpane.h"
 #include "chlxSprite.h"
 
-CHLXProgressMap::CHLXProgressMap(CHLXGame_Quendara_Silverpane& ref_game)
-    : m_game(ref_game)
-{
-}
+CHLXProgressMap::CHLXProgressMap(CHLXGame_Quendara_Silverpane& ref_game) : m_game(ref_game) {}
 
 CHLXProgressMap::~CHLXProgressMap() = default;
 

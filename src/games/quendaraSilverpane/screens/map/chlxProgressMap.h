@@ -17,7 +17,7 @@ class CHLXSprite2D;
 
 constexpr std::uint32_t HLX_MAP_MARKERS = 3;
 constexpr std::uint32_t HLX_MAP_FOUND_ICONS = 5;
-constexpr std::uint32_t HLX_MAP_FIRST_MARKER_ID = 195423055u;   // 0xBA5EB4F-0xBA5EB51
+constexpr std::uint32_t HLX_MAP_FIRST_MARKER_ID = 195423055u; // 0xBA5EB4F-0xBA5EB51
 
 class CHLXProgressMap {
 public:

@@ -7,8 +7,7 @@
 #include "kit/Picture.h"
 #include "chlxGameQuendara_Silverpane.h"
 
-CHLXPlayScene::CHLXPlayScene(CHLXGame_Quendara_Silverpane& ref_game)
-    : m_game(ref_game)
+CHLXPlayScene::CHLXPlayScene(CHLXGame_Quendara_Silverpane& ref_game) : m_game(ref_game)
 {
     m_aiClueTextSpriteIDs.fill(HLX_CLUE_ID_NONE);
 }

@@ -72,8 +72,7 @@ public:
     // ---- Flights and the tray (chlxPlaySceneFlights.cpp) ----------------------------------------
     // Queues the effect of a click on a findable answer; the slices throw one record each.
     void QueueSpriteToBeThrown(std::uint32_t uiAnswer);
-    CHLXResult ThrowNextSpriteTowardItsTarget(std::uint32_t uiGameTime, bool& ref_bRiddleAnswer,
-                                              bool& ref_bTokensFull);
+    CHLXResult ThrowNextSpriteTowardItsTarget(std::uint32_t uiGameTime, bool& ref_bRiddleAnswer, bool& ref_bTokensFull);
     CHLXResult ClearSpritesToBeThrownList();
     CHLXResult SetNewBinSelection(std::uint32_t uiID, std::int32_t iX, std::int32_t iY);
 
@@ -112,17 +111,17 @@ public:
 private:
     // What the set-up keeps of a placement entry while it builds the level.
     struct EntryInfo {
-        std::uint32_t uiFlags = 0;   // the entry's flag word
-        bool bPresent = false;       // its picture was found and loaded
+        std::uint32_t uiFlags = 0; // the entry's flag word
+        bool bPresent = false;     // its picture was found and loaded
         bool bFindable = false;
-        std::int32_t iListPosition = 0;   // 1-12 when listed
+        std::int32_t iListPosition = 0; // 1-12 when listed
         bool bForced = false;
     };
     // Flags of a play level the framework leaves to the game.
     struct Flags {
-        bool bSkip = false;               // differences level or mini-game skipped
-        bool bFirstBlock = false;         // block 0 for a player without an earlier game
-        bool bDeedFound = false;          // the final room's deed was clicked
+        bool bSkip = false;       // differences level or mini-game skipped
+        bool bFirstBlock = false; // block 0 for a player without an earlier game
+        bool bDeedFound = false;  // the final room's deed was clicked
         std::uint32_t uiDeedFoundTime = HLX_TIME_NOT_SET;
         bool bFirstBlockPromptArmed = false;
         std::uint32_t uiFirstBlockPromptTime = 0;
@@ -215,7 +214,12 @@ public:
     std::uint32_t GetLastHintTargetID() const { return m_uiLastHintTargetID; }
 
 private:
-    enum class FlightKind { Listed, Special, Portrait, RoseKeyToTray };
+    enum class FlightKind {
+        Listed,
+        Special,
+        Portrait,
+        RoseKeyToTray
+    };
 
     bool IsSearchOrTutorialState() const;
     bool IsTutorialState() const;
@@ -260,7 +264,6 @@ private:
     std::uint32_t m_uiLastHintTargetID = 0;
     bool m_bFinalRoomTargetsCounted = false;
     bool m_bClockSolved = false;
-
 
     CHLXGame_Quendara_Silverpane& m_game;
 
@@ -311,7 +314,7 @@ private:
     std::uint32_t m_uiSearchTimeInMsec = 0;
     std::uint32_t m_uiSearchStart = HLX_TIME_NOT_SET;
     bool m_bClueListReplaced = false;
-    bool m_bRewardShown = false;   // the reward message of state 19 is open
+    bool m_bRewardShown = false; // the reward message of state 19 is open
 
     // ---- Flights and tray ----------------------------------------------------------------------------
     std::list<HLXThrowRecord> m_lstSpritesToBeThrown;

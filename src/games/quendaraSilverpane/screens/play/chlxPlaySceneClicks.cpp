@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint32_t kMissclickLimit = 6;   // the seventh click on nothing in a row is too many
+constexpr std::uint32_t kMissclickLimit = 6; // the seventh click on nothing in a row is too many
 constexpr std::int32_t kMissclickPenaltySeconds = 30;
 constexpr std::uint32_t kSoundMissclick = 25;
 constexpr std::uint32_t kSoundPenaltyBling = 17;
@@ -99,7 +99,8 @@ bool CHLXPlayScene::IsFindableAnswer(std::uint32_t uiAnswer) const
     }
     // Scene objects carry unique identifiers and name their clue answer as their goal.
     const CHLXSprite2D* sprite = FindActiveSprite(uiAnswer);
-    return sprite != nullptr && (sprite->m_iPlacementValue & (HLX_PLACEMENT_FROM_FILE | HLX_PLACEMENT_NOT_FROM_FILE)) != 0 &&
+    return sprite != nullptr &&
+           (sprite->m_iPlacementValue & (HLX_PLACEMENT_FROM_FILE | HLX_PLACEMENT_NOT_FROM_FILE)) != 0 &&
            (sprite->m_uiSpecialFlags & (HLX_SPECIAL_COMPANION | HLX_SPECIAL_SHADOW)) == 0 &&
            (sprite->m_uiGoalSpriteID == HLX_CLUE_ID_FINDABLE_UNLISTED ||
             (sprite->m_uiGoalSpriteID >= HLX_FIRST_CLUE_TEXT_ID && sprite->m_uiGoalSpriteID <= HLX_LAST_FINDABLE_ID));
@@ -119,8 +120,9 @@ CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32
         return HLX_SUCCESS();
     }
     const std::int32_t state = m_game.GetPlayState();
-    const bool miniGameOrRiddle = state == HLX_PLAY_STATE_MINI_GAME_RUNNING ||
-                                  (state >= HLX_PLAY_STATE_RIDDLE_PLAY_FIRST && state <= HLX_PLAY_STATE_RIDDLE_PLAY_LAST);
+    const bool miniGameOrRiddle =
+        state == HLX_PLAY_STATE_MINI_GAME_RUNNING ||
+        (state >= HLX_PLAY_STATE_RIDDLE_PLAY_FIRST && state <= HLX_PLAY_STATE_RIDDLE_PLAY_LAST);
     if (miniGameOrRiddle) {
         if (uiAnswer != 0 && uiAnswer >= m_uiMiniGameFirstID && uiAnswer <= m_uiMiniGameLastID) {
             QueueSpriteToBeThrown(uiAnswer);
@@ -155,7 +157,8 @@ CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32
     if (held.IsError()) {
         return held;
     }
-    if (throwIt && (IsFindableAnswer(uiAnswer) || (uiAnswer >= HLX_FIRST_HINT_TOKEN_ID && uiAnswer <= HLX_LAST_HINT_TOKEN_ID))) {
+    if (throwIt &&
+        (IsFindableAnswer(uiAnswer) || (uiAnswer >= HLX_FIRST_HINT_TOKEN_ID && uiAnswer <= HLX_LAST_HINT_TOKEN_ID))) {
         QueueSpriteToBeThrown(ThrowRecordIDOf(uiAnswer));
     }
     return HLX_SUCCESS();

@@ -107,8 +107,9 @@ void CHLXPlayScene::ForEachActiveSprite(const std::function<void(CHLXSprite2D&)>
     }
     for (std::uint32_t n = 1;; ++n) {
         CHLXSprite2D* sprite = nullptr;
-        if (manager->GetSpriteWithSpecifiedValue(sprite, std::nullopt, std::nullopt, nullptr, HLX_SPRITE_LIST_ACTIVE, n,
-                                                 0, 0)
+        if (manager
+                ->GetSpriteWithSpecifiedValue(sprite, std::nullopt, std::nullopt, nullptr, HLX_SPRITE_LIST_ACTIVE, n, 0,
+                                              0)
                 .IsError() ||
             sprite == nullptr) {
             return;
@@ -311,8 +312,9 @@ CHLXResult CHLXPlayScene::FindDeed(CHLXSprite2D& ref_deed, std::uint32_t uiGameT
         result.KeepFirstError(RefileSprite(*sprite, uiGameTime));
     }
     if (CHLXSprite2D* starburst = m_apTextSprites[HLX_TEXT_SPRITE_STARBURST].get()) {
-        result.KeepFirstError(m_game.HighlightThisPointWithSurroundingBling(
-            uiGameTime + kDeedBlingDelayInMsec, 400.0f, 300.0f, starburst, 7, 40, 1600, 1.0f, 60.0f, 0));
+        result.KeepFirstError(m_game.HighlightThisPointWithSurroundingBling(uiGameTime + kDeedBlingDelayInMsec, 400.0f,
+                                                                            300.0f, starburst, 7, 40, 1600, 1.0f, 60.0f,
+                                                                            0));
     }
     return result;
 }

@@ -314,7 +314,7 @@ CHLXSprite2D* CHLXPlayScene::FindHintTarget() const
     CHLXSprite2D* special = nullptr;
     if (m_game.GetSpriteManager()
             ->GetSpecialActiveSpriteWithHighestZAtLastBlit(special, kFirstSpecialHintUID, kLastSpecialHintUID, 0, 0,
-                                                          false, false, 0)
+                                                           false, false, 0)
             .IsSuccess()) {
         return special;
     }
@@ -345,7 +345,8 @@ CHLXResult CHLXPlayScene::ClickShardBox(CHLXSprite2D& ref_box, std::uint32_t uiG
         key->m_ucFlagsB &= static_cast<std::uint8_t>(~HLX_FLAG_B_MIRROR_HORIZONTAL);
         m_flags.bFirstBlockPromptArmed = false;
     }
-    const bool presented = std::fabs(ref_box.m_fBaseScaleFactor - kBoxPresentScale) < 0.001f || ref_box.m_bEventPathStarted;
+    const bool presented =
+        std::fabs(ref_box.m_fBaseScaleFactor - kBoxPresentScale) < 0.001f || ref_box.m_bEventPathStarted;
     if (!presented) {
         ref_box.m_uiClickSoundNumber = 0;
         if (m_flags.bFirstBlock) {
@@ -364,7 +365,8 @@ CHLXResult CHLXPlayScene::ClickShardBox(CHLXSprite2D& ref_box, std::uint32_t uiG
         ref_box.m_fEventPathClockwiseRotationDeltaInDegrees = UprightTurn(ref_box);
         ref_box.m_fEventPathScaleFactorDelta = kBoxPresentScale - ref_box.m_fBaseScaleFactor;
         ref_box.m_eventPathVelocityInPixelsPerSecond.Set((dropX - w / 2.0f - at.m_fX) / seconds,
-                                                         (dropY - kBoxPresentAbove - h / 2.0f - at.m_fY) / seconds, 0.0f);
+                                                         (dropY - kBoxPresentAbove - h / 2.0f - at.m_fY) / seconds,
+                                                         0.0f);
         ref_box.m_bEventPathCarriesRotationIntoBase = true;
         ref_box.m_bEventPathCarriesScaleIntoBase = true;
         CHLXResult result = ref_box.SetPosition(at.m_fX, at.m_fY, kBoxPresentedDepth, uiGameTime);
@@ -425,7 +427,7 @@ CHLXResult CHLXPlayScene::RefileSprite(CHLXSprite2D& ref_sprite, std::uint32_t u
     CHLXSprite2D* found = nullptr;
     CHLXSpriteManager::Position position;
     if (manager->GetSpriteFromID(found, ref_sprite.m_uiSpriteID, &position).IsError() || found != &ref_sprite) {
-        return HLX_SUCCESS();   // waiting sprites are filed by depth when they become active
+        return HLX_SUCCESS(); // waiting sprites are filed by depth when they become active
     }
     return manager->ZOfSpriteInActiveSpritesListChanged(uiGameTime, position);
 }
@@ -452,7 +454,8 @@ CHLXResult CHLXPlayScene::FlyItem(CHLXSprite2D& ref_item, const HLXThrowRecord& 
     ref_item.m_path.SetGravityInPixelsPerSecondSquared(0.0f);
     ref_item.m_iLifeState = HLX_LIFE_STATE_TAKEN_OVER;
     ref_item.ResetBaseOpacityLevel0to1(1.0f, false);
-    ref_item.m_fDeathRattleScaleFactorDelta = ref_item.m_fBaseScaleFactor >= 0.9f ? ref_item.m_fBaseScaleFactor + 0.1f : 1.0f;
+    ref_item.m_fDeathRattleScaleFactorDelta =
+        ref_item.m_fBaseScaleFactor >= 0.9f ? ref_item.m_fBaseScaleFactor + 0.1f : 1.0f;
     ref_item.m_fHoverScaleFactor = 1.0f;
     ref_item.m_bHoverScaleIsOn = false;
 

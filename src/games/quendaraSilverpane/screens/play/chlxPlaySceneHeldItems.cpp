@@ -11,15 +11,9 @@
 
 namespace {
 
-bool IsRoseKeyUID(std::uint32_t uiUID)
-{
-    return uiUID == HLX_UID_ROSE_KEY || uiUID == HLX_UID_ROSE_KEY_SECOND;
-}
+bool IsRoseKeyUID(std::uint32_t uiUID) { return uiUID == HLX_UID_ROSE_KEY || uiUID == HLX_UID_ROSE_KEY_SECOND; }
 
-bool IsShardBoxUID(std::uint32_t uiUID)
-{
-    return uiUID == HLX_UID_SHARD_BOX || uiUID == HLX_UID_SHARD_BOX_SECOND;
-}
+bool IsShardBoxUID(std::uint32_t uiUID) { return uiUID == HLX_UID_SHARD_BOX || uiUID == HLX_UID_SHARD_BOX_SECOND; }
 
 std::int32_t StageOf(const CHLXSprite2D& sprite)
 {
@@ -76,7 +70,8 @@ CHLXResult CHLXPlayScene::HandleHeldItemClick(std::uint32_t uiAnswer, int iX, in
             done = HLX_ENTRY_DONE_ON_FRAME;
         } else if ((flags & HLX_ENTRY_DROP_IN_RADIUS) != 0) {
             const std::int32_t radius = item->m_iPlacementValue3;
-            if (std::abs(iX - item->m_iPlacementValue1) <= radius && std::abs(iY - item->m_iPlacementValue2) <= radius) {
+            if (std::abs(iX - item->m_iPlacementValue1) <= radius &&
+                std::abs(iY - item->m_iPlacementValue2) <= radius) {
                 done = HLX_ENTRY_DONE_IN_RADIUS;
                 dropX = static_cast<float>(item->m_iPlacementValue1);
                 dropY = static_cast<float>(item->m_iPlacementValue2);
@@ -85,7 +80,7 @@ CHLXResult CHLXPlayScene::HandleHeldItemClick(std::uint32_t uiAnswer, int iX, in
         const bool roseKey = IsRoseKeyUID(item->m_hiddenObjectUID);
         const bool onBox = clicked != nullptr && IsShardBoxUID(clicked->m_hiddenObjectUID);
         if (roseKey && done != 0 && !onBox && !finalRoom) {
-            done = 0;   // a key only turns in a shard box's lock (or in the final room)
+            done = 0; // a key only turns in a shard box's lock (or in the final room)
         }
         if (done != 0) {
             ref_bThrow = false;

@@ -28,7 +28,8 @@ constexpr const char* kShardFirst = "Brilliant!  You unlocked one of the 9 Mirro
 constexpr const char* kShardLast = "Brilliant!  You unlocked the last of the 9 Mirror Shards!\r\n\r\n\r\n\r\n\r\n";
 constexpr const char* kShardAnother = "Brilliant!  You unlocked another of the 9 Mirror Shards!\r\n\r\n\r\n\r\n\r\n";
 constexpr const char* kRoseKeyLater = "Fantastic!  You found the Rose Key";
-constexpr const char* kRoseKeyEarly = "Bravo!  You found the Rose Key for the locked mirror shard box hidden in a location nearby";
+constexpr const char* kRoseKeyEarly =
+    "Bravo!  You found the Rose Key for the locked mirror shard box hidden in a location nearby";
 constexpr std::int32_t kRoseKeyFromLevel = 9;
 constexpr std::int32_t kRewardFontSize = 24;
 } // namespace
@@ -93,9 +94,9 @@ CHLXResult CHLXPlayScene::StepRewardDue()
     CHLXSprite2D* box = nullptr;
     m_game.GetSpriteManager()->GetSpriteFromHiddenObjectUID(box, HLX_UID_SHARD_BOX, nullptr);
     // The box's opening frames run first; the message follows once they end.
-    const bool ended = box == nullptr || box->m_uiFrameCount <= 1 || box->m_uiCurrentFrame + 1 >= box->m_uiFrameCount ||
-                       box->m_uiMsecPerFrame * (box->m_uiFrameCount - 1 - box->m_uiCurrentFrame) <=
-                           kRewardAnimationEndWindowInMsec;
+    const bool ended =
+        box == nullptr || box->m_uiFrameCount <= 1 || box->m_uiCurrentFrame + 1 >= box->m_uiFrameCount ||
+        box->m_uiMsecPerFrame * (box->m_uiFrameCount - 1 - box->m_uiCurrentFrame) <= kRewardAnimationEndWindowInMsec;
     if (ended) {
         m_game.SetPlayState(HLX_PLAY_STATE_REWARD_SHOWN);
     }
@@ -118,7 +119,8 @@ CHLXResult CHLXPlayScene::ShowReward(std::uint32_t uiGameTime)
     if (row == nullptr) {
         return HLX_RESULT(HLX_ERR_FILENAME_FORMAT);
     }
-    HLXOverlayMessageOptions options{.uiStartTimeInMsec = uiGameTime, .iFontSize = kRewardFontSize,
+    HLXOverlayMessageOptions options{.uiStartTimeInMsec = uiGameTime,
+                                     .iFontSize = kRewardFontSize,
                                      .uiFirstButtonID = HLX_BUTTON_CONTINUE};
     if (row->uiPictureUID != 0) {
         std::string text;
@@ -181,7 +183,8 @@ CHLXResult CHLXPlayScene::RestartBlockAfterTimeRanOut()
     std::int32_t code = 0;
     for (std::int32_t scene = 0; scene < 3; ++scene) {
         const std::int32_t sceneLevel = first + scene;
-        const std::uint32_t uid = sceneLevel <= HLX_FINAL_LEVEL ? HLX_LEVEL_SCENE_UIDS[static_cast<std::size_t>(sceneLevel)] : 0;
+        const std::uint32_t uid =
+            sceneLevel <= HLX_FINAL_LEVEL ? HLX_LEVEL_SCENE_UIDS[static_cast<std::size_t>(sceneLevel)] : 0;
         code = code * 10 + static_cast<std::int32_t>(m_game.GetSceneVisitNumber(uid));
     }
     const HLXBlockRestart restart = HLXBlockRestartAfterTimeRanOut(level, code, IsPlayerTimed());

@@ -93,8 +93,11 @@ CHLXResult CHLXPlayScene::StepSearch(std::uint32_t uiGameTime, std::uint32_t uiP
     if (m_flags.bDeedFound && m_flags.uiDeedFoundTime != HLX_TIME_NOT_SET &&
         uiGameTime - m_flags.uiDeedFoundTime >= kDeedAnnouncementDelayInMsec) {
         m_flags.uiDeedFoundTime = HLX_TIME_NOT_SET;
-        result.KeepFirstError(m_game.HLXScreenOverlayMessage(
-            {.text = " ", .uiStartTimeInMsec = uiGameTime, .iWidth = 100, .iHeight = 100, .uiFirstButtonID = HLX_BUTTON_CONTINUE}));
+        result.KeepFirstError(m_game.HLXScreenOverlayMessage({.text = " ",
+                                                              .uiStartTimeInMsec = uiGameTime,
+                                                              .iWidth = 100,
+                                                              .iHeight = 100,
+                                                              .uiFirstButtonID = HLX_BUTTON_CONTINUE}));
     }
     if (allListed && allSpecial) {
         const bool lastThrowLongAgo =
@@ -114,7 +117,8 @@ CHLXResult CHLXPlayScene::StepSearch(std::uint32_t uiGameTime, std::uint32_t uiP
     bool riddle = false;
     bool tokensFull = false;
     result.KeepFirstError(ThrowNextSpriteTowardItsTarget(uiGameTime, riddle, tokensFull));
-    if (m_flags.bFirstBlockPromptArmed && uiGameTime >= m_flags.uiFirstBlockPromptTime && !m_game.IsOverlayMessageOpen()) {
+    if (m_flags.bFirstBlockPromptArmed && uiGameTime >= m_flags.uiFirstBlockPromptTime &&
+        !m_game.IsOverlayMessageOpen()) {
         m_flags.bFirstBlockPromptArmed = false;
         result.KeepFirstError(ShowFirstBlockPrompt(uiGameTime));
     }
@@ -127,12 +131,12 @@ CHLXResult CHLXPlayScene::ShowTimeRanOut(std::uint32_t uiGameTime)
     CHLXResult result = m_game.ClearLevelScoreDueToRestartingOfLevel();
     result.KeepFirstError(m_game.ClearGameScenePlayerAccomplishments(m_uiSceneUID, false));
     result.KeepFirstError(DisplayTheScore(HLXIsLastLevelOfBlock(m_iLevel), m_game.GetLevelBasedOnSceneVisits()));
-    result.KeepFirstError(m_game.HLXScreenOverlayMessage(
-        {.text = HLXIsFinalScene(m_iLevel) ? kTimeRanOutFinalRoom : kTimeRanOut,
-         .uiStartTimeInMsec = uiGameTime,
-         .iWidth = kMessageWidth,
-         .iHeight = kTimeRanOutHeight,
-         .uiFirstButtonID = HLX_BUTTON_CONTINUE}));
+    result.KeepFirstError(
+        m_game.HLXScreenOverlayMessage({.text = HLXIsFinalScene(m_iLevel) ? kTimeRanOutFinalRoom : kTimeRanOut,
+                                        .uiStartTimeInMsec = uiGameTime,
+                                        .iWidth = kMessageWidth,
+                                        .iHeight = kTimeRanOutHeight,
+                                        .uiFirstButtonID = HLX_BUTTON_CONTINUE}));
     return result;
 }
 
@@ -192,7 +196,7 @@ CHLXResult CHLXPlayScene::ReplaceClueListBySpecialItem()
     if (row == nullptr || m_uiSpecialItemsFound >= m_uiSpecialItemsCount) {
         return HLX_SUCCESS();
     }
-    line = row->uiRewardKind == HLX_REWARD_ROSE_KEY ? "Find the Rose Key"
+    line = row->uiRewardKind == HLX_REWARD_ROSE_KEY   ? "Find the Rose Key"
            : row->uiRewardKind == HLX_REWARD_PORTRAIT ? "Find the Portrait"
                                                       : "Unlock the Mirror-Shard Box";
     for (std::uint32_t id = HLX_FIRST_CLUE_TEXT_ID; id <= HLX_LAST_CLUE_TEXT_ID; ++id) {

@@ -51,14 +51,14 @@ struct ButtonSpec {
     std::int32_t iMirroredX;
     std::int32_t iY;
 };
-constexpr ButtonSpec kOptionsButton{"images\\sprites\\buttons\\20080222f_MenuButton.hli", HLX_BUTTON_OPTIONS_MENU, 732, 6,
-                                    531};
+constexpr ButtonSpec kOptionsButton{"images\\sprites\\buttons\\20080222f_MenuButton.hli", HLX_BUTTON_OPTIONS_MENU, 732,
+                                    6, 531};
 constexpr ButtonSpec kJournalButton{"images\\sprites\\buttons\\0000_048h.hli", HLX_BUTTON_JOURNAL, 716, 0, 487};
 constexpr ButtonSpec kSkipButton{"images\\sprites\\buttons\\5555_013c.hli", HLX_BUTTON_SKIP, 5, 724, 488};
 
 struct TextSpriteSpec {
     const char* file;
-    std::uint32_t uiID;   // 0: a new unique identifier
+    std::uint32_t uiID; // 0: a new unique identifier
     std::int32_t iX;
     std::int32_t iMirroredX;
     std::int32_t iY;
@@ -84,7 +84,8 @@ constexpr std::array<std::int32_t, HLX_SHARD_BOXES> kShardBoxX = {26, 58, 79, 10
 constexpr std::array<std::int32_t, HLX_SHARD_BOXES> kShardBoxMirroredX = {192, 222, 243, 264, 292, 658, 683, 715, 742};
 constexpr std::array<std::int32_t, HLX_SHARD_BOXES> kShardBoxY = {513, 508, 509, 510, 515, 505, 513, 512, 511};
 
-constexpr const char* kMusicUnderwater = "sounds\\soundEffects\\..\\music\\PT_54396_PT_54503_CreepyUnderwater(long).ogg";
+constexpr const char* kMusicUnderwater =
+    "sounds\\soundEffects\\..\\music\\PT_54396_PT_54503_CreepyUnderwater(long).ogg";
 constexpr const char* kMusicOutdoors = "sounds\\soundEffects\\..\\music\\PT_44280_ForestLake_and_SR_haunted_house.ogg";
 constexpr const char* kMusicIndoors = "sounds\\soundEffects\\..\\music\\PT_40822_+_PT_40997_+_PT_41035(@1m45s).ogg";
 
@@ -268,14 +269,15 @@ CHLXResult CHLXPlayScene::PrepareLevel()
 }
 
 CHLXResult CHLXPlayScene::LoadButton(std::unique_ptr<CHLXSprite2D>& ref_pButton, const char* file, std::uint32_t uiID,
-                                      std::int32_t iX, std::int32_t iMirroredX, std::int32_t iY)
+                                     std::int32_t iX, std::int32_t iMirroredX, std::int32_t iY)
 {
     const ButtonSpec entryDef{file, uiID, iX, iMirroredX, iY};
     if (ref_pButton == nullptr) {
         ref_pButton = std::make_unique<CHLXSprite2D>();
         const float x = static_cast<float>(m_bMirroredScenes ? entryDef.iMirroredX : entryDef.iX);
-        const CHLXResult loaded = LoadSpriteFile(*ref_pButton, entryDef.uiID, entryDef.file, x, static_cast<float>(entryDef.iY),
-                                                 static_cast<float>(kInterfaceZ), m_uiLevelStartTime);
+        const CHLXResult loaded =
+            LoadSpriteFile(*ref_pButton, entryDef.uiID, entryDef.file, x, static_cast<float>(entryDef.iY),
+                           static_cast<float>(kInterfaceZ), m_uiLevelStartTime);
         if (loaded.IsError()) {
             ref_pButton.reset();
             return loaded;
@@ -288,10 +290,12 @@ CHLXResult CHLXPlayScene::LoadButton(std::unique_ptr<CHLXSprite2D>& ref_pButton,
 CHLXResult CHLXPlayScene::LoadButtons()
 {
     const std::uint32_t total = HLXIsDifferencesLevel(m_iLevel) ? 3 : 2;
-    CHLXResult result = LoadButton(m_pOptionsButton, kOptionsButton.file, kOptionsButton.uiID, kOptionsButton.iX, kOptionsButton.iMirroredX, kOptionsButton.iY);
+    CHLXResult result = LoadButton(m_pOptionsButton, kOptionsButton.file, kOptionsButton.uiID, kOptionsButton.iX,
+                                   kOptionsButton.iMirroredX, kOptionsButton.iY);
     result.KeepFirstError(UpdateLoadingBar(0, 1, total));
     if (result.IsSuccess()) {
-        result = LoadButton(m_pJournalButton, kJournalButton.file, kJournalButton.uiID, kJournalButton.iX, kJournalButton.iMirroredX, kJournalButton.iY);
+        result = LoadButton(m_pJournalButton, kJournalButton.file, kJournalButton.uiID, kJournalButton.iX,
+                            kJournalButton.iMirroredX, kJournalButton.iY);
         result.KeepFirstError(UpdateLoadingBar(0, 2, total));
     }
     if (result.IsSuccess() && HLXIsDifferencesLevel(m_iLevel)) {
@@ -319,8 +323,8 @@ CHLXResult CHLXPlayScene::LoadTextSprites()
         auto& sprite = m_apTextSprites[i];
         sprite = std::make_unique<CHLXSprite2D>();
         const float x = static_cast<float>(m_bMirroredScenes ? entryDef.iMirroredX : entryDef.iX);
-        result = LoadSpriteFile(*sprite, id, std::string(kSpritesFolder) + entryDef.file, x, static_cast<float>(entryDef.iY),
-                                static_cast<float>(entryDef.iZ), m_uiLevelStartTime);
+        result = LoadSpriteFile(*sprite, id, std::string(kSpritesFolder) + entryDef.file, x,
+                                static_cast<float>(entryDef.iY), static_cast<float>(entryDef.iZ), m_uiLevelStartTime);
         if (result.IsError()) {
             sprite.reset();
             break;
@@ -357,8 +361,8 @@ CHLXResult CHLXPlayScene::LoadTextSprites()
             } else {
                 sprite->m_description.clear();
             }
-            result = sprite->SetUpForBlitOfDescriptionString(offsetX, offsetY, true, 0, fontSize, -1, false, false,
-                                                             false);
+            result =
+                sprite->SetUpForBlitOfDescriptionString(offsetX, offsetY, true, 0, fontSize, -1, false, false, false);
         }
         if (result.IsSuccess() && entryDef.bInserted) {
             result = InsertCopy(*sprite, id, m_uiLevelStartTime, 0);
@@ -419,8 +423,7 @@ CHLXResult CHLXPlayScene::SetUpHintTokens()
     }
     earnings = std::min(earnings, kStartTokens * cost);
     if (!fromRecord) {
-        earnings = std::fmod(std::max(earnings, 0.0f), cost) +
-                   static_cast<float>(m_uiTokensCarriedOver) * cost;
+        earnings = std::fmod(std::max(earnings, 0.0f), cost) + static_cast<float>(m_uiTokensCarriedOver) * cost;
     }
     for (std::uint32_t slot = 0; slot < HLX_MAX_HINT_TOKEN_SLOTS; ++slot) {
         m_game.ClearHintTokenSlot(slot);
@@ -448,7 +451,8 @@ std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> CHLXPlayScene::HintTokenPosit
     std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> positions{};
     const float x = static_cast<float>(m_bMirroredScenes ? HLX_HINT_HOLDER_MIRRORED_X : HLX_HINT_HOLDER_X);
     for (std::uint32_t slot = 0; slot < HLX_MAX_HINT_TOKEN_SLOTS; ++slot) {
-        positions[slot] = CHLXVector3D(x + static_cast<float>(slot) * 20.0f, static_cast<float>(HLX_HINT_HOLDER_Y), 31192.0f);
+        positions[slot] =
+            CHLXVector3D(x + static_cast<float>(slot) * 20.0f, static_cast<float>(HLX_HINT_HOLDER_Y), 31192.0f);
     }
     return positions;
 }
@@ -504,7 +508,8 @@ CHLXResult CHLXPlayScene::LoadInterfaceSprites()
         if (!visible) {
             sprite->m_ucFlagsA &= static_cast<std::uint8_t>(~HLX_FLAG_A_VISIBLE);
         }
-        if (slot >= HLX_MACHINERY_SLOT_FIRST_SHARD_BOX && static_cast<std::int32_t>(slot - HLX_MACHINERY_SLOT_FIRST_SHARD_BOX) < finishedBlocks) {
+        if (slot >= HLX_MACHINERY_SLOT_FIRST_SHARD_BOX &&
+            static_cast<std::int32_t>(slot - HLX_MACHINERY_SLOT_FIRST_SHARD_BOX) < finishedBlocks) {
             // A finished block's box shows its filled frames.
             sprite->SetCurrentFrameIfInRange(1);
         }
@@ -524,8 +529,8 @@ CHLXResult CHLXPlayScene::StartSceneAndMusic()
 {
     const std::uint32_t kind = HLXSceneKindOfUID(m_uiSceneUID);
     const char* music = kind == HLX_SCENE_KIND_UNDERWATER ? kMusicUnderwater
-                        : kind == HLX_SCENE_KIND_OUTDOORS  ? kMusicOutdoors
-                                                           : kMusicIndoors;
+                        : kind == HLX_SCENE_KIND_OUTDOORS ? kMusicOutdoors
+                                                          : kMusicIndoors;
     if (HLXIsFirstLevelOfBlock(m_iLevel)) {
         m_game.ClearLevelScoreToStartNewLevel();
     }

@@ -41,7 +41,11 @@ constexpr std::uint32_t kFlyingCreatureSpeedSpread = 17;
 constexpr std::uint32_t kSceneObjectGameTag = 0xC00022Eu;
 
 // Where an object's picture is looked for, in order, and what finding it there makes of the entry.
-enum class ImageRole { Object, Shadow, CutOut };
+enum class ImageRole {
+    Object,
+    Shadow,
+    CutOut
+};
 struct ImageFolder {
     const char* folder;
     ImageRole role;
@@ -69,10 +73,7 @@ std::uint32_t CollectedMaskBitOfKind(std::uint32_t uiKind)
     return uiKind == HLX_ENTRY_SPECIAL_KIND_PIECE ? 0x1u : uiKind == HLX_ENTRY_SPECIAL_KIND_BOX ? 0x2u : 0x4u;
 }
 
-std::uint32_t Random()
-{
-    return static_cast<std::uint32_t>(std::rand());
-}
+std::uint32_t Random() { return static_cast<std::uint32_t>(std::rand()); }
 } // namespace
 
 CHLXResult CHLXPlayScene::ReadSceneObjects()
@@ -264,8 +265,8 @@ std::uint32_t CHLXPlayScene::SpecialFlagsOfEntry(CHLXSprite2D& ref_object, std::
     }
     special |= uiFlags & (HLX_ENTRY_DROP_ON_UID | HLX_ENTRY_DROP_ON_FRAME | HLX_ENTRY_DROP_IN_RADIUS);
     const bool markable = role != ImageRole::Shadow;
-    for (const auto& [visitBit, visit] : {std::pair{HLX_ENTRY_FLAG_LISTED_ON_FIRST_VISIT, 0u},
-                                          std::pair{HLX_ENTRY_FLAG_LISTED_ON_SECOND_VISIT, 1u}}) {
+    for (const auto& [visitBit, visit] :
+         {std::pair{HLX_ENTRY_FLAG_LISTED_ON_FIRST_VISIT, 0u}, std::pair{HLX_ENTRY_FLAG_LISTED_ON_SECOND_VISIT, 1u}}) {
         if ((uiFlags & visitBit) == 0 || !markable) {
             continue;
         }
@@ -328,11 +329,12 @@ CHLXResult CHLXPlayScene::BuildSceneSprites()
         const std::int32_t position = m_entries[e].iListPosition;
         if (position > 0) {
             object->m_iPlacementValue |= HLX_PLACEMENT_LISTED;
-            object->m_uiClickSoundNumber = HLXClickSoundOfListedItem(object->m_uiClickSoundNumber,
-                                                                     object->m_hiddenObjectUID,
-                                                                     object->m_uiSpecialFlags, m_entries[e].bForced);
+            object->m_uiClickSoundNumber =
+                HLXClickSoundOfListedItem(object->m_uiClickSoundNumber, object->m_hiddenObjectUID,
+                                          object->m_uiSpecialFlags, m_entries[e].bForced);
             CHLXSprite2D* text = m_apMachinerySprites[HLX_MACHINERY_SLOT_FIRST_CLUE_TEXT + m_uiClueItemsCount].get();
-            const std::uint32_t clueID = HLX_MACHINERY_FIRST_ID + HLX_MACHINERY_SLOT_FIRST_CLUE_TEXT + m_uiClueItemsCount;
+            const std::uint32_t clueID =
+                HLX_MACHINERY_FIRST_ID + HLX_MACHINERY_SLOT_FIRST_CLUE_TEXT + m_uiClueItemsCount;
             m_aiClueTextSpriteIDs[slot] = clueID;
             if (CHLXSprite2D* copy = FindInsertedSprite(clueID)) {
                 result = SetUpClueText(*copy, *object, static_cast<std::uint32_t>(position), differences);
@@ -359,8 +361,8 @@ CHLXResult CHLXPlayScene::BuildSceneSprites()
         if (result.IsSuccess() && position > 0) {
             LinkClueText(slot);
         }
-        result.KeepFirstError(UpdateLoadingBar(5, static_cast<std::uint32_t>(e + 1),
-                                               static_cast<std::uint32_t>(m_entries.size())));
+        result.KeepFirstError(
+            UpdateLoadingBar(5, static_cast<std::uint32_t>(e + 1), static_cast<std::uint32_t>(m_entries.size())));
     }
     return result;
 }
@@ -370,9 +372,10 @@ CHLXResult CHLXPlayScene::SetUpClueText(CHLXSprite2D& ref_text, const CHLXSprite
 {
     const std::uint32_t index = uiPosition - 1;
     const std::int32_t left = m_bMirroredScenes ? kClueTextMirroredX : kClueTextX;
-    const auto x = static_cast<float>(left + static_cast<std::int32_t>(index % kClueTextColumns) * kClueTextColumnWidth);
-    const auto y = static_cast<float>(static_cast<std::int32_t>(index / kClueTextColumns) * kClueTextRowHeight +
-                                      kClueTextTop);
+    const auto x =
+        static_cast<float>(left + static_cast<std::int32_t>(index % kClueTextColumns) * kClueTextColumnWidth);
+    const auto y =
+        static_cast<float>(static_cast<std::int32_t>(index / kClueTextColumns) * kClueTextRowHeight + kClueTextTop);
     ref_text.m_iPlacementValue = HLX_PLACEMENT_CLUE_TEXT;
     ref_text.m_uiNameShownLength = 0;
     ref_text.m_description = bDifferences ? std::string() : ClueTextOf(object);
@@ -417,9 +420,10 @@ CHLXResult CHLXPlayScene::InsertSceneSprite(CHLXSprite2D& ref_sprite, std::uint3
             speed = -speed;
         }
         const float y = kFlyingCreatureTop + static_cast<float>(Random() % kFlyingCreatureRows);
-        ref_sprite.m_path = CHLXPath4D(CHLXVector3D(ref_sprite.m_currentLocation.m_fX, y, ref_sprite.m_currentLocation.m_fZ),
-                                       CHLXVector3D(speed, 0.0f, 0.0f), m_uiLevelStartTime + start,
-                                       HLX_TIME_INDEFINITE_FLOAT, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        ref_sprite.m_path =
+            CHLXPath4D(CHLXVector3D(ref_sprite.m_currentLocation.m_fX, y, ref_sprite.m_currentLocation.m_fZ),
+                       CHLXVector3D(speed, 0.0f, 0.0f), m_uiLevelStartTime + start, HLX_TIME_INDEFINITE_FLOAT, 0.0f,
+                       0.0f, 0.0f, 0.0f, 0.0f);
         std::uint32_t copyID = id;
         if (copy > 0) {
             result = m_game.CreateUniqueSpriteID(copyID);

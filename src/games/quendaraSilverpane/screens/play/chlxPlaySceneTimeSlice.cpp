@@ -205,7 +205,8 @@ void CHLXPlayScene::TopUpHintTokens(std::uint32_t uiTokens, std::uint32_t uiGame
     const std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> positions = HintTokenPositions();
     std::uint32_t id = 0;
     for (std::uint32_t held = m_game.CountHeldHintTokens(); held < uiTokens; ++held) {
-        if (m_game.AddToHintTokensEarnings(uiGameTime, m_game.GetHintTokenCost(), false, 0, 0, positions, id).IsError()) {
+        if (m_game.AddToHintTokensEarnings(uiGameTime, m_game.GetHintTokenCost(), false, 0, 0, positions, id)
+                .IsError()) {
             break;
         }
     }

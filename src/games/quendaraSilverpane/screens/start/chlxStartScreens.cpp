@@ -147,7 +147,8 @@ CHLXResult CHLXStartScreens::PlaceMenuButtons(std::uint32_t uiTimeInMsec, float&
 CHLXResult CHLXStartScreens::DrawShadowedLine(const std::string& text, int iX, int iY, int iFontSize)
 {
     int width = 0;
-    CHLXResult result = m_game.DrawString(text, iX - 1, iY + 1, 0, false, iFontSize, width, 0.0f, HLX_MENU_SHADOW_COLOR);
+    CHLXResult result =
+        m_game.DrawString(text, iX - 1, iY + 1, 0, false, iFontSize, width, 0.0f, HLX_MENU_SHADOW_COLOR);
     if (result.IsSuccess()) {
         result = m_game.DrawString(text, iX, iY, 0, false, iFontSize, width, 0.0f, HLX_MENU_TEXT_COLOR);
     }

@@ -34,7 +34,7 @@ constexpr std::size_t HLX_MAX_PICTURE_PATH_LENGTH = 260;
 constexpr const char* HLX_MENU_PICTURE = "images\\backgrounds\\800x600\\4444_038a_en_TitleMenu.jpg";
 struct HLXMenuButton {
     std::uint32_t uiID;
-    const char* file;   // in "images\sprites\buttons\"
+    const char* file; // in "images\sprites\buttons\"
     float fX;
     float fY;
     float fZ;
@@ -47,7 +47,7 @@ constexpr int HLX_MENU_WELCOME_X = 13;
 constexpr int HLX_MENU_WELCOME_Y = 388;
 constexpr int HLX_MENU_NAME_Y = 408;
 constexpr int HLX_MENU_NOT_YOU_X = 63;
-constexpr int HLX_MENU_NOT_YOU_Y = 441;   // plus the change-player button's height
+constexpr int HLX_MENU_NOT_YOU_Y = 441; // plus the change-player button's height
 constexpr int HLX_MENU_LINE_FONT_SIZE = 20;
 constexpr int HLX_MENU_NOT_YOU_FONT_SIZE = 14;
 constexpr std::uint32_t HLX_MENU_TEXT_COLOR = 0xFFFFFFFFu;
@@ -85,7 +85,7 @@ private:
     void ReleaseMenuButtons();
 
     CHLXGame_Quendara_Silverpane& m_game;
-    std::unique_ptr<kit::Picture> m_pFadingPicture;   // the splash, title or intro picture being shown
+    std::unique_ptr<kit::Picture> m_pFadingPicture; // the splash, title or intro picture being shown
     std::unique_ptr<kit::Picture> m_pMenuPicture;
     std::array<std::unique_ptr<CHLXSprite2D>, HLX_MENU_BUTTONS_COUNT> m_apMenuButtons;
     std::vector<std::string> m_menuLines;
