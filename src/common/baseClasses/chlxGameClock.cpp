@@ -10,6 +10,7 @@
 #include "kit/Picture.h"
 #include "kit/Window.h"
 
+#include <cstdio>
 #include <tuple>
 
 CHLXResult CHLXGame::GetGameTimeInMsec(std::uint32_t& ref_uiGameTime)
@@ -294,14 +295,12 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
         return result;
     }
 
-    // 8. Music change: fade the old track out, start the new one at a third of its volume.
-    const bool musicChanged = m_bMusicChangeRequested;
-    if (musicChanged) {
-        result = ChangeMusic();
-        if (result.IsError()) {
-            m_bMusicChangeRequested = false;
-            return result;
-        }
+    // 8. Music change: fade the old track out, start the new one at a third of its volume. A
+    // track that cannot be played is reported and the game plays on in silence: music is never
+    // worth ending a game for.
+    bool musicChanged = m_bMusicChangeRequested;
+    if (musicChanged && ChangeMusic().IsError()) {
+        musicChanged = false;
     }
 
     // 9. Fade-in of the new frame, which presents on its own.
@@ -350,10 +349,14 @@ CHLXResult CHLXGame::ChangeMusic()
         m_pMusic->release();
     }
     m_pMusic = std::make_unique<kit::MusicStream>();
-    const kit::Status opened = m_pMusic->open(kit::Files::resolve(m_strMusicFilePath));
+    const std::string path = kit::Files::resolve(m_strMusicFilePath);
+    const kit::Status opened = m_pMusic->open(path);
     if (!opened) {
+        std::fprintf(stderr, "music file %s cannot be played (%s); playing on without music\n", path.c_str(),
+                     opened.message.c_str());
+        m_pMusic.reset();
         CHLXResult failed = HLX_RESULT(HLX_ERR_LOAD_IMAGE);
-        failed.SetFile(opened.message);
+        failed.SetFile(path + ": " + opened.message);
         return failed;
     }
     m_pMusic->setVolume(CurrentPlayerMusicVolumePercent() / 3);

@@ -55,22 +55,6 @@ void AmendPlacementLines(const std::string& app, std::uint32_t sceneUID,
 
 class PlaySceneClicks : public HLXPlaySceneFixture {
 protected:
-    void SetUp() override
-    {
-        HLXPlaySceneFixture::SetUp();
-        // The slices play the scene's music: the generated tracks.
-        const std::filesystem::path music = std::filesystem::path(QD_GAME_DIR) / "sounds" / "music";
-        const std::filesystem::path into = std::filesystem::path(environment.applicationFolder()) / "sounds" / "music";
-        std::filesystem::create_directories(into);
-        std::filesystem::create_directories(into.parent_path() / "soundEffects"); // named through it
-        std::error_code ec;
-        std::filesystem::copy(music, into,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
-        ASSERT_FALSE(ec) << "the music is not generated: " << ec.message();
-    }
-
     void Load(std::int32_t level, std::uint32_t sceneUID, const std::vector<fixtures::SceneObject>& objects)
     {
         fixtures::WriteScene(environment.applicationFolder(), sceneUID, objects);
