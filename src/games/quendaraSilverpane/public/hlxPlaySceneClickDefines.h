@@ -26,6 +26,7 @@ constexpr std::int32_t HLX_MISSCLICK_PENALTY_SECONDS = 30;
 // ---- The final room ----------------------------------------------------------------------------------
 constexpr std::int32_t HLX_FINAL_ROOM_STAGES = 4;
 constexpr std::int32_t HLX_FINAL_ROOM_CLOCK_STAGE = 2;
+constexpr std::int32_t HLX_FINAL_ROOM_DONE_STAGE = 3;                 // the deed was found and announced
 constexpr std::uint32_t HLX_UID_WHEEL_CLOCKWISE = 223326443u;         // turns the hand 75 degrees clockwise
 constexpr std::uint32_t HLX_UID_WHEEL_COUNTER_CLOCKWISE = 123326431u; // 45 degrees counter-clockwise
 constexpr float HLX_WHEEL_CLOCKWISE_TURN = 75.0f;

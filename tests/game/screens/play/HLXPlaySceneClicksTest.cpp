@@ -106,14 +106,14 @@ protected:
         return sprite;
     }
 
-    // The centre of a sprite where it stands now (the test objects are opaque all over).
+    // The centre of a sprite where it stands now (the test objects are opaque all over; a sprite
+    // scales about the middle of its frame).
     static std::pair<int, int> Centre(const CHLXSprite2D& sprite)
     {
         CHLXLocation4D at;
         const_cast<CHLXSprite2D&>(sprite).CalculateCurrentLocation(environment_now(), at);
-        const float scale = at.m_fScaleFactor > 0.0f ? at.m_fScaleFactor : 1.0f;
-        return {static_cast<int>(at.m_fX + static_cast<float>(sprite.m_uiFrameWidth) * scale / 2.0f),
-                static_cast<int>(at.m_fY + static_cast<float>(sprite.m_uiFrameHeight) * scale / 2.0f)};
+        return {static_cast<int>(at.m_fX + static_cast<float>(sprite.m_uiFrameWidth) / 2.0f),
+                static_cast<int>(at.m_fY + static_cast<float>(sprite.m_uiFrameHeight) / 2.0f)};
     }
 
     static std::uint32_t environment_now()
@@ -147,9 +147,7 @@ protected:
     }
 };
 
-// Not passing yet: the play state machine now runs in the slices: the rest of the list clicked in a burst finds 3
-// of 12.
-TEST_F(PlaySceneClicks, DISABLED_AListedObjectClickedStrikesItsLineAndFliesOff)
+TEST_F(PlaySceneClicks, AListedObjectClickedStrikesItsLineAndFliesOff)
 {
     Load(1, kMainGate, fixtures::FindableObjects(30));
     const std::vector<CHLXSprite2D*> listed = ListedCopies();
@@ -180,14 +178,16 @@ TEST_F(PlaySceneClicks, DISABLED_AListedObjectClickedStrikesItsLineAndFliesOff)
     Throw();
     EXPECT_EQ(scene().GetClueItemsFound(), 1u);
 
-    // The rest of the list, two quick clicks per slice.
-    for (std::size_t i = 1; i < listed.size(); ++i) {
-        const auto [ix, iy] = Centre(*listed[i]);
-        window().injectButton(kit::ButtonLeft, true, ix, iy);
-        window().injectButton(kit::ButtonLeft, false, ix, iy);
+    // The rest of the list, two quick clicks in one frame each time: both are taken (the ring
+    // keeps up to three waiting button events) and fly one after the other.
+    for (std::size_t i = 1; i < listed.size(); i += 2) {
+        for (std::size_t k = i; k < std::min(i + 2, listed.size()); ++k) {
+            const auto [ix, iy] = Centre(*listed[k]);
+            window().injectButton(kit::ButtonLeft, true, ix, iy);
+            window().injectButton(kit::ButtonLeft, false, ix, iy);
+        }
+        Wait(60); // one event a pass
     }
-    Wait(300); // one event a pass
-    Throw();
     EXPECT_EQ(scene().GetClueItemsFound(), scene().GetClueItemsCount());
     Wait(5000);
     EXPECT_FALSE(module().m_bShutdown);
@@ -263,8 +263,7 @@ TEST_F(PlaySceneClicks, AnUnlistedObjectCountsAsAMisclick)
     EXPECT_EQ(unlisted->m_iLifeState, HLX_LIFE_STATE_NORMAL) << "an unlisted object stays in the scene";
 }
 
-// Not passing yet: with the state machine running, the first mirror click adds no token.
-TEST_F(PlaySceneClicks, DISABLED_HintMirrorsFillTheHolderUpToFiveTokens)
+TEST_F(PlaySceneClicks, HintMirrorsFillTheHolderUpToFiveTokens)
 {
     std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
     for (std::uint32_t i = 0; i < 6; ++i) {
@@ -291,13 +290,13 @@ TEST_F(PlaySceneClicks, DISABLED_HintMirrorsFillTheHolderUpToFiveTokens)
     ASSERT_NE(extra, nullptr);
     const auto [sx, sy] = Centre(*extra);
     Click(sx, sy);
-    Throw(&full);
-    EXPECT_TRUE(full) << "five tokens are the most a player holds";
+    Wait(30);
+    ASSERT_TRUE(game().IsOverlayMessageOpen()) << "five tokens are the most a player holds";
+    EXPECT_EQ(game().GetCurrentOverlayText(), "You already are holding the maximum number of hint tokens.");
     EXPECT_EQ(game().CountHeldHintTokens(), 5u);
 }
 
-// Not passing yet: the key dropped in the lock does not open the box on the next click yet.
-TEST_F(PlaySceneClicks, DISABLED_TheRoseKeyUnlocksTheShardBoxOnTheSecondVisit)
+TEST_F(PlaySceneClicks, TheRoseKeyUnlocksTheShardBoxOnTheSecondVisit)
 {
     std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
     objects.push_back({HLX_UID_SHARD_BOX, 280, 250, "x800010", "Shard Box", {240, 240}});
@@ -382,8 +381,7 @@ TEST_F(PlaySceneClicks, APortraitFliesToTheJournalButton)
     EXPECT_GT(at.m_fY, 320.0f);
 }
 
-// Not passing yet: passed before the state machine landed; now the first shard is not picked up.
-TEST_F(PlaySceneClicks, DISABLED_TheFinalRoomIsCompletedStageByStage)
+TEST_F(PlaySceneClicks, TheFinalRoomIsCompletedStageByStage)
 {
     std::vector<fixtures::SceneObject> objects = {
         {944441200u, 300, 40, "x20", "Silverpane", {200, 200}}, // the empty frame, stage 0

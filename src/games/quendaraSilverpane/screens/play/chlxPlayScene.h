@@ -123,6 +123,7 @@ private:
         bool bFirstBlock = false; // block 0 for a player without an earlier game
         bool bDeedFound = false;  // the final room's deed was clicked
         std::uint32_t uiDeedFoundTime = HLX_TIME_NOT_SET;
+        bool bDeedAnnounced = false; // its message is open; its Continue finishes the room
         bool bFirstBlockPromptArmed = false;
         std::uint32_t uiFirstBlockPromptTime = 0;
         bool bBonusBoxOpened = false;
@@ -249,6 +250,9 @@ private:
     CHLXSprite2D* FindHintTarget() const;
     CHLXResult ClickShardBox(CHLXSprite2D& ref_box, std::uint32_t uiGameTime);
     bool IsRoseKeyInPlace(CHLXSprite2D& ref_key) const;
+    // Where the middle of a sprite is drawn at that time: a sprite scales about the middle of its
+    // frame, so the middle is its position plus half the unscaled frame.
+    static CHLXVector3D SpriteCentre(CHLXSprite2D& ref_sprite, std::uint32_t uiGameTime);
     CHLXResult RefileSprite(CHLXSprite2D& ref_sprite, std::uint32_t uiGameTime);
 
     // Final room (chlxPlaySceneFinalRoom.cpp).

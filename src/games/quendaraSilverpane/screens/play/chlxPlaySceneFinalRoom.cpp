@@ -97,6 +97,7 @@ void CHLXPlayScene::ResetFinalRoomStages()
     m_bClockSolved = false;
     m_flags.bDeedFound = false;
     m_flags.uiDeedFoundTime = HLX_TIME_NOT_SET;
+    m_flags.bDeedAnnounced = false;
 }
 
 void CHLXPlayScene::ForEachActiveSprite(const std::function<void(CHLXSprite2D&)>& fn) const

@@ -353,10 +353,11 @@ CHLXResult CHLXPlayScene::ClickShardBox(CHLXSprite2D& ref_box, std::uint32_t uiG
             m_flags.bFirstBlockPromptArmed = true;
             m_flags.uiFirstBlockPromptTime = uiGameTime + kFirstBlockPromptDelayInMsec;
         }
+        // The box's middle goes to the point above the lock (it shrinks about its middle).
         CHLXLocation4D at;
         ref_box.CalculateCurrentLocation(uiGameTime, at);
-        const float w = ScaledWidth(ref_box) * kBoxPresentScale;
-        const float h = ScaledHeight(ref_box) * kBoxPresentScale;
+        const auto w = static_cast<float>(ref_box.m_uiFrameWidth);
+        const auto h = static_cast<float>(ref_box.m_uiFrameHeight);
         const float seconds = static_cast<float>(kBoxPresentInMsec) / 1000.0f;
         ref_box.ResetBaseTintFactorRed0to1(1.0f, false);
         ref_box.ResetBaseTintFactorGreen0to1(1.0f, false);
@@ -379,18 +380,16 @@ CHLXResult CHLXPlayScene::ClickShardBox(CHLXSprite2D& ref_box, std::uint32_t uiG
             return HLX_SUCCESS();
         }
         // Show the player the key to use.
-        CHLXLocation4D at;
-        key->CalculateCurrentLocation(uiGameTime, at);
+        const CHLXVector3D centre = SpriteCentre(*key, uiGameTime);
         m_game.PlaySoundEffect(kSoundKeyPointer, 100);
         CHLXSprite2D* starburst = m_apTextSprites[HLX_TEXT_SPRITE_STARBURST].get();
         if (starburst != nullptr) {
             starburst->ResetBaseTintFactorRed0to1(1.0f, false);
             starburst->ResetBaseTintFactorGreen0to1(1.0f, false);
             starburst->ResetBaseTintFactorBlue0to1(1.0f, false);
-            const float w = ScaledWidth(*key);
-            return m_game.HighlightThisPointWithSurroundingBling(uiGameTime, at.m_fX + w / 2.0f,
-                                                                 at.m_fY + ScaledHeight(*key) / 2.0f - w / 4.0f,
-                                                                 starburst, 7, 40, 1600, 1.0f, 33.0f, 0);
+            return m_game.HighlightThisPointWithSurroundingBling(uiGameTime, centre.m_fX,
+                                                                 centre.m_fY - ScaledWidth(*key) / 4.0f, starburst, 7,
+                                                                 40, 1600, 1.0f, 33.0f, 0);
         }
         return HLX_SUCCESS();
     }
@@ -406,16 +405,21 @@ CHLXResult CHLXPlayScene::ClickShardBox(CHLXSprite2D& ref_box, std::uint32_t uiG
     return HLX_SUCCESS();
 }
 
-bool CHLXPlayScene::IsRoseKeyInPlace(CHLXSprite2D& ref_key) const
+CHLXVector3D CHLXPlayScene::SpriteCentre(CHLXSprite2D& ref_sprite, std::uint32_t uiGameTime)
 {
     CHLXLocation4D at;
+    ref_sprite.CalculateCurrentLocation(uiGameTime, at);
+    return {at.m_fX + static_cast<float>(ref_sprite.m_uiFrameWidth) / 2.0f,
+            at.m_fY + static_cast<float>(ref_sprite.m_uiFrameHeight) / 2.0f, at.m_fZ};
+}
+
+bool CHLXPlayScene::IsRoseKeyInPlace(CHLXSprite2D& ref_key) const
+{
     std::uint32_t now = 0;
     m_game.GetGameTimeInMsec(now);
-    ref_key.CalculateCurrentLocation(now, at);
-    const float cx = at.m_fX + ScaledWidth(ref_key) / 2.0f;
-    const float cy = at.m_fY + ScaledHeight(ref_key) / 2.0f;
-    return std::fabs(cx - static_cast<float>(ref_key.m_iPlacementValue1)) < 1.0f &&
-           std::fabs(cy - static_cast<float>(ref_key.m_iPlacementValue2)) < 1.0f;
+    const CHLXVector3D centre = SpriteCentre(ref_key, now);
+    return std::fabs(centre.m_fX - static_cast<float>(ref_key.m_iPlacementValue1)) < 1.0f &&
+           std::fabs(centre.m_fY - static_cast<float>(ref_key.m_iPlacementValue2)) < 1.0f;
 }
 
 CHLXResult CHLXPlayScene::RefileSprite(CHLXSprite2D& ref_sprite, std::uint32_t uiGameTime)

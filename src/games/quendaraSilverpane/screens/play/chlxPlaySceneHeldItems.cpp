@@ -121,8 +121,9 @@ CHLXResult CHLXPlayScene::DropHeldItem(CHLXSprite2D& ref_item, float fX, float f
     ref_item.m_uiSpecialFlags |= uiDoneFlag;
     ref_item.m_iPlacementValue |= static_cast<std::int32_t>(uiDoneFlag);
     ref_item.m_uiClickSoundNumber = 1;
-    const float w = static_cast<float>(ref_item.m_uiFrameWidth) * ref_item.m_fBaseScaleFactor;
-    const float h = static_cast<float>(ref_item.m_uiFrameHeight) * ref_item.m_fBaseScaleFactor;
+    // The item's middle lands on the drop point (it is drawn scaled about its middle).
+    const auto w = static_cast<float>(ref_item.m_uiFrameWidth);
+    const auto h = static_cast<float>(ref_item.m_uiFrameHeight);
     CHLXLocation4D at;
     ref_item.CalculateCurrentLocation(uiGameTime, at);
     CHLXResult result = ref_item.SetPosition(fX - w / 2.0f, fY - h / 2.0f, at.m_fZ, uiGameTime);

@@ -55,6 +55,17 @@ CHLXResult CHLXPlayScene::StepSearch(std::uint32_t uiGameTime, std::uint32_t uiP
     m_bRewardShown = false;
     bool allListed = m_uiClueItemsFound >= m_uiClueItemsCount;
     bool allSpecial = m_uiSpecialItemsFound >= m_uiSpecialItemsCount;
+    if (HLXIsFinalScene(m_iLevel) && m_finalRoom.iStage < HLX_FINAL_ROOM_DONE_STAGE) {
+        // The final room ends with the deed, whatever its lists hold: its Continue finishes the room.
+        if (m_flags.bDeedAnnounced && !m_game.IsOverlayMessageOpen()) {
+            m_finalRoom.iStage = HLX_FINAL_ROOM_DONE_STAGE;
+            m_uiClueItemsFound = m_uiClueItemsCount;
+            m_uiSpecialItemsFound = m_uiSpecialItemsCount;
+        } else {
+            allListed = false;
+            allSpecial = false;
+        }
+    }
     if (m_flags.bSkip) {
         allListed = true;
         allSpecial = true;
@@ -93,6 +104,7 @@ CHLXResult CHLXPlayScene::StepSearch(std::uint32_t uiGameTime, std::uint32_t uiP
     if (m_flags.bDeedFound && m_flags.uiDeedFoundTime != HLX_TIME_NOT_SET &&
         uiGameTime - m_flags.uiDeedFoundTime >= kDeedAnnouncementDelayInMsec) {
         m_flags.uiDeedFoundTime = HLX_TIME_NOT_SET;
+        m_flags.bDeedAnnounced = true;
         result.KeepFirstError(m_game.HLXScreenOverlayMessage({.text = " ",
                                                               .uiStartTimeInMsec = uiGameTime,
                                                               .iWidth = 100,
@@ -114,9 +126,7 @@ CHLXResult CHLXPlayScene::StepSearch(std::uint32_t uiGameTime, std::uint32_t uiP
         m_bClueListReplaced = true;
         result.KeepFirstError(ReplaceClueListBySpecialItem());
     }
-    bool riddle = false;
-    bool tokensFull = false;
-    result.KeepFirstError(ThrowNextSpriteTowardItsTarget(uiGameTime, riddle, tokensFull));
+    result.KeepFirstError(ThrowFoundItems(uiGameTime));
     if (m_flags.bFirstBlockPromptArmed && uiGameTime >= m_flags.uiFirstBlockPromptTime &&
         !m_game.IsOverlayMessageOpen()) {
         m_flags.bFirstBlockPromptArmed = false;

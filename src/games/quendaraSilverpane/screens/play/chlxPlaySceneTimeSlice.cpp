@@ -92,7 +92,12 @@ CHLXResult CHLXPlayScene::ThrowFoundItems(std::uint32_t uiGameTime)
 {
     bool riddle = false;
     bool tokensFull = false;
-    return ThrowNextSpriteTowardItsTarget(uiGameTime, riddle, tokensFull);
+    CHLXResult result = ThrowNextSpriteTowardItsTarget(uiGameTime, riddle, tokensFull);
+    // A mirror found with the holder full (or a riddle's answer) tells the player why.
+    if (riddle || tokensFull) {
+        result.KeepFirstError(m_game.ShowInformationalMessage(uiGameTime, riddle, tokensFull));
+    }
+    return result;
 }
 
 CHLXResult CHLXPlayScene::ShowStartOverlay(std::uint32_t uiGameTime)
