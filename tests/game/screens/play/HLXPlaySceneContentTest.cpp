@@ -9,7 +9,9 @@
 #include "chlxGameQuendara_Silverpane.h"
 #include "chlxSprite.h"
 #include "chlxSpriteManager.h"
+#include "hlxOverlayDefines.h"
 #include "hlxPlaySceneDefines.h"
+#include "hlxSpriteManagerDefines.h"
 #include "screens/play/chlxPlayScene.h"
 #include "story/hlxSceneTable.h"
 
@@ -18,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -66,9 +71,165 @@ protected:
         EXPECT_TRUE(fixtures::SaveBackBuffer(file)) << file;
     }
 
+    // One pass of the real main loop, 10 ms of game time after the last; false when it failed.
+    bool Pass()
+    {
+        environment.advance(10);
+        return HLXMainLoopPass() && !module().m_bShutdown;
+    }
+
+    void Passes(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(Pass()) << std::hex << module().m_resultMain.Code() << " " << module().m_resultMain.File();
+        }
+    }
+
+    // A left click through the window: press and release, one event a pass.
+    void Click(int x, int y)
+    {
+        kit::Window& window = *game().GetWindow();
+        window.injectButton(kit::ButtonLeft, true, x, y);
+        window.injectButton(kit::ButtonLeft, false, x, y);
+        Passes(2);
+    }
+
+    // The drawn sprite with that identifier: an open message's own sprites first.
+    static CHLXSprite2D* Active(std::uint32_t id)
+    {
+        for (const std::uint32_t list : {HLX_SPRITE_LIST_OVERLAY, HLX_SPRITE_LIST_ACTIVE}) {
+            CHLXSprite2D* sprite = nullptr;
+            if (game().GetSpriteManager()->GetSpriteFromID(sprite, id, nullptr, list).IsSuccess() &&
+                sprite != nullptr) {
+                return sprite;
+            }
+        }
+        return nullptr;
+    }
+
+    // A point where the sprite is the topmost thing a click finds (an opaque pixel of it that
+    // nothing covers), or nothing.
+    static std::optional<std::pair<int, int>> ClickablePointOf(CHLXSprite2D& sprite)
+    {
+        CHLXLocation4D at;
+        std::uint32_t now = 0;
+        game().GetGameTimeInMsec(now);
+        sprite.CalculateCurrentLocation(now, at);
+        const int w = static_cast<int>(sprite.m_uiFrameWidth);
+        const int h = static_cast<int>(sprite.m_uiFrameHeight);
+        // From the middle outwards, so the click lands well inside the object.
+        for (int ring = 0; ring < std::max(w, h) / 2; ring += 2) {
+            for (const auto& [dx, dy] : {std::pair{0, 0},
+                                         {ring, 0},
+                                         {-ring, 0},
+                                         {0, ring},
+                                         {0, -ring},
+                                         {ring, ring},
+                                         {-ring, -ring},
+                                         {ring, -ring},
+                                         {-ring, ring}}) {
+                const int x = static_cast<int>(at.m_fX) + w / 2 + dx;
+                const int y = static_cast<int>(at.m_fY) + h / 2 + dy;
+                CHLXSprite2D* top = nullptr;
+                bool special = false;
+                if (x >= 0 && x < 800 && y >= 0 && y < 600 &&
+                    game().GetSpriteManager()->FindHighestZSpriteAtXYPoint(top, x, y, special, false).IsSuccess() &&
+                    top == &sprite) {
+                    return std::pair{x, y};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Clicks an overlay's button where it is drawn.
+    void ClickButton(std::uint32_t id)
+    {
+        CHLXSprite2D* button = Active(id);
+        ASSERT_NE(button, nullptr) << "no button " << id << " over: " << game().GetCurrentOverlayText();
+        const std::optional<std::pair<int, int>> point = ClickablePointOf(*button);
+        ASSERT_TRUE(point.has_value()) << "button " << id << " cannot be clicked";
+        Click(point->first, point->second);
+    }
+
+    static fs::path Artefact(const std::string& name)
+    {
+        return fs::path(QD_GAME_DIR).parent_path() / "test-artefacts" / "play" / (name + ".png");
+    }
+
     HLXGameEnvironment environment;
 };
 } // namespace
+
+// A new player's first level, played as a player plays it: Skip at the start message, a click on
+// each listed object, the won message once the last one has flown off, then the statistics.
+TEST_F(PlaySceneContent, LevelOneIsWonByClickingEveryListedObject)
+{
+    ASSERT_TRUE(game().LoadMainPlayScreenLevelN(1, false, false).IsSuccess());
+    game().SetPlayState(HLX_PLAY_STATE_LEVEL_LOADED);
+    Passes(5);
+    ASSERT_EQ(game().GetPlayState(), HLX_PLAY_STATE_START_OVERLAY);
+    ClickButton(HLX_BUTTON_CONTINUE);
+    Passes(5);
+    ASSERT_EQ(game().GetCurrentOverlayText(), "Search the scene for hidden objects listed below.");
+    ClickButton(HLX_BUTTON_SKIP);
+    Passes(3);
+    ASSERT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
+    ASSERT_FALSE(game().IsOverlayMessageOpen());
+
+    CHLXPlayScene& scene = game().GetPlayScene();
+    ASSERT_EQ(scene.GetClueItemsCount(), 12u);
+    std::vector<std::pair<CHLXSprite2D*, CHLXSprite2D*>> lines; // clue line, its object
+    for (std::uint32_t id = HLX_FIRST_CLUE_TEXT_ID; id <= HLX_LAST_CLUE_TEXT_ID; ++id) {
+        CHLXSprite2D* line = Active(id);
+        ASSERT_NE(line, nullptr);
+        CHLXSprite2D* object = Active(line->m_uiGoalSpriteID);
+        ASSERT_NE(object, nullptr) << "clue line " << line->m_description << " names no object";
+        const std::string name(object->m_szName.data());
+        EXPECT_FALSE(line->m_description.empty());
+        EXPECT_EQ(name.rfind(line->m_description, 0), 0u) << "'" << line->m_description << "' is not " << name;
+        lines.emplace_back(line, object);
+    }
+
+    std::uint32_t lastClick = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto [line, object] = lines[i];
+        const std::optional<std::pair<int, int>> point = ClickablePointOf(*object);
+        ASSERT_TRUE(point.has_value()) << object->m_szName.data() << " is hidden under other objects";
+        const std::uint32_t alpha = line->m_uiCaptionColor >> 24;
+        Click(point->first, point->second); // the second pass's slice throws it
+        game().GetGameTimeInMsec(lastClick);
+        Passes(1);
+        EXPECT_EQ(scene.GetClueItemsFound(), i + 1) << object->m_szName.data();
+        EXPECT_EQ(line->m_uiCaptionColor >> 24, alpha / 3) << "line not struck: " << line->m_description;
+        EXPECT_EQ(object->m_iLifeState, HLX_LIFE_STATE_TAKEN_OVER) << "not flying: " << object->m_szName.data();
+        if (i == 0) {
+            Passes(20);
+            EXPECT_TRUE(fixtures::SaveBackBuffer(Artefact("level01-first-found")));
+        }
+    }
+
+    // The last one pops, spins and flies for four seconds; the level is won 100 ms after that.
+    while (!game().IsOverlayMessageOpen()) {
+        std::uint32_t now = 0;
+        game().GetGameTimeInMsec(now);
+        ASSERT_LT(now - lastClick, 6000u) << "the level is not won";
+        Passes(1);
+    }
+    std::uint32_t wonAt = 0;
+    game().GetGameTimeInMsec(wonAt);
+    EXPECT_GE(wonAt - lastClick, 4000u + 100u) << "won before the last flight ended";
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_ALL_FOUND);
+    EXPECT_EQ(game().GetCurrentOverlayText(), "Wonderful!  You found all the items.");
+    Passes(10);
+    EXPECT_TRUE(fixtures::SaveBackBuffer(Artefact("level01-won")));
+
+    ClickButton(HLX_BUTTON_CONTINUE);
+    Passes(5);
+    ASSERT_TRUE(game().IsOverlayMessageOpen());
+    EXPECT_EQ(game().GetCurrentOverlayText().rfind("Location Search Times:", 0), 0u) << game().GetCurrentOverlayText();
+    EXPECT_TRUE(fixtures::SaveBackBuffer(Artefact("level01-statistics")));
+}
 
 TEST_F(PlaySceneContent, LevelOneOriginalAndMirroredAndADifferencesLevel)
 {

@@ -86,3 +86,31 @@ CHLXSprite2D* CHLXPlayScene::GetMachinerySprite(std::uint32_t uiSlot) const
 {
     return uiSlot < HLX_MACHINERY_SPRITES ? m_apMachinerySprites[uiSlot].get() : nullptr;
 }
+
+CHLXResult CHLXPlayScene::LeaveScene(CHLXSprite2D& ref_sprite, float fDX, float fDY, std::uint32_t uiDurationInMsec,
+                                     bool bFade, std::uint32_t uiGameTime)
+{
+    CHLXLocation4D at;
+    ref_sprite.CalculateCurrentLocation(uiGameTime, at);
+    const float seconds = static_cast<float>(uiDurationInMsec) / 1000.0f;
+    ref_sprite.m_path.SetOrigin(at.m_fX, at.m_fY, at.m_fZ);
+    ref_sprite.m_deathRattleVelocityInPixelsPerSecond.Set(fDX / seconds, fDY / seconds, 0.0f);
+    ref_sprite.m_fDeathRattleClockwiseRotationDeltaInDegrees = 0.0f;
+    ref_sprite.m_fDeathRattleScaleFactorDelta = 0.0f;
+    ref_sprite.m_uiDeathRattleDurationInMsec = uiDurationInMsec;
+    ref_sprite.m_bRemoveAfterDeathRattle = true;
+    if (bFade) {
+        ref_sprite.m_uiDeathRattleEndColor = 0x00FFFFFFu;
+    }
+    return ref_sprite.StartDeathRattle(HLX_DEATH_RATTLE_AT_SCHEDULED_TIME, uiGameTime);
+}
+
+CHLXSprite2D* CHLXPlayScene::CompanionOf(const CHLXSprite2D& ref_object) const
+{
+    for (std::uint32_t slot = 0; slot + 1 < HLX_SCENE_SPRITE_SLOTS; slot += 2) {
+        if (m_auiSceneSpriteIDs[slot] == ref_object.m_uiSpriteID) {
+            return m_auiSceneSpriteIDs[slot + 1] != 0 ? FindInsertedSprite(m_auiSceneSpriteIDs[slot + 1]) : nullptr;
+        }
+    }
+    return nullptr;
+}

@@ -146,6 +146,11 @@ private:
 
     // Resets the level's counters, flags and lists (every load and Close).
     void ResetLevelState();
+    // A last motion of dx, dy over the duration, then the sprite is gone (fading, with bFade).
+    static CHLXResult LeaveScene(CHLXSprite2D& ref_sprite, float fDX, float fDY, std::uint32_t uiDurationInMsec,
+                                 bool bFade, std::uint32_t uiGameTime);
+    // The inserted companion (drop shadow) of an inserted scene object, or null.
+    CHLXSprite2D* CompanionOf(const CHLXSprite2D& ref_object) const;
 
     // ---- Set-up internals (chlxPlaySceneSetup.cpp, chlxPlaySceneSetupObjects.cpp) ---------------
     CHLXResult LoadLevel(std::int32_t iLevel, bool bMirrored, bool bShowLoading);

@@ -67,25 +67,6 @@ void AnimateOnce(CHLXSprite2D& sprite, std::uint32_t uiMsecPerFrame, std::uint32
     sprite.StartAnimation(uiTime, false, false);
 }
 
-// A last motion of dx, dy over the duration, then the sprite is gone (or fades, with bFade).
-CHLXResult LeaveScene(CHLXSprite2D& sprite, float dx, float dy, std::uint32_t uiDurationInMsec, bool bFade,
-                      std::uint32_t uiTime)
-{
-    CHLXLocation4D at;
-    sprite.CalculateCurrentLocation(uiTime, at);
-    const float seconds = static_cast<float>(uiDurationInMsec) / 1000.0f;
-    sprite.m_path.SetOrigin(at.m_fX, at.m_fY, at.m_fZ);
-    sprite.m_deathRattleVelocityInPixelsPerSecond.Set(dx / seconds, dy / seconds, 0.0f);
-    sprite.m_fDeathRattleClockwiseRotationDeltaInDegrees = 0.0f;
-    sprite.m_fDeathRattleScaleFactorDelta = 0.0f;
-    sprite.m_uiDeathRattleDurationInMsec = uiDurationInMsec;
-    sprite.m_bRemoveAfterDeathRattle = true;
-    if (bFade) {
-        sprite.m_uiDeathRattleEndColor = 0x00FFFFFFu;
-    }
-    return sprite.StartDeathRattle(HLX_DEATH_RATTLE_AT_SCHEDULED_TIME, uiTime);
-}
-
 } // namespace
 
 void CHLXPlayScene::ResetFinalRoomStages()

@@ -450,6 +450,10 @@ CHLXResult CHLXPlayScene::FlyItem(CHLXSprite2D& ref_item, const HLXThrowRecord& 
     const bool boxOrPortrait = kind == FlightKind::Portrait || kind == FlightKind::RoseKeyToTray ||
                                (ref_item.m_uiSpecialFlags & HLX_ENTRY_SPECIAL_KIND_BOX) != 0;
 
+    // The object leaves its place: its drop shadow fades rather than staying behind on the ground.
+    if (CHLXSprite2D* companion = CompanionOf(ref_item)) {
+        LeaveScene(*companion, 0.0f, 0.0f, kPopDurationInMsec, true, uiGameTime);
+    }
     ref_item.m_uiGameTagValue = ref_record.uiTargetID;
     ref_item.m_bRemoveAfterDeathRattle = !moved;
     ref_item.m_uiCollisionBehavior = kCollisionFlown;
