@@ -169,7 +169,21 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnTimeSlice(std::uint32_t uiGameTime)
         if (m_iCurrentGameLevel == HLX_LEVEL_GAME_COMPLETED && m_flow.bNewGameAfterCompletion) {
             return LoadGameCompletedAndStartingNewGame(uiGameTime);
         }
+        // Back from the menu in the middle of a block: the map shows where the player stands.
+        if (m_flow.bReturnToMenu) {
+            bool finished = false;
+            const std::int32_t next = GetNextGameLevel(finished);
+            if (HLXIsPlayLevel(next) && !finished && next != HLX_LEVEL_FIRST_PLAY && !HLXIsDifferencesLevel(next)) {
+                m_iPlayState = HLX_PLAY_STATE_LEAVE_FOR_MAP_FROM_NEXT_LEVEL;
+                return HandleGoingToProgressMapRoom(uiGameTime, 0, false, true, false);
+            }
+        }
         return LoadNextGameLevel(m_flow.bStopMusicOnLevelEnd, true);
+    }
+    if (m_iLevelBasedOnSceneVisits == HLX_NO_VALUE ||
+        (m_iLevelBasedOnSceneVisits == 0 && m_iCurrentGameLevel != HLX_LEVEL_MENU)) {
+        std::int32_t nextByVisits = HLX_NO_VALUE;
+        m_iLevelBasedOnSceneVisits = GetCurrentGameLevelBasedOnSceneVisits(nextByVisits);
     }
     const CHLXResult reloaded = ReloadResourcesIfAsked(uiGameTime);
     if (reloaded.IsError()) {
@@ -181,7 +195,9 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnTimeSlice(std::uint32_t uiGameTime)
     if (result.IsError() || tooSoon || m_pSpriteManager == nullptr) {
         return result;
     }
-    if (HLXIsPlayLevel(m_iCurrentGameLevel)) {
+    if (m_pProgressMap->IsShowing()) {
+        result = m_pProgressMap->OnTimeSlice(uiGameTime);
+    } else if (HLXIsPlayLevel(m_iCurrentGameLevel)) {
         result = m_pPlayScene->OnTimeSlice(uiGameTime, previousSlice);
     }
     return result;
@@ -205,7 +221,8 @@ CHLXResult CHLXGame_Quendara_Silverpane::RecordPointerEvent(const kit::EventReco
 CHLXResult CHLXGame_Quendara_Silverpane::OnMouseMove(kit::EventRecord* pEvent, std::int32_t)
 {
     CHLXResult result = RecordPointerEvent(pEvent);
-    if (result.IsSuccess() && !m_bInsidePointerHandler && HLXIsPlayLevel(m_iCurrentGameLevel)) {
+    if (result.IsSuccess() && !m_bInsidePointerHandler && HLXIsPlayLevel(m_iCurrentGameLevel) &&
+        !m_pProgressMap->IsShowing()) {
         m_bInsidePointerHandler = true;
         result = m_pPlayScene->OnMouseMove(pEvent);
         m_bInsidePointerHandler = false;

@@ -30,6 +30,7 @@
 class CHLXPlayScene;
 class CHLXProgressMap;
 class CHLXStartScreens;
+struct HLXSceneVisitLookups;
 
 // The two next-level override fields hold this when no override is set.
 constexpr std::int32_t HLX_NO_NEXT_LEVEL_OVERRIDE = std::numeric_limits<std::int32_t>::max();
@@ -123,6 +124,12 @@ public:
     // The level the player's scene visits stand for (HLX_NO_VALUE when not ready), and the next.
     std::int32_t GetCurrentGameLevelBasedOnSceneVisits(std::int32_t& ref_iNextLevel);
     std::int32_t GetNextGameLevelBasedOnSceneVisits(bool& ref_bBlockFinished, bool bIncludeDifferencesLevel);
+    // What the level-by-visits rules read of the game: the scene of a level, the player's visits.
+    HLXSceneVisitLookups SceneVisitLookups() const;
+    // Moves the current level without loading a screen (the map stands between two levels).
+    void SetCurrentLevelWithoutLoading(std::int32_t iLevel) { m_iCurrentGameLevel = iLevel; }
+    // The player left a play level for the menu during this run.
+    bool IsReturningToMenu() const { return m_flow.bReturnToMenu; }
     std::int32_t GetLevelBasedOnSceneVisits() const { return m_iLevelBasedOnSceneVisits; }
     void SetLevelBasedOnSceneVisits(std::int32_t iLevel) { m_iLevelBasedOnSceneVisits = iLevel; }
     // The current player's record of a scene (0 without a player or record): the visit number
@@ -166,6 +173,8 @@ private:
     CHLXResult TopUpHintTokens(std::uint32_t uiTokens);
     CHLXResult LeaveForTheMap(bool bSkip, std::uint32_t uiGameTime);
     CHLXResult GoOnFromTheMap(bool bSkip, std::uint32_t uiGameTime);
+    // A click on one of the map's markers: its level is the one to load.
+    CHLXResult ChooseMapLocation(std::uint32_t uiMarkerID);
     // The level by scene visits of the current level.
     std::int32_t LevelByVisits();
     // Clicks (chlxGameQuendara_SilverpaneClicks.cpp).

@@ -6,6 +6,7 @@
 #include "hlxOverlayDefines.h"
 #include "rules/hlxBlockRules.h"
 #include "rules/hlxRanksAndStatistics.h"
+#include "screens/map/chlxProgressMap.h"
 #include "screens/play/chlxPlayScene.h"
 
 #include "kit/Input.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr std::uint32_t kProgressMapFirstMarker = 195423055;
-constexpr std::uint32_t kProgressMapLastMarker = 195423057;
 constexpr std::int32_t kBlockEndingRiddleLevel = 39;
 constexpr int kFullVolume = 100;
 
@@ -38,7 +37,7 @@ bool MovesTheGameOn(std::uint32_t uiButtonID)
         return true;
     default:
         return (uiButtonID >= HLX_BUTTON_PLAYER_1 && uiButtonID <= HLX_BUTTON_PLAYER_11) ||
-               (uiButtonID >= kProgressMapFirstMarker && uiButtonID <= kProgressMapLastMarker);
+               HLXIsMapMarkerID(uiButtonID);
     }
 }
 
@@ -61,7 +60,8 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnHLXScreenOverlayMessageButtonActivati
     // 2. A key or click for a button the open overlay does not show does nothing, except Continue.
     // The locked Mirrored Scenes button only says that the version is locked: the question stays.
     if (uiButtonID == HLX_BUTTON_MIRRORED_LOCKED ||
-        (uiButtonID != HLX_BUTTON_CONTINUE && FindOverlaySprite(uiButtonID) == nullptr)) {
+        (uiButtonID != HLX_BUTTON_CONTINUE && FindOverlaySprite(uiButtonID) == nullptr &&
+         m_pProgressMap->LevelOfMarker(uiButtonID) == HLX_NO_VALUE)) {
         return HLX_SUCCESS();
     }
     std::uint32_t now = 0;
@@ -493,6 +493,17 @@ CHLXResult CHLXGame_Quendara_Silverpane::GoOnFromTheMap(bool bSkip, std::uint32_
     m_iPlayState = pageShown ? HLX_PLAY_STATE_LEVEL_LOADED : HLX_PLAY_STATE_START_MESSAGE;
     result.KeepFirstError(LoadNextGameLevel(false, false));
     return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::ChooseMapLocation(std::uint32_t uiMarkerID)
+{
+    const std::int32_t level = m_pProgressMap->LevelOfMarker(uiMarkerID);
+    if (level == HLX_NO_VALUE) {
+        return HLX_SUCCESS();
+    }
+    m_flow.iChosenLevel = level;
+    m_iPlayState = HLX_PLAY_STATE_MAP_LOCATION_CHOSEN;
+    return OnHLXScreenOverlayMessageButtonActivation(uiMarkerID);
 }
 
 std::int32_t CHLXGame_Quendara_Silverpane::LevelByVisits()

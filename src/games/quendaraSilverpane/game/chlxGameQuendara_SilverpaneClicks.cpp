@@ -8,6 +8,7 @@
 #include "hlxOverlayDefines.h"
 #include "hlxToDo.h"
 #include "rules/hlxBlockRules.h"
+#include "screens/map/chlxProgressMap.h"
 #include "screens/play/chlxPlayScene.h"
 
 #include "kit/Window.h"
@@ -114,7 +115,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnMouseButtonDown(kit::EventRecord* pEv
     // clicks on nothing) is the play scene's.
     if (result.IsSuccess() && pEvent->button == HLX_MOUSE_BUTTON_LEFT && HLXIsControlSpriteID(answer)) {
         result = OnButtonClicked(answer);
-    } else if (result.IsSuccess() && HLXIsPlayLevel(m_iCurrentGameLevel)) {
+    } else if (result.IsSuccess() && HLXIsPlayLevel(m_iCurrentGameLevel) && !m_pProgressMap->IsShowing()) {
         result = m_pPlayScene->OnMouseButtonDown(pEvent, m_iCurrentGameLevel, answer);
     }
     m_bInsidePointerHandler = false;
@@ -129,6 +130,10 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnButtonClicked(std::uint32_t uiButtonI
     }
     if (uiButtonID >= HLX_BUTTON_PLAYER_1 && uiButtonID <= HLX_BUTTON_PLAYER_11) {
         return SelectPlayerFromChangePlayer(uiButtonID);
+    }
+    // The third map marker shares its identifier with the options button's lower neighbour.
+    if (HLXIsMapMarkerID(uiButtonID) && m_pProgressMap->IsShowing()) {
+        return ChooseMapLocation(uiButtonID);
     }
     if (uiButtonID >= kOptionsButtonsFirst && uiButtonID <= kOptionsButtonsLast) {
         return OpenOptionsScreenOverlayMessage(HLX_OPTIONS_PANEL_PICTURE);

@@ -8,6 +8,7 @@
 #include "hlxPlaySceneDefines.h"
 #include "hlxToDo.h"
 #include "rules/hlxBlockRules.h"
+#include "screens/map/chlxProgressMap.h"
 #include "screens/start/chlxStartScreens.h"
 #include "story/hlxSceneTable.h"
 
@@ -105,6 +106,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::UnloadCurrentGameLevel(bool bSave, bool
 {
     std::int32_t nextByVisits = HLX_NO_VALUE;
     m_iLevelBasedOnSceneVisits = GetCurrentGameLevelBasedOnSceneVisits(nextByVisits);
+    m_pProgressMap->Leave();
     HLX_TO_DO("Move this into CHLXGame::UnloadCurrentGameLevel and call that here, too", 3, HLX_NOTE_NO_LIMIT, nullptr);
     if (bStopMusic && m_pMusic != nullptr && m_pMusic->isPlaying()) {
         m_pMusic->stop();
