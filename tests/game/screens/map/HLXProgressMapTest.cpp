@@ -130,13 +130,28 @@ protected:
 
     static std::int32_t Code(std::int32_t block) { return HLXVisitCodeOfBlock(block, game().SceneVisitLookups()); }
 
-    // The level as a map marker leaves it: loaded, searching from the start.
+    // A level loaded as the flow loads it, through its start message into the search.
     void StartLevel(std::int32_t level)
     {
         const CHLXResult loaded = game().SetCurrentLevelAndLoad(level, false, false);
         ASSERT_TRUE(loaded.IsSuccess()) << std::hex << loaded.Code() << " " << loaded.File();
-        game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
-        Passes(2);
+        game().SetPlayState(HLX_PLAY_STATE_START_MESSAGE);
+        AnswerTheStartMessage();
+    }
+
+    // The level's start message (most levels have none): its button starts the search.
+    void AnswerTheStartMessage()
+    {
+        for (int i = 0; i < 20 && !game().IsOverlayMessageOpen() &&
+                        game().GetPlayState() != HLX_PLAY_STATE_SEARCHING;
+             ++i) {
+            Passes(1);
+        }
+        if (game().GetPlayState() == HLX_PLAY_STATE_START_MESSAGE) {
+            // Level 1 offers the tutorial or Skip.
+            ClickOverlayButton(game().GetCurrentGameLevel() == 1 ? HLX_BUTTON_SKIP : HLX_BUTTON_CONTINUE);
+        }
+        ASSERT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
     }
 
     // The search ends (skipped, which shows no statistics) and Continue on the won message leads on.
@@ -233,8 +248,7 @@ TEST_F(ProgressMap, ABlockFromItsFirstVisitToTheNextBlock)
     ClickMarker(0);
     EXPECT_FALSE(map().IsShowing());
     EXPECT_EQ(game().GetCurrentGameLevel(), 2);
-    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_START_MESSAGE);
-    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    AnswerTheStartMessage();
     LeaveAfterTheMiniGame();
     EXPECT_EQ(Code(0), 110);
     ExpectOffers({3});
@@ -242,7 +256,7 @@ TEST_F(ProgressMap, ABlockFromItsFirstVisitToTheNextBlock)
     // Code 111: the first scene again and the second one.
     ClickMarker(0);
     ASSERT_EQ(game().GetCurrentGameLevel(), 3);
-    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    AnswerTheStartMessage();
     WinAndContinue();
     EXPECT_EQ(Code(0), 111);
     ExpectOffers({4, 6});
@@ -254,19 +268,19 @@ TEST_F(ProgressMap, ABlockFromItsFirstVisitToTheNextBlock)
     // The fourth visit is followed by the block's differences level, without the map.
     ClickMarker(1);
     ASSERT_EQ(game().GetCurrentGameLevel(), 6);
-    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    AnswerTheStartMessage();
     WinAndContinue();
     EXPECT_FALSE(map().IsShowing());
     EXPECT_EQ(game().GetCurrentGameLevel(), 5);
     EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_START_MESSAGE);
 
-    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    AnswerTheStartMessage();
     WinAndContinue();
     EXPECT_EQ(Code(0), 121);
     ExpectOffers({4});
     ClickMarker(0);
     ASSERT_EQ(game().GetCurrentGameLevel(), 4);
-    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    AnswerTheStartMessage();
     WinAndContinue();
     EXPECT_EQ(Code(0), 221);
     ExpectOffers({7});
@@ -274,7 +288,7 @@ TEST_F(ProgressMap, ABlockFromItsFirstVisitToTheNextBlock)
     // Code 222 after the last visit: on to the next block, whose first scene unlocks.
     ClickMarker(0);
     ASSERT_EQ(game().GetCurrentGameLevel(), 7);
-    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    AnswerTheStartMessage();
     LeaveAfterTheMiniGame();
     EXPECT_EQ(Code(0), 222);
     EXPECT_EQ(Code(1), 0);
@@ -341,25 +355,25 @@ TEST_F(ProgressMap, TheHalfOfTheMapFollowsTheLevelOffered)
 
     ClickMarker(0);
     ASSERT_EQ(game().GetCurrentGameLevel(), 35);
-    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    AnswerTheStartMessage();
     WinAndContinue();
     ExpectOffers({36, 38});
     EXPECT_EQ(map().GetMapOffset(), 0);
 
     ClickMarker(0);
     ASSERT_EQ(game().GetCurrentGameLevel(), 36);
-    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    AnswerTheStartMessage();
     WinAndContinue();
     ASSERT_EQ(game().GetCurrentGameLevel(), 37);
     EXPECT_FALSE(map().IsShowing());
-    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    AnswerTheStartMessage();
     WinAndContinue();
     ExpectOffers({38});
     EXPECT_EQ(map().GetMapOffset(), 0);
 
     ClickMarker(0);
     ASSERT_EQ(game().GetCurrentGameLevel(), 38);
-    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    AnswerTheStartMessage();
     WinAndContinue();
     ExpectOffers({39});
     EXPECT_EQ(map().GetMapOffset(), 800);
