@@ -124,7 +124,8 @@ protected:
     static void SetVisits(std::int32_t block, std::array<std::uint32_t, 3> visits)
     {
         for (std::int32_t scene = 0; scene < 3; ++scene) {
-            ASSERT_TRUE(game().SetSceneVisitNumber(SceneOfBlock(block, scene), visits[static_cast<std::size_t>(scene)]));
+            ASSERT_TRUE(
+                game().SetSceneVisitNumber(SceneOfBlock(block, scene), visits[static_cast<std::size_t>(scene)]));
         }
     }
 
@@ -142,8 +143,7 @@ protected:
     // The level's start message (most levels have none): its button starts the search.
     void AnswerTheStartMessage()
     {
-        for (int i = 0; i < 20 && !game().IsOverlayMessageOpen() &&
-                        game().GetPlayState() != HLX_PLAY_STATE_SEARCHING;
+        for (int i = 0; i < 20 && !game().IsOverlayMessageOpen() && game().GetPlayState() != HLX_PLAY_STATE_SEARCHING;
              ++i) {
             Passes(1);
         }
@@ -383,8 +383,8 @@ TEST_F(ProgressMap, TheHalfOfTheMapFollowsTheLevelOffered)
 TEST_F(ProgressMap, TheHalfByTheNextLevel)
 {
     SetVisits(4, {1, 1, 1});
-    for (const auto& [next, offset] : std::vector<std::pair<std::int32_t, std::int32_t>>{
-             {35, 800}, {36, 0}, {37, 0}, {38, 0}, {39, 800}, {40, 0}}) {
+    for (const auto& [next, offset] :
+         std::vector<std::pair<std::int32_t, std::int32_t>>{{35, 800}, {36, 0}, {37, 0}, {38, 0}, {39, 800}, {40, 0}}) {
         SCOPED_TRACE(next);
         game().SetCurrentLevelWithoutLoading(next - 1);
         std::int32_t shown = -1;

@@ -12,7 +12,8 @@
 
 namespace {
 constexpr const char* kMarkerFile = "images\\sprites\\buttons\\0000_041d_Glow-OvalFrame.hli";
-constexpr const char* kMessagePanel = "images\\backgrounds\\screenOverlayBg\\0000_036a_ScreenOverlayMessageBlueHazeBg2.png";
+constexpr const char* kMessagePanel =
+    "images\\backgrounds\\screenOverlayBg\\0000_036a_ScreenOverlayMessageBlueHazeBg2.png";
 constexpr const char* kUnnamedLocation = "next search location";
 constexpr float kMarkerZ = 32222.0f;
 // The message: its panel at the bottom of the map, the text centred in the panel's box.
@@ -206,8 +207,7 @@ CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTim
 
     // 10. A block whose scenes have all had both visits is behind the player: on to the next one.
     if (HLXMapSkipsBonusToNextBlock(visit, iDepth) && iDepth < kMaxNestingDepth) {
-        return MoveOnToTheNextBlock(firstLevel + HLX_LEVELS_PER_BLOCK, uiGameTime, iDepth, bRestartMusic,
-                                    bClearScreen);
+        return MoveOnToTheNextBlock(firstLevel + HLX_LEVELS_PER_BLOCK, uiGameTime, iDepth, bRestartMusic, bClearScreen);
     }
 
     // 11. and 12.
@@ -277,9 +277,9 @@ CHLXResult CHLXProgressMap::InsertMarkerCopies(std::uint32_t uiGameTime)
     for (std::uint32_t slot = 0; slot < m_offers.uiOffersCount && result.IsSuccess(); ++slot) {
         bool sameZ = false;
         bool collided = false;
-        result = manager->InsertSpriteAsCopy(m_apMarkers[slot].get(), uiGameTime, true, 0,
-                                             HLX_MAP_FIRST_MARKER_ID + slot, sameZ, collided, false, false, false,
-                                             false, false);
+        result =
+            manager->InsertSpriteAsCopy(m_apMarkers[slot].get(), uiGameTime, true, 0, HLX_MAP_FIRST_MARKER_ID + slot,
+                                        sameZ, collided, false, false, false, false, false);
     }
     return result;
 }
@@ -328,8 +328,10 @@ CHLXResult CHLXProgressMap::OpenMessage(std::uint32_t uiGameTime)
     // The markers move into the message's own list, where clicks and the message's drawing find them.
     CHLXResult result = RemoveMarkerCopies();
     if (result.IsSuccess()) {
-        result = m_game.HLXScreenOverlayMessagesWithLayoutControl(
-            element, {.uiStartTimeInMsec = uiGameTime, .bNewOverlay = true, .bClearOverlaySprites = true});
+        result = m_game.HLXScreenOverlayMessagesWithLayoutControl(element, {.uiStartTimeInMsec = uiGameTime,
+                                                                            .bNewOverlay = true,
+                                                                            .bPresentNow = true,
+                                                                            .bClearOverlaySprites = true});
     }
     if (result.IsSuccess()) {
         result = InsertMarkerCopies(uiGameTime);

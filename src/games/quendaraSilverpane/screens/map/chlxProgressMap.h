@@ -24,7 +24,7 @@ class Picture;
 
 constexpr std::uint32_t HLX_MAP_MARKERS = HLX_MAP_MAX_OFFERS;
 constexpr std::uint32_t HLX_MAP_FOUND_ICONS = 5;
-constexpr std::uint32_t HLX_MAP_NOT_FOUND_ICONS = 3; // one per reward kind 1-3
+constexpr std::uint32_t HLX_MAP_NOT_FOUND_ICONS = 3;          // one per reward kind 1-3
 constexpr std::uint32_t HLX_MAP_FIRST_MARKER_ID = 195423055u; // 0xBA5EB4F-0xBA5EB51
 constexpr std::uint32_t HLX_MAP_LAST_MARKER_ID = HLX_MAP_FIRST_MARKER_ID + HLX_MAP_MARKERS - 1;
 

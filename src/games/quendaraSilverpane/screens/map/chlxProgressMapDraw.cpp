@@ -19,8 +19,10 @@ constexpr std::array<const char*, HLX_MAP_NOT_FOUND_ICONS> kNotFoundFiles = {
     "images\\sprites\\specialObjects\\4444_098e_PortraitNotFound.hli",
 };
 constexpr std::array<const char*, HLX_MAP_FOUND_ICONS> kFoundFiles = {
-    "images\\sprites\\specialObjects\\4444_098b_FoundIcon1.hli", "images\\sprites\\specialObjects\\4444_098c_FoundIcon2.hli",
-    "images\\sprites\\specialObjects\\4444_098d_FoundIcon3.hli", "images\\sprites\\specialObjects\\4444_098e_FoundIcon4.hli",
+    "images\\sprites\\specialObjects\\4444_098b_FoundIcon1.hli",
+    "images\\sprites\\specialObjects\\4444_098c_FoundIcon2.hli",
+    "images\\sprites\\specialObjects\\4444_098d_FoundIcon3.hli",
+    "images\\sprites\\specialObjects\\4444_098e_FoundIcon4.hli",
     "images\\sprites\\specialObjects\\4444_098f_FoundIcon5.hli",
 };
 constexpr std::size_t kMaxPicturePathLength = 260;
@@ -167,7 +169,8 @@ CHLXResult CHLXProgressMap::DrawLocksAndIcons(std::int32_t iNextLevel, std::uint
             continue;
         }
         bool visited = m_game.GetSceneVisitNumber(row.uiSceneUID) > 0;
-        visited = visited || rowIndex == kRowNeverLocked || (rowIndex == kRowOpenedByLevel && iNextLevel >= kLevelOpeningRow);
+        visited =
+            visited || rowIndex == kRowNeverLocked || (rowIndex == kRowOpenedByLevel && iNextLevel >= kLevelOpeningRow);
         if (visited) {
             continue;
         }
@@ -175,9 +178,11 @@ CHLXResult CHLXProgressMap::DrawLocksAndIcons(std::int32_t iNextLevel, std::uint
             result = StartUnlocking(row, uiGameTime);
             continue;
         }
-        result = m_pLock->SetPosition(static_cast<float>(x + (kVignetteWidth - static_cast<std::int32_t>(m_pLock->m_uiFrameWidth)) / 2),
-                                      static_cast<float>(row.mapPoint.iY + (kVignetteHeight - static_cast<std::int32_t>(m_pLock->m_uiFrameHeight)) / 2),
-                                      kIconZ, uiGameTime);
+        result = m_pLock->SetPosition(
+            static_cast<float>(x + (kVignetteWidth - static_cast<std::int32_t>(m_pLock->m_uiFrameWidth)) / 2),
+            static_cast<float>(row.mapPoint.iY +
+                               (kVignetteHeight - static_cast<std::int32_t>(m_pLock->m_uiFrameHeight)) / 2),
+            kIconZ, uiGameTime);
         if (result.IsSuccess()) {
             result = m_pLock->Blit(false, false, false, 0, 0, false, false);
         }
@@ -198,8 +203,8 @@ CHLXResult CHLXProgressMap::DrawRewardIcon(const HLXMapRewardRow& ref_row, std::
     if (ref_row.uiRewardKind < HLX_REWARD_SHARD_BOX || ref_row.uiRewardKind > HLX_REWARD_PORTRAIT) {
         return HLX_SUCCESS();
     }
-    const std::uint32_t bit = ref_row.uiRewardKind == HLX_REWARD_PORTRAIT ? HLX_MAP_COLLECTED_PORTRAIT_BIT
-                                                                          : HLX_MAP_COLLECTED_BOX_OR_KEY_BIT;
+    const std::uint32_t bit =
+        ref_row.uiRewardKind == HLX_REWARD_PORTRAIT ? HLX_MAP_COLLECTED_PORTRAIT_BIT : HLX_MAP_COLLECTED_BOX_OR_KEY_BIT;
     const bool found = (m_game.GetSceneCollectedMask(ref_row.uiSceneUID) & bit) != 0;
     CHLXSprite2D* icon = nullptr;
     HLXMapPoint point{};
@@ -211,8 +216,8 @@ CHLXResult CHLXProgressMap::DrawRewardIcon(const HLXMapRewardRow& ref_row, std::
         icon = m_apNotFoundIcons[ref_row.uiRewardKind - HLX_REWARD_SHARD_BOX].get();
         point = ref_row.notFoundIcon;
     }
-    CHLXResult result =
-        icon->SetPosition(static_cast<float>(point.iX - m_iMapOffset), static_cast<float>(point.iY), kIconZ, uiGameTime);
+    CHLXResult result = icon->SetPosition(static_cast<float>(point.iX - m_iMapOffset), static_cast<float>(point.iY),
+                                          kIconZ, uiGameTime);
     if (result.IsSuccess()) {
         result = icon->Blit(false, false, false, 0, 0, false, false);
     }
@@ -230,9 +235,9 @@ CHLXResult CHLXProgressMap::StartUnlocking(const HLXMapRewardRow& ref_row, std::
     const float y = static_cast<float>(ref_row.mapPoint.iY +
                                        (kVignetteHeight - static_cast<std::int32_t>(m_pLock->m_uiFrameHeight)) / 2);
     // One turn while it fades; the copy expires with its path.
-    m_pLock->m_path = CHLXPath4D(CHLXVector3D(x, y, kIconZ), CHLXVector3D(0.0f, 0.0f, 0.0f), uiGameTime,
-                                 static_cast<float>(HLX_MAP_UNLOCKING_IN_MSEC), kFullTurnInDegrees, 0.0f, 0.0f, 0.0f,
-                                 -1.0f);
+    m_pLock->m_path =
+        CHLXPath4D(CHLXVector3D(x, y, kIconZ), CHLXVector3D(0.0f, 0.0f, 0.0f), uiGameTime,
+                   static_cast<float>(HLX_MAP_UNLOCKING_IN_MSEC), kFullTurnInDegrees, 0.0f, 0.0f, 0.0f, -1.0f);
     CHLXResult result = m_pLock->SetPosition(x, y, kIconZ, uiGameTime);
     std::uint32_t lockID = 0;
     if (result.IsSuccess()) {
