@@ -55,6 +55,36 @@ inline void WriteNamedSprite(const std::string& applicationFolder, const std::st
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A flat picture of the given size under the backgrounds folder.
+inline void WriteFlatBackground(const std::string& app, const std::string& name, std::uint32_t width)
+{
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * 600 * 3);
+    for (std::size_t i = 0; i < rows.size(); i += 3) {
+        rows[i] = 90;
+        rows[i + 1] = 110;
+        rows[i + 2] = 80;
+    }
+    const std::vector<std::uint8_t> png = PngBytes(width, 600, PNG_COLOR_TYPE_RGB, 8, rows);
+    const std::filesystem::path file = std::filesystem::path(app) / "images" / "backgrounds" / "800x600" / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+// The progress map a won level leads to: the two-screen picture, markers, lock and reward icons.
+inline void WriteProgressMapFiles(const std::string& app)
+{
+    WriteFlatBackground(app, "4444_046b_ProgressRoomNavMenu.jpg", 1600);
+    const std::string s = "images\\sprites\\";
+    WriteSpriteFile(app, s + "buttons\\0000_041d_Glow-OvalFrame.hli", {125, 100});
+    for (const char* icon :
+         {"4444_046a_LockAndChain.hli", "4444_098a_ShardBoxNotFound.hli", "4444_098c_KeyNotFound.hli",
+          "4444_098e_PortraitNotFound.hli", "4444_098b_FoundIcon1.hli", "4444_098c_FoundIcon2.hli",
+          "4444_098d_FoundIcon3.hli", "4444_098e_FoundIcon4.hli", "4444_098f_FoundIcon5.hli"}) {
+        WriteSpriteFile(app, s + "specialObjects\\" + icon, {33, 33});
+    }
+}
+
 // The sprites of the frame around a play level.
 inline void WritePlayInterfaceFiles(const std::string& app)
 {
@@ -79,23 +109,13 @@ inline void WritePlayInterfaceFiles(const std::string& app)
         }
         WriteSpriteFile(app, file + ".hli", {20, 30, 3});
     }
+    WriteProgressMapFiles(app);
 }
 
 // A flat background for the scene.
 inline void WriteSceneBackground(const std::string& app, std::uint32_t sceneUID)
 {
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(800) * 600 * 3);
-    for (std::size_t i = 0; i < rows.size(); i += 3) {
-        rows[i] = 90;
-        rows[i + 1] = 110;
-        rows[i + 2] = 80;
-    }
-    const std::vector<std::uint8_t> png = PngBytes(800, 600, PNG_COLOR_TYPE_RGB, 8, rows);
-    const std::filesystem::path file =
-        std::filesystem::path(app) / "images" / "backgrounds" / "800x600" / (UidText(sceneUID) + "_bkgd.jpg");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    WriteFlatBackground(app, UidText(sceneUID) + "_bkgd.jpg", 800);
 }
 
 // The scene's placement file and the pictures of its objects (in the general objects folder).

@@ -7,6 +7,7 @@
 #include "story/hlxSceneTable.h"
 
 #include "kit/Files.h"
+#include "kit/MusicStream.h"
 #include "kit/Picture.h"
 #include "kit/Window.h"
 
@@ -96,10 +97,13 @@ CHLXResult CHLXProgressMap::LoadProgressMapRoom(bool bRestartMusic, std::int32_t
     if (bClearScreen) {
         window->clear(0x000000);
     }
-    // 2.
-    CHLXResult result = m_game.PlayMenuMusic(bRestartMusic);
+    // 2. The next slice changes the track (a track that cannot be played leaves the map silent).
+    const kit::MusicStream* music = m_game.GetMusic();
+    if (bRestartMusic || music == nullptr || !music->isPlaying()) {
+        m_game.RequestMusicChange(HLX_GAME_MENU_MUSIC);
+    }
     std::uint32_t now = 0;
-    result.KeepFirstError(m_game.GetGameTimeInMsec(now));
+    CHLXResult result = m_game.GetGameTimeInMsec(now);
     if (result.IsSuccess()) {
         result = LoadMapSprites();
     }
