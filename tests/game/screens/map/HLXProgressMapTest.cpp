@@ -8,6 +8,7 @@
 #include "hlxMainLoop.h"
 
 #include "chlxGameQuendara_Silverpane.h"
+#include "chlxPlayer.h"
 #include "chlxSprite.h"
 #include "chlxSpriteManager.h"
 #include "hlxOverlayDefines.h"
@@ -65,6 +66,7 @@ protected:
         ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
         ASSERT_TRUE(
             game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = false, .bOriginalScenes = true}).IsSuccess());
+        game().SetAskingForPlayerName(false);
     }
     void TearDown() override { module().Reset(); }
 
@@ -166,6 +168,23 @@ protected:
         Passes(3);
     }
 
+    // As above, for a player who reads the statistics: the won message leads to them, their
+    // Continue to the map.
+    void WinAndContinueThroughTheStatistics()
+    {
+        game().GetCurrentPlayer()->m_CurrentGame.SetFlag(HLX_SCORE_FLAG_DEFAULT_ON, true);
+        game().GetPlayScene().RequestSkip();
+        Passes(3);
+        ASSERT_EQ(game().GetPlayState(), HLX_PLAY_STATE_ALL_FOUND);
+        game().GetPlayScene().ClearSkipRequest();
+        ClickOverlayButton(HLX_BUTTON_CONTINUE);
+        ASSERT_EQ(game().GetPlayState(), HLX_PLAY_STATE_LEAVE_FOR_MAP);
+        ASSERT_TRUE(game().IsOverlayMessageOpen());
+        EXPECT_FALSE(map().IsShowing());
+        ClickOverlayButton(HLX_BUTTON_CONTINUE);
+        Passes(3);
+    }
+
     // A riddle level's mini-game ends with its message; its button leads to the map. The riddle
     // screen's own unload has counted the visit of the level's scene already.
     void LeaveAfterTheMiniGame()
@@ -257,7 +276,7 @@ TEST_F(ProgressMap, ABlockFromItsFirstVisitToTheNextBlock)
     ClickMarker(0);
     ASSERT_EQ(game().GetCurrentGameLevel(), 3);
     AnswerTheStartMessage();
-    WinAndContinue();
+    WinAndContinueThroughTheStatistics();
     EXPECT_EQ(Code(0), 111);
     ExpectOffers({4, 6});
     EXPECT_EQ(map().GetUnlockingSceneUID(), 0u);
@@ -300,6 +319,56 @@ TEST_F(ProgressMap, ABlockFromItsFirstVisitToTheNextBlock)
     ClickMarker(0);
     EXPECT_EQ(game().GetCurrentGameLevel(), 9);
     EXPECT_FALSE(map().IsShowing());
+}
+
+TEST_F(ProgressMap, TheLastBlockLeadsToTheSilverpaneRoomAndItsEndToTheWonGame)
+{
+    for (std::int32_t block = 0; block < HLX_BLOCKS_COUNT; ++block) {
+        SetVisits(block, {2, 2, 2});
+    }
+    SetVisits(HLX_BLOCKS_COUNT - 1, {2, 2, 1});
+    StartLevel(71);
+    LeaveAfterTheMiniGame();
+    ExpectOffers({HLX_FINAL_LEVEL});
+    EXPECT_EQ(map().GetMapOffset(), 800);
+    UntilTheMessageOpens();
+    EXPECT_EQ(
+        map().GetMessageText(),
+        "You have unlocked the Silverpane Room.  Click its highlighted mirror to search that location for clues.");
+
+    ClickMarker(0);
+    ASSERT_EQ(game().GetCurrentGameLevel(), HLX_FINAL_LEVEL);
+    AnswerTheStartMessage();
+    WinAndContinue();
+    Passes(3);
+    EXPECT_EQ(game().GetCurrentGameLevel(), HLX_LEVEL_GAME_COMPLETED);
+    EXPECT_FALSE(map().IsShowing());
+    ASSERT_TRUE(game().IsOverlayMessageOpen());
+    EXPECT_EQ(game().GetCurrentOverlayText(), HLX_GAME_WON_FIRST_TEXT);
+}
+
+TEST_F(ProgressMap, BackFromTheMenuInTheMiddleOfABlockTheMapShowsWhereThePlayerStands)
+{
+    // Saved as the Drawing Room's riddle left it; the third scene is being searched.
+    SetVisits(0, {1, 1, 0});
+    ASSERT_TRUE(game().GetCurrentPlayer()->m_CurrentGame.SetGameLevelInProgress(2, false).IsSuccess());
+    StartLevel(3);
+    // Options, Main Menu, Yes: the scene is left for the menu.
+    CHLXSprite2D* options = nullptr;
+    ASSERT_TRUE(game().GetSpriteManager()->GetSpriteFromID(options, HLX_BUTTON_OPTIONS_MENU, nullptr).IsSuccess());
+    ASSERT_NE(options, nullptr);
+    ClickCentreOf(*options);
+    ClickOverlayButton(HLX_BUTTON_MAIN_MENU);
+    ClickOverlayButton(HLX_BUTTON_MENU_YES);
+    ASSERT_EQ(game().GetCurrentGameLevel(), HLX_LEVEL_MENU);
+
+    CHLXSprite2D* play = nullptr;
+    ASSERT_TRUE(game().GetSpriteManager()->GetSpriteFromID(play, HLX_BUTTON_PLAY, nullptr).IsSuccess());
+    ASSERT_NE(play, nullptr);
+    ClickCentreOf(*play);
+    Passes(3);
+    ExpectOffers({3});
+    EXPECT_EQ(game().GetCurrentGameLevel(), 2);
 }
 
 TEST_F(ProgressMap, TheBonusIsOfferedOnlyAfterThreeNestedMovesAndSkipLeavesIt)

@@ -33,8 +33,6 @@ constexpr std::int32_t kSkipButtonY = 500;
 constexpr float kMessageRed = 0.916f;
 constexpr float kMessageGreen = 0.841f;
 constexpr float kMessageBlue = 0.784f;
-// Nested moves to the next block stop here, whatever the visits say.
-constexpr std::int32_t kMaxNestingDepth = 12;
 constexpr std::int32_t kMaxLevelsWithoutAScene = 21;
 // From this block's first level on, the next block lies on the right half of the map.
 constexpr std::int32_t kRightHalfFromNextBlock = 40;
@@ -206,7 +204,7 @@ CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTim
     }
 
     // 10. A block whose scenes have all had both visits is behind the player: on to the next one.
-    if (HLXMapSkipsBonusToNextBlock(visit, iDepth) && iDepth < kMaxNestingDepth) {
+    if (HLXMapSkipsBonusToNextBlock(visit, iDepth)) {
         return MoveOnToTheNextBlock(firstLevel + HLX_LEVELS_PER_BLOCK, uiGameTime, iDepth, bRestartMusic, bClearScreen);
     }
 
