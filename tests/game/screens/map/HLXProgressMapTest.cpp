@@ -331,11 +331,12 @@ TEST_F(ProgressMap, TheLastBlockLeadsToTheSilverpaneRoomAndItsEndToTheWonGame)
     LeaveAfterTheMiniGame();
     ExpectOffers({HLX_FINAL_LEVEL});
     EXPECT_EQ(map().GetMapOffset(), 800);
-    UntilTheMessageOpens();
     EXPECT_EQ(
         map().GetMessageText(),
         "You have unlocked the Silverpane Room.  Click its highlighted mirror to search that location for clues.");
 
+    // A marker answers while its lock still turns, before the message is up.
+    ASSERT_TRUE(map().IsMessageWaitingForTheLock());
     ClickMarker(0);
     ASSERT_EQ(game().GetCurrentGameLevel(), HLX_FINAL_LEVEL);
     AnswerTheStartMessage();
