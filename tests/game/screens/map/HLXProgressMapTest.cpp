@@ -464,3 +464,53 @@ TEST_F(ProgressMap, TheHalfByTheNextLevel)
         map().Leave();
     }
 }
+
+// A reward shows as found by the bit of its kind in the scene's collected mask: the found icon at
+// the found point instead of the "not found" icon at the not-found point.
+TEST_F(ProgressMap, ACollectedRewardShowsItsFoundIcon)
+{
+    struct Case {
+        std::uint32_t scene;
+        std::uint32_t bit;
+        bool found;
+    };
+    const std::uint32_t mainGate = SceneOfBlock(0, 0);    // Rose Key
+    const std::uint32_t drawingRoom = SceneOfBlock(0, 1); // portrait
+    const std::uint32_t musicRoom = SceneOfBlock(0, 2);   // shard box
+    // A wrong bit first: each case adds its bit to what the cases before it collected.
+    const std::vector<Case> cases = {
+        {drawingRoom, HLX_MAP_COLLECTED_BOX_OR_KEY_BIT, false}, {mainGate, HLX_MAP_COLLECTED_PORTRAIT_BIT, false},
+        {mainGate, HLX_MAP_COLLECTED_BOX_OR_KEY_BIT, true},     {musicRoom, HLX_MAP_COLLECTED_BOX_OR_KEY_BIT, true},
+        {drawingRoom, HLX_MAP_COLLECTED_PORTRAIT_BIT, true},
+    };
+    SetVisits(0, {1, 1, 1});
+    const auto shownMap = [] {
+        map().Leave();
+        game().SetCurrentLevelWithoutLoading(3);
+        std::int32_t offset = -1;
+        EXPECT_TRUE(game().LoadProgressMapRoom(false, offset, true).IsSuccess());
+        return game().GetBackgroundPixels(false);
+    };
+    // Whether the 33 x 33 square at a point differs between two pictures of the map.
+    const auto differsAt = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+                              const HLXMapPoint& point) {
+        int differing = 0;
+        for (int y = point.iY; y < point.iY + 33; ++y) {
+            for (int x = point.iX; x < point.iX + 33; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x);
+                differing += a[i] != b[i] ? 1 : 0;
+            }
+        }
+        return differing > 33;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scene << " bit " << c.bit);
+        const std::vector<std::uint32_t> before = shownMap();
+        ASSERT_TRUE(game().AddToSceneCollectedMask(c.scene, c.bit));
+        const std::vector<std::uint32_t> after = shownMap();
+        const HLXMapRewardRow* row = HLXMapRewardRowOfSceneUID(c.scene);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(differsAt(before, after, row->foundIcon), c.found);
+        EXPECT_EQ(differsAt(before, after, row->notFoundIcon), c.found);
+    }
+}
