@@ -33,7 +33,6 @@ constexpr std::int32_t kSkipButtonY = 500;
 constexpr float kMessageRed = 0.916f;
 constexpr float kMessageGreen = 0.841f;
 constexpr float kMessageBlue = 0.784f;
-constexpr std::int32_t kMaxLevelsWithoutAScene = 21;
 // From this block's first level on, the next block lies on the right half of the map.
 constexpr std::int32_t kRightHalfFromNextBlock = 40;
 
@@ -141,15 +140,7 @@ CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTim
         }
     }
 
-    // 4. A play level without a scene gives way to the following ones.
-    for (std::int32_t tried = 0; tried < kMaxLevelsWithoutAScene && HLXIsPlayLevel(next) &&
-                                 HLXSceneUIDOfLevel(next) == 0 && next < HLX_FINAL_LEVEL;
-         ++tried) {
-        ++next;
-        if (byVisits != 0) {
-            ++byVisits;
-        }
-    }
+    // 4. (Every play level has a scene: none gives way to the next.)
 
     // 5. Differences levels are played without the map.
     if (HLXIsDifferencesLevel(byVisits)) {
