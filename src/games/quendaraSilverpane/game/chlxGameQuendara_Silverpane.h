@@ -220,7 +220,6 @@ private:
         bool bPlayStarting = false; // the intro's Play was clicked; the first level is starting
         bool bStopMusicOnLevelEnd = true;
         std::int32_t iChosenLevel = HLX_NO_VALUE; // the level a map location leads to
-        std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> aHintTokenPositions{};
     };
     SHLXFlowState m_flow;
     std::unique_ptr<CHLXStartScreens> m_pStartScreens;

@@ -407,17 +407,10 @@ CHLXResult CHLXGame_Quendara_Silverpane::StepTutorial(bool bSkip)
 
 CHLXResult CHLXGame_Quendara_Silverpane::TopUpHintTokens(std::uint32_t uiTokens)
 {
-    // Tokens are sprites of the play scene's token holder: without its template there is nothing
-    // to fill.
-    if (m_pHintTokenTemplate == nullptr || m_fHintTokenCost <= 0.0f) {
-        return HLX_SUCCESS();
-    }
+    // The tokens live in the play level's holder, which the play scene fills.
     std::uint32_t now = 0;
     CHLXResult result = GetGameTimeInMsec(now);
-    for (std::uint32_t guard = 0; result.IsSuccess() && CountHeldHintTokens() < uiTokens && guard < uiTokens; ++guard) {
-        std::uint32_t newID = 0;
-        result = AddToHintTokensEarnings(now, m_fHintTokenCost, false, 0, 0, m_flow.aHintTokenPositions, newID);
-    }
+    result.KeepFirstError(m_pPlayScene->TopUpHintTokens(uiTokens, now));
     return result;
 }
 

@@ -17,11 +17,8 @@ constexpr std::uint32_t HLX_ENTRY_DONE_KINDS =
 
 // The text and indicator sprite slots the clicks use.
 constexpr std::uint32_t HLX_TEXT_SPRITE_HEADING = 1;
+constexpr std::uint32_t HLX_TEXT_SPRITE_HINT_BUTTON = 3;
 constexpr std::uint32_t HLX_TEXT_SPRITE_STARBURST = 5;
-
-// ---- Misclicks -------------------------------------------------------------------------------------
-constexpr std::uint32_t HLX_MISSCLICK_LIMIT = 6; // the seventh consecutive misclick is one too many
-constexpr std::int32_t HLX_MISSCLICK_PENALTY_SECONDS = 30;
 
 // ---- The final room ----------------------------------------------------------------------------------
 constexpr std::int32_t HLX_FINAL_ROOM_STAGES = 4;

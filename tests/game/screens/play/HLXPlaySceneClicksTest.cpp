@@ -6,7 +6,10 @@
 #include "chlxPlayer.h"
 #include "story/hlxSceneTable.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <map>
 #include <sstream>
 
@@ -475,4 +478,101 @@ TEST_F(PlaySceneClicks, AClickNeverEndsTheGame)
             Wait(50);
         }
     }
+}
+
+// A timed player's seventh click on nothing costs 30 seconds, charged 4 at a time every fifth of a
+// second (the last step 2): eight steps over 1.6 seconds.
+TEST_F(PlaySceneClicks, TheMisclickPenaltyDrainsInEightStepsOverOnePointSixSeconds)
+{
+    SetTimed(true);
+    Load(2, kDrawingRoom, fixtures::FindableObjects(30));
+    ClickNothing(7);
+    ASSERT_TRUE(game().IsOverlayMessageOpen()) << "the warning";
+    // The clock stands while the message is open; the penalty is charged once play goes on.
+    ASSERT_TRUE(game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE).IsSuccess());
+    std::vector<std::int32_t> steps;      // the seconds each step moved
+    std::vector<std::uint32_t> stepTimes; // when
+    std::int32_t pending = scene().GetPendingTimeAdjustSeconds();
+    std::int32_t charged = -30 - pending; // what the two passes of the last click charged already
+    for (int pass = 0; pass < 250 && charged < 30; ++pass) {
+        ASSERT_TRUE(Pass());
+        const std::int32_t now = scene().GetPendingTimeAdjustSeconds();
+        if (now != pending) {
+            steps.push_back(now - pending);
+            stepTimes.push_back(environment_now());
+            charged += now - pending;
+            pending = now;
+        }
+    }
+    EXPECT_EQ(pending, 0);
+    const std::size_t before = 8 - steps.size(); // steps taken before the first sample
+    ASSERT_LE(before, 1u);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i], i + before == 7 ? 2 : 4) << "step " << i + before;
+    }
+    EXPECT_NEAR(static_cast<double>(stepTimes.back() - stepTimes.front()), 200.0 * (steps.size() - 1), 20.0);
+}
+
+// A hint token circles a listed object; once the list is done it points at the special item the
+// level still asks for.
+TEST_F(PlaySceneClicks, AHintTokenCirclesAListedItemThenTheSpecialItemLeft)
+{
+    std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
+    objects.push_back({944441043u, 360, 300, "x400020", "Portrait", {60, 80}}); // to find on this visit
+    Load(1, kMainGate, objects);
+    // The active sprites by identifier, and how many new ones stand around a sprite's middle.
+    const auto activeIDs = []() {
+        std::set<std::uint32_t> ids;
+        for (const auto* list :
+             {&game().GetSpriteManager()->ActiveSprites(), &game().GetSpriteManager()->NotYetActiveSprites()}) {
+            for (const CHLXSprite2D* sprite : *list) {
+                ids.insert(sprite->m_uiSpriteID);
+            }
+        }
+        return ids;
+    };
+    const auto starsAround = [&](const std::set<std::uint32_t>& before, const CHLXSprite2D& target) {
+        const auto [tx, ty] = Centre(target);
+        int stars = 0;
+        for (const std::uint32_t id : activeIDs()) {
+            const CHLXSprite2D* star = before.count(id) == 0 ? Inserted(id) : nullptr;
+            if (star != nullptr) {
+                const auto [sx, sy] = Centre(*star);
+                stars += std::abs(sx - tx) < 90 && std::abs(sy - ty) < 90 ? 1 : 0;
+            }
+        }
+        return stars;
+    };
+    const auto useToken = [&]() {
+        const std::uint32_t held = game().CountHeldHintTokens();
+        std::uint32_t slot = 0;
+        while (slot < 5 && Inserted(HLX_FIRST_HINT_TOKEN_ID + slot) == nullptr) {
+            ++slot;
+        }
+        ASSERT_LT(slot, 5u) << "no token in the holder";
+        const auto [x, y] = Centre(*Inserted(HLX_FIRST_HINT_TOKEN_ID + slot));
+        const std::set<std::uint32_t> before = activeIDs();
+        Click(x, y);
+        Wait(5);
+        EXPECT_EQ(game().CountHeldHintTokens(), held - 1) << "the token is spent";
+        const CHLXSprite2D* target = Inserted(scene().GetLastHintTargetID());
+        ASSERT_NE(target, nullptr);
+        EXPECT_GE(starsAround(before, *target), 3) << "a circle of stars around it";
+    };
+    ASSERT_GE(game().CountHeldHintTokens(), 2u);
+    useToken();
+    const CHLXSprite2D* target = Inserted(scene().GetLastHintTargetID());
+    ASSERT_NE(target, nullptr);
+    EXPECT_NE(target->m_iPlacementValue & HLX_PLACEMENT_LISTED, 0) << "a listed object is circled";
+
+    for (CHLXSprite2D* item : ListedCopies()) {
+        const auto [x, y] = Centre(*item);
+        Click(x, y);
+    }
+    Wait(50);
+    ASSERT_EQ(scene().GetClueItemsFound(), scene().GetClueItemsCount());
+    useToken();
+    const CHLXSprite2D* special = Inserted(scene().GetLastHintTargetID());
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->m_hiddenObjectUID, 944441043u) << "the portrait is what is left to find";
 }

@@ -86,3 +86,33 @@ TEST_F(PlaySceneStates, TheLastLevelOfABlockChargesNoTimeAndSaysSo)
     Passes(250);
     EXPECT_GE(Elapsed(), start + 2);
 }
+
+// Continue after time ran out starts the block again at its first level (no scene visited yet),
+// with the block's full time.
+TEST_F(PlaySceneStates, TimeRanOutAndContinueRestartsTheBlock)
+{
+    for (const std::size_t level : {1u, 3u}) {
+        fixtures::WriteScene(environment.applicationFolder(), HLX_LEVEL_SCENE_UIDS[level],
+                             fixtures::FindableObjects(30));
+    }
+    LoadSearching(2, true);
+    ASSERT_TRUE(game().ScorePoints(1500 + 5).IsSuccess());
+    Passes(3);
+    ASSERT_EQ(game().GetPlayState(), HLX_PLAY_STATE_TIME_RAN_OUT);
+    ASSERT_TRUE(game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE).IsSuccess());
+    Passes(3);
+    EXPECT_EQ(game().GetCurrentGameLevel(), 1);
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
+    EXPECT_EQ(game().GetBlockTimeLimitInSeconds(), 1500u);
+    EXPECT_LT(Elapsed(), 5) << "the block's clock starts again";
+    EXPECT_FALSE(game().IsOverlayMessageOpen());
+}
+
+TEST_F(PlaySceneStates, AMissingMusicFileDoesNotEndTheGame)
+{
+    // The test folder holds no music at all: the level plays on in silence.
+    LoadSearching(2, true);
+    Passes(20);
+    EXPECT_FALSE(module().m_bShutdown);
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
+}

@@ -69,6 +69,9 @@ public:
     // True when the consecutive misclicks passed the limit (the warning or penalty was given).
     bool ReachedMaxNumberOfConsecutiveNonClueItemsMissclicksInCurrentLevel(bool bReset);
 
+    // Fills the token holder up to uiTokens tokens (the end or skip of the tutorial).
+    CHLXResult TopUpHintTokens(std::uint32_t uiTokens, std::uint32_t uiGameTime);
+
     // ---- Flights and the tray (chlxPlaySceneFlights.cpp) ----------------------------------------
     // Queues the effect of a click on a findable answer; the slices throw one record each.
     void QueueSpriteToBeThrown(std::uint32_t uiAnswer);
@@ -195,7 +198,6 @@ private:
     CHLXResult StepStartOrTutorialMessage(std::uint32_t uiGameTime, std::int32_t iState);
     // The state after the start message or a tutorial step (the clock's step only for a timed player).
     std::int32_t NextStateAfterMessage(std::int32_t iState, bool bSkip) const;
-    void TopUpHintTokens(std::uint32_t uiTokens, std::uint32_t uiGameTime);
     CHLXResult StepRiddleHandOver(std::uint32_t uiGameTime);
     CHLXResult StepSearch(std::uint32_t uiGameTime, std::uint32_t uiPreviousSlice);
     bool IsPlayerTimed() const;

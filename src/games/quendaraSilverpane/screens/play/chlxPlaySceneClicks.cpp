@@ -6,16 +6,14 @@
 #include "chlxSprite.h"
 #include "chlxSpriteManager.h"
 #include "hlxSpriteManagerDefines.h"
+#include "rules/hlxMisclickLimit.h"
 #include "story/hlxSceneTable.h"
 
 #include "kit/Event.h"
 
 namespace {
 
-constexpr std::uint32_t kMissclickLimit = 6; // the seventh click on nothing in a row is too many
-constexpr std::int32_t kMissclickPenaltySeconds = 30;
 constexpr std::uint32_t kSoundMissclick = 25;
-constexpr std::uint32_t kSoundPenaltyBling = 17;
 constexpr std::uint32_t kSoundButtonHover = 29;
 constexpr std::uint32_t kSoundCreature = 2;
 constexpr std::uint32_t kPenaltyBlingDurationInMsec = 1600;
@@ -24,12 +22,6 @@ constexpr float kPenaltyBlingSize = 53.0f;
 constexpr std::uint32_t kCreatureFlag = 0x8u;
 constexpr std::uint32_t kInterfaceIDLow = 0xC00022Fu;
 constexpr std::uint32_t kInterfaceIDHigh = 0xC000233u;
-constexpr std::uint32_t kTextSpriteStarburst = 5;
-constexpr std::uint32_t kTextSpriteHeading = 1;
-
-const char* const kWarningTimed = "Random clicking causes you to lose valuable time. ";
-const char* const kWarningUntimed = "You are not clicking on list items. ";
-const char* const kWarningJournal = "Click on the journal to review what you've learned so far.";
 
 bool IsInterfaceAnswer(std::uint32_t uiAnswer)
 {
@@ -134,7 +126,7 @@ CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32
         return HLX_SUCCESS();
     }
     if (uiAnswer == 0) {
-        if (state == HLX_PLAY_STATE_SEARCHING && !HLXIsDifferencesLevel(iLevel)) {
+        if (HLXClickOnNothingCountsAsMisclick(state, m_game.IsOverlayMessageOpen(), HLXIsDifferencesLevel(iLevel))) {
             if (m_flags.uiHeldItemID != 0) {
                 ReleaseHeldItem();
             }
@@ -205,42 +197,37 @@ CHLXResult CHLXPlayScene::OnMouseMove(kit::EventRecord* pEvent)
 
 bool CHLXPlayScene::ReachedMaxNumberOfConsecutiveNonClueItemsMissclicksInCurrentLevel(bool bReset)
 {
-    if (m_uiConsecutiveMissclicks <= kMissclickLimit) {
+    const HLXMisclickReaction reaction =
+        HLXDecideMisclickReaction(m_uiConsecutiveMissclicks, m_bMissclickWarningShown, IsPlayerTimed(), bReset);
+    if (!reaction.bReachedLimit) {
         return false;
     }
-    if (bReset) {
-        m_uiConsecutiveMissclicks = 0;
-    }
+    m_uiConsecutiveMissclicks = reaction.uiConsecutiveMisclicks;
+    m_bMissclickWarningShown = reaction.bWarningShown;
+    m_iPendingTimeAdjustSeconds += reaction.iPendingAdjustSeconds;
     std::uint32_t now = 0;
     m_game.GetGameTimeInMsec(now);
-    const CHLXPlayer* player = m_game.GetCurrentPlayer();
-    const bool timed = player != nullptr && player->TimedPlay();
-    if (!m_bMissclickWarningShown) {
-        // An untimed player is reminded every time; a timed one once, then pays in seconds.
-        m_bMissclickWarningShown = timed;
-        const std::string text = std::string(timed ? kWarningTimed : kWarningUntimed) + kWarningJournal;
-        m_game.HLXScreenOverlayMessage({.text = text,
+    if (reaction.bShowWarning) {
+        m_game.HLXScreenOverlayMessage({.text = reaction.sWarning,
                                         .uiStartTimeInMsec = now,
                                         .iFontSize = HLX_FONT_20_PIXEL_HEIGHT,
                                         .uiFirstButtonID = HLX_BUTTON_CONTINUE});
-    } else if (timed) {
-        CHLXSprite2D* starburst = m_apTextSprites[kTextSpriteStarburst].get();
+    }
+    if (reaction.bShowRedStarburst) {
+        CHLXSprite2D* starburst = m_apTextSprites[HLX_TEXT_SPRITE_STARBURST].get();
         CHLXSprite2D* heading = FindActiveSprite(HLX_TEXT_SPRITE_HEADING_ID);
         if (heading == nullptr) {
-            heading = m_apTextSprites[kTextSpriteHeading].get();
+            heading = m_apTextSprites[HLX_TEXT_SPRITE_HEADING].get();
         }
         if (starburst != nullptr && heading != nullptr) {
             starburst->ResetBaseTintFactorRed0to1(1.0f, false);
             starburst->ResetBaseTintFactorGreen0to1(0.0f, false);
             starburst->ResetBaseTintFactorBlue0to1(0.0f, false);
-            starburst->m_uiClickSoundNumber = kSoundPenaltyBling;
+            starburst->m_uiClickSoundNumber = HLX_SOUND_MISCLICK_STARBURST;
             starburst->m_uiClickSoundVolumePercent = 20;
             m_game.HighlightThisSpriteWithSurroundingBling(now, heading, starburst, 1, 0, kPenaltyBlingDurationInMsec,
                                                            kPenaltyBlingScale, kPenaltyBlingSize, 0);
         }
-    }
-    if (timed) {
-        m_iPendingTimeAdjustSeconds -= kMissclickPenaltySeconds;
     }
     return true;
 }

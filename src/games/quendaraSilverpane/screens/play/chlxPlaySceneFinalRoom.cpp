@@ -7,6 +7,7 @@
 #include "story/hlxSceneTable.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -87,16 +88,12 @@ void CHLXPlayScene::ForEachActiveSprite(const std::function<void(CHLXSprite2D&)>
     if (manager == nullptr) {
         return;
     }
-    for (std::uint32_t n = 1;; ++n) {
-        CHLXSprite2D* sprite = nullptr;
-        if (manager
-                ->GetSpriteWithSpecifiedValue(sprite, std::nullopt, std::nullopt, nullptr, HLX_SPRITE_LIST_ACTIVE, n, 0,
-                                              0)
-                .IsError() ||
-            sprite == nullptr) {
-            return;
+    // A copy of the list: what fn does to a sprite may refile it.
+    const std::vector<CHLXSprite2D*> sprites(manager->ActiveSprites().begin(), manager->ActiveSprites().end());
+    for (CHLXSprite2D* sprite : sprites) {
+        if (sprite != nullptr) {
+            fn(*sprite);
         }
-        fn(*sprite);
     }
 }
 

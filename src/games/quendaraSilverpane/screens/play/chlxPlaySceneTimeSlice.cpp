@@ -138,12 +138,13 @@ CHLXResult CHLXPlayScene::StepStartOrTutorialMessage(std::uint32_t uiGameTime, s
 
     const std::string text = tutorial ? HLXTutorialText(step) : HLXLevelStartMessage(m_iLevel);
     const std::int32_t next = NextStateAfterMessage(iState, false);
+    CHLXResult result = HLX_SUCCESS();
     if (iState == HLX_PLAY_STATE_TUTORIAL_LAST) {
-        TopUpHintTokens(kTutorialTokens, uiGameTime);
+        result = TopUpHintTokens(kTutorialTokens, uiGameTime);
     }
     if (HLXIsNoMessage(text)) {
         m_game.SetPlayState(next);
-        return HLX_SUCCESS();
+        return result;
     }
 
     HLXOverlayMessageOptions options{.text = text, .uiStartTimeInMsec = uiGameTime, .iFontSize = kMessageFontSize};
@@ -185,7 +186,8 @@ CHLXResult CHLXPlayScene::StepStartOrTutorialMessage(std::uint32_t uiGameTime, s
             }
         }
     }
-    return m_game.HLXScreenOverlayMessage(options);
+    result.KeepFirstError(m_game.HLXScreenOverlayMessage(options));
+    return result;
 }
 
 std::int32_t CHLXPlayScene::NextStateAfterMessage(std::int32_t iState, bool bSkip) const
@@ -205,16 +207,19 @@ std::int32_t CHLXPlayScene::NextStateAfterMessage(std::int32_t iState, bool bSki
     return next;
 }
 
-void CHLXPlayScene::TopUpHintTokens(std::uint32_t uiTokens, std::uint32_t uiGameTime)
+CHLXResult CHLXPlayScene::TopUpHintTokens(std::uint32_t uiTokens, std::uint32_t uiGameTime)
 {
-    const std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> positions = HintTokenPositions();
-    std::uint32_t id = 0;
-    for (std::uint32_t held = m_game.CountHeldHintTokens(); held < uiTokens; ++held) {
-        if (m_game.AddToHintTokensEarnings(uiGameTime, m_game.GetHintTokenCost(), false, 0, 0, positions, id)
-                .IsError()) {
-            break;
-        }
+    // Tokens are sprites of the level's holder: without its template there is nothing to fill.
+    if (m_apTextSprites[HLX_TEXT_SPRITE_HINT_BUTTON] == nullptr || m_game.GetHintTokenCost() <= 0.0f) {
+        return HLX_SUCCESS();
     }
+    const std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> positions = HintTokenPositions();
+    CHLXResult result = HLX_SUCCESS();
+    std::uint32_t id = 0;
+    for (std::uint32_t held = m_game.CountHeldHintTokens(); held < uiTokens && result.IsSuccess(); ++held) {
+        result = m_game.AddToHintTokensEarnings(uiGameTime, m_game.GetHintTokenCost(), false, 0, 0, positions, id);
+    }
+    return result;
 }
 
 CHLXResult CHLXPlayScene::StepRiddleHandOver(std::uint32_t uiGameTime)
