@@ -239,3 +239,21 @@ TEST_F(PlaySceneContent, LevelOneOriginalAndMirroredAndADifferencesLevel)
     LoadAndShoot(5, false, "level05-differences");
     EXPECT_EQ(game().GetPlayScene().GetClueItemsCount(), 8u);
 }
+
+// The three reward messages over their scenes: the Rose Key of the Main Gate (level 1), the
+// portrait of the Drawing Room (level 2) and the shard box of the Music Room (level 3).
+TEST_F(PlaySceneContent, RewardMessages)
+{
+    for (const auto& [level, name] :
+         {std::pair{1, "reward-rose-key"}, std::pair{2, "reward-portrait"}, std::pair{3, "reward-shard-box"}}) {
+        ASSERT_TRUE(game().LoadMainPlayScreenLevelN(level, false, false).IsSuccess());
+        game().SetPlayState(HLX_PLAY_STATE_REWARD_SHOWN);
+        Passes(10);
+        ASSERT_TRUE(game().IsOverlayMessageOpen()) << name;
+        EXPECT_FALSE(game().GetCurrentOverlayText().empty()) << name;
+        EXPECT_TRUE(fixtures::SaveBackBuffer(Artefact(name)));
+        game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE);
+        game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_OK);
+        Passes(3);
+    }
+}

@@ -209,6 +209,7 @@ private:
     CHLXResult ReplaceClueListBySpecialItem();
     CHLXResult StepRewardDue();
     CHLXResult ShowReward(std::uint32_t uiGameTime);
+    CHLXResult ShowPortraitReward(std::uint32_t uiGameTime, std::int32_t iBlock, const std::string& portraitPicture);
     CHLXResult StepMiniGame(std::uint32_t uiGameTime);
 
     // ---- Clicks, held items, flights, final room internals (their own files) ----------------------

@@ -11,6 +11,7 @@
 #include "rules/hlxBlockRules.h"
 #include "rules/hlxSearchClock.h"
 #include "story/hlxSceneTable.h"
+#include "story/hlxStoryData.h"
 #include "story/hlxStoryTexts.h"
 
 namespace {
@@ -24,6 +25,8 @@ constexpr std::uint32_t kRewardAnimationEndWindowInMsec = 100;
 constexpr std::uint32_t kSoundReward = 30;
 constexpr const char* kOverlayFolder = "images\\backgrounds\\screenOverlayBg\\";
 constexpr const char* kOpenShardBox = "4444_070b_ShardBox(open).png";
+constexpr std::int32_t kOpenBoxTextWidth = 339;
+constexpr std::int32_t kOpenBoxTextHeight = 220;
 constexpr const char* kShardFirst = "Brilliant!  You unlocked one of the 9 Mirror Shards!\r\n\r\n\r\n\r\n\r\n";
 constexpr const char* kShardLast = "Brilliant!  You unlocked the last of the 9 Mirror Shards!\r\n\r\n\r\n\r\n\r\n";
 constexpr const char* kShardAnother = "Brilliant!  You unlocked another of the 9 Mirror Shards!\r\n\r\n\r\n\r\n\r\n";
@@ -32,6 +35,31 @@ constexpr const char* kRoseKeyEarly =
     "Bravo!  You found the Rose Key for the locked mirror shard box hidden in a location nearby";
 constexpr std::int32_t kRoseKeyFromLevel = 9;
 constexpr std::int32_t kRewardFontSize = 24;
+// The portrait's message: the portrait left, its note right, the caption across the top.
+constexpr const char* kPortraitNote = "4444_047d_NoteFoundOnPortrait.png";
+constexpr std::int32_t kPortraitX = 70;
+constexpr std::int32_t kPortraitY = 65;
+constexpr std::int32_t kPortraitWidth = 300;
+constexpr std::int32_t kPortraitHeight = 420;
+constexpr std::int32_t kNoteX = 400;
+constexpr std::int32_t kNoteTextX = 461;
+constexpr std::int32_t kNoteTextY = 117;
+constexpr std::int32_t kNoteTextWidth = 178;
+constexpr std::int32_t kNoteTextHeight = 330;
+constexpr std::int32_t kNoteFontSize = 16;
+constexpr std::int32_t kCaptionX = 40;
+constexpr std::int32_t kCaptionY = 8;
+constexpr std::int32_t kCaptionWidth = 720;
+constexpr std::int32_t kCaptionHeight = 52;
+constexpr std::int32_t kPortraitOkX = 571;
+constexpr std::int32_t kPortraitOkY = 547;
+constexpr std::int32_t kPortraitOkRaise = 67;
+constexpr std::size_t kShortLetter = 350;
+constexpr std::int32_t kAlignCentred = 2;
+constexpr std::int32_t kAlignJustified = 3;
+constexpr float kInkRed = 0.627f;
+constexpr float kInkGreen = 0.133f;
+constexpr float kInkBlue = 0.133f;
 } // namespace
 
 CHLXResult CHLXPlayScene::DisplayTheScore(bool bLastOfBlock, std::int32_t iLevel)
@@ -134,8 +162,11 @@ CHLXResult CHLXPlayScene::ShowReward(std::uint32_t uiGameTime)
         if (row->uiPictureUID == 0) {
             options.panel = HLXOverlayPanel::Picture;
             options.picture = std::string(kOverlayFolder) + kOpenShardBox;
-            options.iWidth = 339;
-            options.iHeight = 71;
+            // The text fills the panel above the open box; the button stands outside it, so it
+            // does not cover the box.
+            options.iWidth = kOpenBoxTextWidth;
+            options.iHeight = kOpenBoxTextHeight;
+            options.bFirstButtonOutside = true;
         }
         // The block's shard box on the frame fills.
         if (CHLXSprite2D* frameBox = FindInsertedSprite(HLX_FIRST_SHARD_BOX_ID + static_cast<std::uint32_t>(block))) {
@@ -153,17 +184,63 @@ CHLXResult CHLXPlayScene::ShowReward(std::uint32_t uiGameTime)
         if (m_uiClueItemsFound >= m_uiClueItemsCount) {
             m_uiThrowBusyUntil = uiGameTime;
         }
-        options.text = HLXPortraitCaption(block, "Pewter");
-        options.uiFirstButtonID = HLX_BUTTON_OK;
-        options.fRed = 0.627f;
-        options.fGreen = 0.133f;
-        options.fBlue = 0.133f;
+        result.KeepFirstError(ShowPortraitReward(uiGameTime, block, options.picture));
+        return result;
     } else {
         return result;
     }
     if (options.text != " ") {
         result.KeepFirstError(m_game.HLXScreenOverlayMessage(options));
     }
+    return result;
+}
+
+CHLXResult CHLXPlayScene::ShowPortraitReward(std::uint32_t uiGameTime, std::int32_t iBlock,
+                                             const std::string& portraitPicture)
+{
+    // Three parts on one message: the portrait with the caption over the screen's top, the letter
+    // found behind it on its note, and the OK button (higher under a short letter).
+    const HLXStoryData& story = m_game.GetStoryData();
+    const std::string letter =
+        iBlock >= 0 && iBlock < HLX_BLOCKS_COUNT ? story.portraitMessages[static_cast<std::size_t>(iBlock)] : "";
+    HLXOverlayLayoutElement portrait;
+    portrait.text = HLXPortraitCaption(iBlock, story.catName);
+    portrait.picture = portraitPicture;
+    portrait.iPictureX = kPortraitX;
+    portrait.iPictureY = kPortraitY;
+    portrait.iPictureMaxWidth = kPortraitWidth;
+    portrait.iPictureMaxHeight = kPortraitHeight;
+    portrait.iColumnWidth = kCaptionWidth;
+    portrait.iAreaHeight = kCaptionHeight;
+    portrait.iTextX = kCaptionX;
+    portrait.iTextY = kCaptionY;
+    portrait.iFontSize = HLX_FONT_20_PIXEL_HEIGHT;
+    portrait.iAlignment = kAlignCentred;
+    portrait.iButtonID = static_cast<std::int32_t>(HLX_BUTTON_OK);
+    portrait.iButtonX = kPortraitOkX;
+    portrait.iButtonY = kPortraitOkY - (letter.size() < kShortLetter ? kPortraitOkRaise : 0);
+    CHLXResult result = m_game.HLXScreenOverlayMessagesWithLayoutControl(portrait, {.uiStartTimeInMsec = uiGameTime,
+                                                                                    .bNewOverlay = true,
+                                                                                    .bClearOverlaySprites = true});
+
+    HLXOverlayLayoutElement note;
+    note.text = letter.empty() ? " " : letter;
+    note.picture = std::string(kOverlayFolder) + kPortraitNote;
+    note.iPictureX = kNoteX;
+    note.iPictureY = kPortraitY;
+    note.iColumnWidth = kNoteTextWidth;
+    note.iAreaHeight = kNoteTextHeight;
+    note.iTextX = kNoteTextX;
+    note.iTextY = kNoteTextY;
+    note.iFontSize = kNoteFontSize;
+    note.iAlignment = kAlignJustified;
+    note.bVerticalCentre = true;
+    note.iButtonID = 0;
+    note.fRed = kInkRed;
+    note.fGreen = kInkGreen;
+    note.fBlue = kInkBlue;
+    result.KeepFirstError(
+        m_game.HLXScreenOverlayMessagesWithLayoutControl(note, {.uiStartTimeInMsec = uiGameTime, .bPresentNow = true}));
     return result;
 }
 
