@@ -7,6 +7,7 @@
 #include "story/hlxSceneTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -441,11 +442,19 @@ TEST_F(PlaySceneClicks, TheFinalRoomIsCompletedStageByStage)
     CHLXSprite2D* deed = ByUID(HLX_UID_DEED);
     ASSERT_NE(deed, nullptr);
     EXPECT_EQ(ByUID(HLX_UID_CLOCK_PART_1)->m_iLifeState, HLX_LIFE_STATE_NORMAL);
-    Click(575, 475); // 75 degrees clockwise
-    Throw();
-    Click(715, 475); // 45 degrees counter-clockwise: straight up
-    Throw();
-    EXPECT_FLOAT_EQ(ByUID(HLX_UID_CLOCK_HAND)->m_fBaseRotationCCWAboutZInDegrees, 0.0f);
+    CHLXSprite2D* hand = ByUID(HLX_UID_CLOCK_HAND);
+    const auto handAngle = [hand]() {
+        float angle = 0.0f;
+        hand->GetCurrentTotalRotationCCWAboutZInDegrees(angle);
+        return std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f);
+    };
+    Click(575, 475); // 75 degrees clockwise, over 700 ms
+    Wait(300);
+    EXPECT_GT(handAngle(), 300.0f) << "on its way from 30 down to 315 degrees";
+    EXPECT_LT(handAngle(), 359.5f);
+    Click(715, 475); // 45 degrees counter-clockwise, added to the turn: straight up
+    Wait(800);
+    EXPECT_NEAR(std::fmod(handAngle() + 180.0f, 360.0f), 180.0f, 0.5f);
     Click(600, 295);
     Throw();
     Wait(1000);

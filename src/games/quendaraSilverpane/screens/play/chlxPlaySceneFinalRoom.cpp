@@ -31,6 +31,7 @@ constexpr float kPartsFall = 110.0f;
 constexpr float kDeedFloat = 120.0f;
 constexpr float kDeedFrontDepth = 32221.0f;
 constexpr float kClockTolerance = 1.0f;
+constexpr std::uint32_t kClockTurnInMsec = 700;
 
 std::int32_t StageOf(const CHLXSprite2D& sprite)
 {
@@ -215,13 +216,21 @@ CHLXResult CHLXPlayScene::TurnClock(float fClockwiseDegrees, std::uint32_t uiGam
     if (hand == nullptr || m_bClockSolved) {
         return HLX_SUCCESS();
     }
-    (void)uiGameTime;
-    float base = hand->m_fBaseRotationCCWAboutZInDegrees - fClockwiseDegrees;
-    base = std::fmod(base, 360.0f);
-    if (base < 0.0f) {
-        base += 360.0f;
+    // The hand turns over 700 ms; a wheel turned again while it moves adds to the same turn.
+    const bool turning = hand->m_bEventPathStarted && hand->m_uiEventPathBeginTimeInMsec != HLX_TIME_NOT_SET &&
+                         uiGameTime < hand->m_uiEventPathBeginTimeInMsec + hand->m_uiEventPathDurationInMsec;
+    if (turning) {
+        hand->m_fEventPathClockwiseRotationDeltaInDegrees += fClockwiseDegrees;
+        hand->m_path.SetClockwiseRotationDeltaAlongTotalPathInDegrees(
+            hand->m_fEventPathClockwiseRotationDeltaInDegrees);
+        return HLX_SUCCESS();
     }
-    return hand->ResetBaseRotationCCWAboutZInDegrees(base, false);
+    hand->m_uiEventPathDurationInMsec = kClockTurnInMsec;
+    hand->m_fEventPathClockwiseRotationDeltaInDegrees = fClockwiseDegrees;
+    hand->m_fEventPathScaleFactorDelta = 0.0f;
+    hand->m_eventPathVelocityInPixelsPerSecond.Set(0.0f, 0.0f, 0.0f);
+    hand->m_bEventPathCarriesRotationIntoBase = true;
+    return hand->StartEventPath(false, uiGameTime);
 }
 
 CHLXResult CHLXPlayScene::CheckClock(std::uint32_t uiGameTime)
