@@ -58,11 +58,11 @@ const std::array<HLXTutorialLayoutRow, HLX_TUTORIAL_LAYOUT_ROWS> HLX_TUTORIAL_LA
     {1, M + 4, true, 331, 525, 180.0f, 0, false, false, false},
     {1, 5, true, 753, 492, 270.0f, 0, false, false, false}, // the journal button
     {1, M + 5, true, 37, 492, 270.0f, 0, false, false, false},
-    {1, 6, true, 634, 556, 270.0f, kHintTokenFirst, false, true, false},
-    {1, M + 6, true, 84, 556, 270.0f, kHintTokenFirst, false, true, false},
+    {1, 6, true, 634, 556, 270.0f, kHintTokenFirst, false, true, true},
+    {1, M + 6, true, 84, 556, 270.0f, kHintTokenFirst, false, true, true},
     {1, 7, false, 0, 0, 0.0f, 0, false, false, false},
-    {1, 8, true, 654, 556, 270.0f, kHintTokenSecond, false, true, false},
-    {1, M + 8, true, 104, 556, 270.0f, kHintTokenSecond, false, true, false},
+    {1, 8, true, 654, 556, 270.0f, kHintTokenSecond, false, true, true},
+    {1, M + 8, true, 104, 556, 270.0f, kHintTokenSecond, false, true, true},
     {1, 9, false, 0, 0, 0.0f, 0, false, false, false},
     {1, 10, false, 0, 0, 0.0f, 0, false, false, false},
 }};

@@ -116,3 +116,37 @@ TEST_F(PlaySceneStates, AMissingMusicFileDoesNotEndTheGame)
     EXPECT_FALSE(module().m_bShutdown);
     EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
 }
+
+// The tutorial's sixth step points at a hint token and asks for a click on it: the click circles
+// an item and the tutorial goes on. A step that does not ask for a hint ignores the token.
+TEST_F(PlaySceneStates, TheTutorialTakesTheHintItAsksFor)
+{
+    LoadSearching(1, true);
+    const auto clickToken = [&](std::uint32_t id) {
+        const CHLXSprite2D* token = Inserted(id);
+        ASSERT_NE(token, nullptr);
+        const int x = static_cast<int>(token->m_currentLocation.m_fX) + static_cast<int>(token->m_uiFrameWidth) / 2;
+        const int y = static_cast<int>(token->m_currentLocation.m_fY) + static_cast<int>(token->m_uiFrameHeight) / 2;
+        window().injectButton(kit::ButtonLeft, true, x, y);
+        window().injectButton(kit::ButtonLeft, false, x, y);
+        Passes(3);
+    };
+    const std::uint32_t tokens = game().CountHeldHintTokens();
+    game().SetPlayState(HLX_PLAY_STATE_START_MESSAGE + 5); // step 5: the journal button
+    Passes(400);                                           // its arrow waits a moment
+    ASSERT_TRUE(game().IsOverlayMessageOpen());
+    clickToken(HLX_FIRST_HINT_TOKEN_ID);
+    EXPECT_EQ(game().CountHeldHintTokens(), tokens) << "this step does not ask for a hint";
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_START_MESSAGE + 5);
+
+    ASSERT_TRUE(game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_5555_010C).IsSuccess());
+    ASSERT_EQ(game().GetPlayState(), HLX_PLAY_STATE_START_MESSAGE + 6);
+    Passes(400);
+    ASSERT_TRUE(game().IsOverlayMessageOpen());
+    EXPECT_EQ(game().GetCurrentOverlayText(),
+              "If you get stuck finding items, get a hint by clicking a \"Hint Mirror\".  Go ahead and click one now:");
+    clickToken(HLX_FIRST_HINT_TOKEN_ID);
+    EXPECT_EQ(game().CountHeldHintTokens(), tokens - 1) << "the token is spent";
+    EXPECT_NE(game().GetPlayScene().GetLastHintTargetID(), 0u) << "an item is circled";
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_START_MESSAGE + 7) << "and the tutorial goes on";
+}

@@ -243,6 +243,9 @@ private:
     void CountSpecialItemFound(CHLXSprite2D& ref_sprite, bool bRecord);
     void ForEachActiveSprite(const std::function<void(CHLXSprite2D&)>& fn) const;
 
+    // A click while a message is open or in the tutorial: only a hint a tutorial step asks for.
+    CHLXResult OnHintClickDuringMessage(int iX, int iY, std::uint32_t uiAnswer);
+
     // Held items (chlxPlaySceneHeldItems.cpp). ref_bThrow: the answer is still thrown as found.
     CHLXResult HandleHeldItemClick(std::uint32_t uiAnswer, int iX, int iY, std::uint32_t uiGameTime, bool& ref_bThrow);
     CHLXResult DropHeldItem(CHLXSprite2D& ref_item, float fX, float fY, std::uint32_t uiDoneFlag,

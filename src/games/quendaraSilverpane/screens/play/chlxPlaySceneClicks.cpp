@@ -8,6 +8,7 @@
 #include "hlxSpriteManagerDefines.h"
 #include "rules/hlxMisclickLimit.h"
 #include "story/hlxSceneTable.h"
+#include "story/hlxStoryTexts.h"
 
 #include "kit/Event.h"
 
@@ -22,6 +23,8 @@ constexpr float kPenaltyBlingSize = 53.0f;
 constexpr std::uint32_t kCreatureFlag = 0x8u;
 constexpr std::uint32_t kInterfaceIDLow = 0xC00022Fu;
 constexpr std::uint32_t kInterfaceIDHigh = 0xC000233u;
+
+bool IsHintTokenID(std::uint32_t uiID) { return uiID >= HLX_FIRST_HINT_TOKEN_ID && uiID <= HLX_LAST_HINT_TOKEN_ID; }
 
 bool IsInterfaceAnswer(std::uint32_t uiAnswer)
 {
@@ -121,9 +124,9 @@ CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32
         }
         return HLX_SUCCESS();
     }
-    // While a message is open the click belongs to it.
-    if (m_game.IsOverlayMessageOpen()) {
-        return HLX_SUCCESS();
+    // While a message is open the click belongs to it, except a hint the tutorial asks for.
+    if (m_game.IsOverlayMessageOpen() || (IsTutorialState() && IsHintTokenID(uiAnswer))) {
+        return OnHintClickDuringMessage(pEvent->x, pEvent->y, uiAnswer);
     }
     if (uiAnswer == 0) {
         if (HLXClickOnNothingCountsAsMisclick(state, m_game.IsOverlayMessageOpen(), HLXIsDifferencesLevel(iLevel))) {
@@ -154,6 +157,38 @@ CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32
         QueueSpriteToBeThrown(ThrowRecordIDOf(uiAnswer));
     }
     return HLX_SUCCESS();
+}
+
+CHLXResult CHLXPlayScene::OnHintClickDuringMessage(int iX, int iY, std::uint32_t uiAnswer)
+{
+    // The open message hides the scene from the click routing; the token its arrow points at
+    // still answers where it is drawn.
+    std::uint32_t tokenID = uiAnswer;
+    const auto pointed = static_cast<std::uint32_t>(m_game.GetTutorialArrowTargetID());
+    CHLXSprite2D* pointedToken = IsHintTokenID(pointed) ? FindActiveSprite(pointed) : nullptr;
+    bool hit = false;
+    bool hotSpot = false;
+    if (!IsHintTokenID(tokenID) && pointedToken != nullptr &&
+        pointedToken->HasOpaquePixelAtScreenXY(hit, iX, iY, hotSpot).IsSuccess() && hit) {
+        tokenID = pointed;
+    }
+    CHLXSprite2D* token = IsHintTokenID(tokenID) ? FindActiveSprite(tokenID) : nullptr;
+    if (token == nullptr || !IsTutorialState()) {
+        return HLX_SUCCESS();
+    }
+    // Only the steps that ask for a hint take one; the step then goes on by itself.
+    const std::int32_t step = m_game.GetPlayState() - HLX_PLAY_STATE_START_MESSAGE;
+    const HLXTutorialLayoutRow* row = HLXTutorialLayoutRowFor(m_iLevel, step, m_bMirroredScenes);
+    if (row == nullptr || !row->bHintsAllowed) {
+        return HLX_SUCCESS();
+    }
+    std::uint32_t now = 0;
+    m_game.GetGameTimeInMsec(now);
+    CHLXResult result = UseHintToken(*token, now);
+    if (row->bPressContinueAfterHint && m_game.IsOverlayMessageOpen()) {
+        result.KeepFirstError(m_game.OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE));
+    }
+    return result;
 }
 
 CHLXResult CHLXPlayScene::OnMouseMove(kit::EventRecord* pEvent)
