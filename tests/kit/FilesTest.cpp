@@ -52,6 +52,26 @@ TEST(Files, GamePathsUseSlashesAndTheApplicationFolder)
     EXPECT_EQ(Files::applicationFolder().back(), '/');
 }
 
+TEST(Files, AnInstalledGameFindsItsDataBesideTheExecutable)
+{
+    const kittest::TempFolder folder;
+    const fs::path root = folder.path();
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "share/game/images");
+    Files::setApplicationFolder((root / "bin").string());
+    EXPECT_TRUE(Files::useDataFolderBesideExecutable("../share/game", "images"));
+    EXPECT_EQ(Files::resolve("images\\a.png"), (root / "share/game/images/a.png").string());
+
+    // Data beside the executable wins (a build folder), and a missing share folder changes nothing.
+    fs::create_directories(root / "bin/images");
+    Files::setApplicationFolder((root / "bin").string());
+    EXPECT_FALSE(Files::useDataFolderBesideExecutable("../share/game", "images"));
+    fs::remove_all(root / "bin/images");
+    EXPECT_FALSE(Files::useDataFolderBesideExecutable("../share/other", "images"));
+    EXPECT_EQ(Files::applicationFolder(), (root / "bin").string() + "/");
+    Files::setApplicationFolder("");
+}
+
 TEST(Files, UserDataRootFollowsTheXdgRules)
 {
     ScopedEnv home("HOME", "/home/player");

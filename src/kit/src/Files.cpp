@@ -47,6 +47,21 @@ void Files::setApplicationFolder(const std::string& folder)
     applicationFolderOverride() = f;
 }
 
+bool Files::useDataFolderBesideExecutable(const std::string& relative, const std::string& marker)
+{
+    const fs::path base = applicationFolder();
+    std::error_code error;
+    if (fs::exists(base / marker, error)) {
+        return false;
+    }
+    const fs::path data = fs::weakly_canonical(base / relative, error);
+    if (error || !fs::is_directory(data / marker, error)) {
+        return false;
+    }
+    setApplicationFolder(data.string());
+    return true;
+}
+
 std::string Files::toNative(const std::string& gamePath)
 {
     std::string s = gamePath;

@@ -2,6 +2,7 @@
 #include "hlxMainLoop.h"
 
 #include "kit/Clock.h"
+#include "kit/Files.h"
 #include "kit/Window.h"
 
 #include <cstdio>
@@ -162,6 +163,8 @@ void HLXShutDown()
 
 int HLXRunApplication()
 {
+    // Installed under a prefix, the pictures and sounds live in share/ beside bin/.
+    kit::Files::useDataFolderBesideExecutable(HLX_GAME_INSTALLED_DATA_FOLDER, HLX_GAME_DATA_MARKER_FOLDER);
     if (HLXStartUp()) {
         while (HLXMainLoopPass()) {
         }

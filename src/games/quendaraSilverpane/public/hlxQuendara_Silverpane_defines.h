@@ -9,6 +9,9 @@ constexpr const char* HLX_GAME_TITLE = "Quendara: Silverpane";
 constexpr const char* HLX_GAME_DATA_FOLDER_NAME = "Qd-Sp";
 constexpr const char* HLX_GAME_CONTACT_TEXT = "support@quendara-silverpane.example";
 constexpr const char* HLX_GAME_IMAGE_ROOT = "images\\";
+// Where an installed game's data lies from its executable, and the folder that marks game data.
+constexpr const char* HLX_GAME_INSTALLED_DATA_FOLDER = "../share/quendara-silverpane";
+constexpr const char* HLX_GAME_DATA_MARKER_FOLDER = "images";
 
 // What the game hands the framework's Initialize.
 constexpr int HLX_GAME_SCREEN_WIDTH = 800;

@@ -14,6 +14,10 @@ public:
     // The executable's folder (tests may set another).
     static std::string applicationFolder();
     static void setApplicationFolder(const std::string& folder);
+    // An installed game keeps its data apart from its executable (bin/ beside share/<name>/): when
+    // the executable's folder holds no `marker` but `relative` from it does, that folder becomes the
+    // application folder. Returns whether it switched.
+    static bool useDataFolderBesideExecutable(const std::string& relative, const std::string& marker);
 
     // Backslashes become '/', and a relative path is resolved against the application folder.
     static std::string resolve(const std::string& gamePath);
