@@ -25,9 +25,7 @@ done
 desktop="$prefix/share/applications/quendara-silverpane.desktop"
 [ -f "$desktop" ] || fail "no launcher entry"
 grep -qx 'Exec=quendara-silverpane' "$desktop" || fail "the launcher entry does not start the game"
-if command -v desktop-file-validate >/dev/null 2>&1; then
-  desktop-file-validate "$desktop" || fail "desktop-file-validate refused the launcher entry"
-fi
+desktop-file-validate "$desktop" || fail "desktop-file-validate refused the launcher entry"
 icon="$prefix/share/icons/hicolor/256x256/apps/quendara-silverpane.png"
 [ -f "$icon" ] || fail "no icon"
 [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the icon is not a PNG"
