@@ -197,6 +197,7 @@ inline constexpr std::array<PictureFile, 130> kInterfacePictures{{
     {"images\\sprites\\buttons\\5555_019.hli", 108, 34, 1},
     {"images\\sprites\\buttons\\5555_020.hli", 160, 38, 1},
     {"images\\sprites\\buttons\\5555_021.hli", 108, 34, 1},
+    {"images\\sprites\\buttons\\5555_030.hli", 200, 48, 1},
     {"images\\sprites\\buttons\\screenOverlayMessageBackgroundTransparentEdge_(16x12)_(160Bh).hli", 16, 12, 1},
     {"images\\sprites\\containers\\0000_044f.hli", 800, 105, 1},
     {"images\\sprites\\containers\\0000_044g.hli", 800, 105, 1},

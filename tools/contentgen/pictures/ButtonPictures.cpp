@@ -98,6 +98,8 @@ const ButtonSpec kButtons[] = {
     {"5555_015.hli", "Mirrored Scenes", 120, 34, Look::Red},
     {"5555_016.hli", "New Player", 160, 38, Look::Red},
     {"5555_018a.hli", "Main Menu", 108, 34, Look::Red},
+    // The menu's way to the high scores and the player's figures, under Quit.
+    {"5555_030.hli", "High Scores", 200, 48, Look::Red},
     {"5555_021.hli", "Tutorial", 108, 34, Look::Red},
 };
 
