@@ -1,0 +1,151 @@
+// The bot plays the castle through the real input path, from a fresh profile on: name entry, the
+// play-mode question, the menu, the intro letter, and the levels one after another. It keeps going
+// as long as the game lets a player go on, and the test states how far a player gets today.
+#include "HLXBot.h"
+
+#include "rules/hlxBlockRules.h"
+
+#include "kit/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+namespace fs = std::filesystem;
+
+// Buttons the bot presses on an open message, the first present one wins: going on, never quitting.
+constexpr std::uint32_t kGoingOnButtons[] = {
+    HLX_BUTTON_CONTINUE, HLX_BUTTON_OK, HLX_BUTTON_5555_011C, HLX_BUTTON_5555_010C,
+    HLX_BUTTON_5555_019, HLX_BUTTON_SKIP, HLX_BUTTON_MENU_NO,
+};
+
+class WholeGame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!fs::exists(fs::path(QD_GAME_DIR) / "hlhod" / "933330130.hlhod")) {
+            GTEST_SKIP() << "no generated data set in " << QD_GAME_DIR << " (build qd_content)";
+        }
+        kit::Files::setApplicationFolder(QD_GAME_DIR);
+        HLXMainModule().Reset();
+        HLXMainModule().CreateGame();
+        HLXMainModule().ClearDelayedEventRing();
+        CHLXResult result = HLXBot::Game().Initialize(true, [](kit::EventRecord& event) {
+            return WinMacEventCallbackProc(&event);
+        });
+        ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
+        result = HLXBot::Game().SetCurrentLevelAndLoad(HLX_LEVEL_MENU, false, false);
+        ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
+    }
+    void TearDown() override { HLXMainModule().Reset(); }
+
+    // One decision and its input; false when the bot saw nothing to do but wait.
+    bool Act()
+    {
+        CHLXGame_Quendara_Silverpane& game = HLXBot::Game();
+        const std::int32_t level = game.GetCurrentGameLevel();
+        if (game.IsNameEntryActive()) {
+            bot.Type("Botty");
+            return bot.ClickOverlayButton(HLX_BUTTON_UNTIMED);
+        }
+        if (game.IsModeChoicePending()) {
+            return bot.ClickOverlayButton(HLX_BUTTON_ORIGINAL_SCENES);
+        }
+        if (game.IsOverlayMessageOpen()) {
+            for (std::uint32_t id : kGoingOnButtons) {
+                if (bot.ClickOverlayButton(id)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        if (level == HLX_LEVEL_MENU) {
+            CHLXSprite2D* play = nullptr;
+            game.GetSpriteManager()->GetSpriteFromID(play, HLX_BUTTON_PLAY, nullptr);
+            if (play == nullptr) {
+                return false;
+            }
+            const auto [x, y] = HLXBot::CentreOf(*play);
+            bot.Click(x, y);
+            return true;
+        }
+        if (HLXIsIntroLevel(level)) {
+            bot.Click(400, 300);
+            return true;
+        }
+        if (HLXIsPlayLevel(level) && game.GetPlayState() == HLX_PLAY_STATE_SEARCHING) {
+            return FindNextListedItem();
+        }
+        return false;
+    }
+
+    // Clicks the next listed object still in the scene, once the last one has flown.
+    bool FindNextListedItem()
+    {
+        CHLXPlayScene& scene = HLXBot::Game().GetPlayScene();
+        if (scene.GetSpritesToBeThrownCount() > 0) {
+            return false;
+        }
+        for (std::uint32_t slot = 0; slot < HLX_SCENE_SPRITE_SLOTS; ++slot) {
+            CHLXSprite2D* object = scene.GetSceneSprite(slot);
+            const std::uint32_t clue = scene.GetClueTextSpriteID(slot);
+            if (object == nullptr || clue < HLX_FIRST_CLUE_TEXT_ID || clue > HLX_LAST_CLUE_TEXT_ID ||
+                tried.count(object->m_uiSpriteID) > 0) {
+                continue;
+            }
+            CHLXSprite2D* live = nullptr;
+            HLXBot::Game().GetSpriteManager()->GetSpriteFromID(live, object->m_uiSpriteID, nullptr);
+            if (live == nullptr) {
+                continue;
+            }
+            tried.insert(object->m_uiSpriteID);
+            if (const auto point = HLXBot::OpaquePointOf(*live)) {
+                bot.Click(point->first, point->second);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Acts until `done` holds; fails with what the player sees when nothing moves for 30 s of game time.
+    void PlayUntil(const std::function<bool()>& done, const char* goal)
+    {
+        std::uint32_t idle = 0;
+        std::int32_t lastLevel = HLX_NO_VALUE;
+        while (!done()) {
+            const std::int32_t level = HLXBot::Game().GetCurrentGameLevel();
+            if (level != lastLevel) {
+                tried.clear();
+                lastLevel = level;
+            }
+            if (Act()) {
+                idle = 0;
+            } else {
+                ASSERT_TRUE(bot.Pass(5)) << "the game ended; " << HLXBot::Describe();
+                idle += 50;
+            }
+            ASSERT_LT(idle, 30000u) << "stuck on the way to " << goal << ": " << HLXBot::Describe();
+        }
+    }
+
+    HLXGameEnvironment environment;
+    HLXBot bot{environment};
+    std::set<std::uint32_t> tried;
+};
+
+TEST_F(WholeGame, AFreshPlayerWinsTheFirstLevel)
+{
+    PlayUntil([] { return HLXIsPlayLevel(HLXBot::Game().GetCurrentGameLevel()); }, "level 1");
+    EXPECT_EQ(HLXBot::Game().GetCurrentGameLevel(), 1);
+    PlayUntil(
+        [] {
+            const CHLXPlayScene& scene = HLXBot::Game().GetPlayScene();
+            return scene.GetClueItemsCount() > 0 && scene.GetClueItemsFound() == scene.GetClueItemsCount();
+        },
+        "every listed item of level 1");
+    std::printf("level 1 won after %u passes and %u clicks\n", bot.Passes(), bot.Clicks());
+}
+
+} // namespace
