@@ -103,7 +103,7 @@ struct PictureFile {
     int frames;
 };
 
-inline constexpr std::array<PictureFile, 130> kInterfacePictures{{
+inline constexpr std::array<PictureFile, 131> kInterfacePictures{{
     {"images\\backgrounds\\800x600\\0000_043_IntroLetterV5.jpg", 800, 600, 1},
     {"images\\backgrounds\\800x600\\4400_010a_VozodudaFamilyTreeCompleted_L74.jpg", 800, 600, 1},
     {"images\\backgrounds\\800x600\\4444_010b_BookJournalBkgd.jpg", 800, 600, 1},
