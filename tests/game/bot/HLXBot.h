@@ -67,12 +67,11 @@ public:
         }
     }
 
-    // The centre of a sprite as drawn.
+    // The centre of a sprite as drawn (sprites scale about the middle of their frame).
     static std::pair<int, int> CentreOf(const CHLXSprite2D& sprite)
     {
-        const float scale = sprite.m_currentLocation.m_fScaleFactor > 0.0f ? sprite.m_currentLocation.m_fScaleFactor : 1.0f;
-        return {static_cast<int>(sprite.m_currentLocation.m_fX + sprite.m_uiFrameWidth * scale / 2.0f),
-                static_cast<int>(sprite.m_currentLocation.m_fY + sprite.m_uiFrameHeight * scale / 2.0f)};
+        return {static_cast<int>(sprite.m_currentLocation.m_fX + sprite.m_uiFrameWidth / 2.0f),
+                static_cast<int>(sprite.m_currentLocation.m_fY + sprite.m_uiFrameHeight / 2.0f)};
     }
 
     bool ClickOverlayButton(std::uint32_t uiButtonID)
@@ -92,11 +91,11 @@ public:
     {
         CHLXSpriteManager* manager = Game().GetSpriteManager();
         const float scale = sprite.m_currentLocation.m_fScaleFactor > 0.0f ? sprite.m_currentLocation.m_fScaleFactor : 1.0f;
-        const int left = static_cast<int>(sprite.m_currentLocation.m_fX);
-        const int top = static_cast<int>(sprite.m_currentLocation.m_fY);
+        const auto [cx, cy] = CentreOf(sprite);
         const int width = static_cast<int>(sprite.m_uiFrameWidth * scale);
         const int height = static_cast<int>(sprite.m_uiFrameHeight * scale);
-        const auto [cx, cy] = CentreOf(sprite);
+        const int left = cx - width / 2;
+        const int top = cy - height / 2;
         for (int radius = 0; radius <= std::max(width, height); radius += 2) {
             for (int dy = -radius; dy <= radius; dy += 2) {
                 for (int dx = -radius; dx <= radius; dx += 2) {
@@ -114,9 +113,9 @@ public:
                     if (!sprite.HasOpaquePixelAtScreenXY(hit, x, y, hotSpot).IsSuccess() || !hit) {
                         continue;
                     }
-                    CHLXSprite2D* top = nullptr;
+                    CHLXSprite2D* highest = nullptr;
                     bool special = false;
-                    if (manager->FindHighestZSpriteAtXYPoint(top, x, y, special, false).IsSuccess() && top == &sprite) {
+                    if (manager->FindHighestZSpriteAtXYPoint(highest, x, y, special, false).IsSuccess() && highest == &sprite) {
                         return std::make_pair(x, y);
                     }
                 }
