@@ -6,6 +6,7 @@
 #include "screens/map/chlxProgressMap.h"
 #include "screens/play/chlxPlayScene.h"
 #include "hlxToDo.h"
+#include "screens/scores/chlxScoresScreen.h"
 #include "screens/start/chlxStartScreens.h"
 #include "story/hlxSceneTable.h"
 
@@ -20,7 +21,8 @@
 CHLXGame_Quendara_Silverpane::CHLXGame_Quendara_Silverpane()
     : CHLXGame(HLX_GAME_TITLE, HLX_GAME_CONTACT_TEXT, HLX_GAME_IMAGE_ROOT),
       m_pPlayScene(std::make_unique<CHLXPlayScene>(*this)), m_pProgressMap(std::make_unique<CHLXProgressMap>(*this)),
-      m_pStartScreens(std::make_unique<CHLXStartScreens>(*this))
+      m_pStartScreens(std::make_unique<CHLXStartScreens>(*this)),
+      m_pScoresScreen(std::make_unique<CHLXScoresScreen>(*this))
 {}
 
 CHLXGame_Quendara_Silverpane::~CHLXGame_Quendara_Silverpane()
@@ -236,6 +238,10 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnKeyPressed(kit::EventRecord* pEvent, 
     const CHLXResult result = OnKeyPress(pEvent, iLevel, action, false);
     if (result.IsError()) {
         return result;
+    }
+    // Escape closes the high scores rather than asking to quit.
+    if (action == HLX_BUTTON_QUIT && m_iCurrentGameLevel == HLX_LEVEL_HIGH_SCORES && !IsOverlayMessageOpen()) {
+        return SetCurrentLevelAndLoad(HLX_LEVEL_MENU, true, false);
     }
     if (action == HLX_BUTTON_QUIT && m_pWindow != nullptr) {
         m_pWindow->postCloseRequest();

@@ -31,6 +31,7 @@ class CHLXPlayScene;
 class CHLXProgressMap;
 class CHLXStartScreens;
 struct HLXSceneVisitLookups;
+class CHLXScoresScreen;
 
 // The two next-level override fields hold this when no override is set.
 constexpr std::int32_t HLX_NO_NEXT_LEVEL_OVERRIDE = std::numeric_limits<std::int32_t>::max();
@@ -96,6 +97,7 @@ public:
     // Starts the menu music unless it plays (or always, with bForce), at the player's volume.
     CHLXResult PlayMenuMusic(bool bForce);
     const CHLXStartScreens& GetStartScreens() const { return *m_pStartScreens; }
+    const CHLXScoresScreen& GetScoresScreen() const { return *m_pScoresScreen; }
 
     // ---- Buttons, modes and ranks (chlxGameQuendara_SilverpaneButtons.cpp) -----------------------
     // The game's answer to an overlay button (clicked or typed); it hides the framework's version,
@@ -223,5 +225,6 @@ private:
     };
     SHLXFlowState m_flow;
     std::unique_ptr<CHLXStartScreens> m_pStartScreens;
+    std::unique_ptr<CHLXScoresScreen> m_pScoresScreen;
     HLXStoryData m_story;
 };

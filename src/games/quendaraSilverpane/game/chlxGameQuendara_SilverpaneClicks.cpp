@@ -78,6 +78,9 @@ CHLXResult CHLXGame_Quendara_Silverpane::FindClickAnswer(const kit::EventRecord*
     case HLX_LEVEL_GAME_OVER:
         return m_pSpriteManager->HandleGameOverScreenClick(pEvent);
     case HLX_LEVEL_HIGH_SCORES:
+        // A click anywhere goes back to the menu.
+        ref_uiAnswer = HLX_BUTTON_HIGH_SCORES;
+        return HLX_SUCCESS();
     case HLX_LEVEL_STATISTICS:
     case HLX_LEVEL_CREDITS:
         // The placeholder screens show nothing to click (their handlers would end the game with
@@ -186,6 +189,10 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnButtonClicked(std::uint32_t uiButtonI
         return LoadChangeUserScreenOverlayMessage();
     case HLX_BUTTON_PLAY:
         return StartPlaying();
+    case HLX_BUTTON_HIGH_SCORES:
+        // The menu's button opens the figures; a click on the figures closes them.
+        return SetCurrentLevelAndLoad(level == HLX_LEVEL_HIGH_SCORES ? HLX_LEVEL_MENU : HLX_LEVEL_HIGH_SCORES, true,
+                                      false);
     case HLX_BUTTON_QUIT:
         return HLX_RESULT(HLX_ALERT_USER_SHUTDOWN);
     default:

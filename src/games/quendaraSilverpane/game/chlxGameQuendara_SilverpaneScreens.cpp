@@ -6,6 +6,7 @@
 #include "chlxSpriteManager.h"
 #include "hlxOverlayDefines.h"
 #include "hlxToDo.h"
+#include "screens/scores/chlxScoresScreen.h"
 #include "screens/start/chlxStartScreens.h"
 
 #include "kit/Clock.h"
@@ -69,7 +70,17 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadMenuScreen(bool /*bMenuArgument*/)
     return result;
 }
 
-CHLXResult CHLXGame_Quendara_Silverpane::LoadHighScoresScreen() { return LoadPlaceholderScreen(HLX_LEVEL_HIGH_SCORES); }
+CHLXResult CHLXGame_Quendara_Silverpane::LoadHighScoresScreen()
+{
+    CHLXResult result = CleanupCommonScreenObjects();
+    if (result.IsSuccess()) {
+        result = SetCurrentGameLevel(HLX_LEVEL_HIGH_SCORES, false, true);
+    }
+    if (result.IsSuccess()) {
+        result = m_pScoresScreen->Load();
+    }
+    return result;
+}
 CHLXResult CHLXGame_Quendara_Silverpane::LoadStatisticsScreen() { return LoadPlaceholderScreen(HLX_LEVEL_STATISTICS); }
 CHLXResult CHLXGame_Quendara_Silverpane::LoadCreditsScreen() { return LoadPlaceholderScreen(HLX_LEVEL_CREDITS); }
 

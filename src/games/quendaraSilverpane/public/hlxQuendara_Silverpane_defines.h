@@ -12,6 +12,8 @@ constexpr const char* HLX_GAME_IMAGE_ROOT = "images\\";
 // Where an installed game's data lies from its executable, and the folder that marks game data.
 constexpr const char* HLX_GAME_INSTALLED_DATA_FOLDER = "../share/quendara-silverpane";
 constexpr const char* HLX_GAME_DATA_MARKER_FOLDER = "images";
+// The menu's sixth button, the game's own: the high scores and the player's figures.
+constexpr std::uint32_t HLX_BUTTON_HIGH_SCORES = 0xBA5EB54;
 
 // What the game hands the framework's Initialize.
 constexpr int HLX_GAME_SCREEN_WIDTH = 800;

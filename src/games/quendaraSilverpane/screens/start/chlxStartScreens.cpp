@@ -4,6 +4,7 @@
 #include "chlxSprite.h"
 #include "chlxSpriteManager.h"
 #include "hlxOverlayDefines.h"
+#include "hlxQuendara_Silverpane_defines.h"
 
 #include "kit/Clock.h"
 #include "kit/Files.h"
@@ -18,6 +19,8 @@ const std::array<HLXMenuButton, HLX_MENU_BUTTONS_COUNT> HLX_MENU_BUTTONS = {{
     {HLX_BUTTON_CHANGE_PLAYER, "5555_004c.hli", 23.0f, 438.0f, 32219.0f},
     {HLX_BUTTON_OPTIONS, "5555_003c.hli", 282.0f, 505.0f, 32218.0f},
     {HLX_BUTTON_JOURNAL, "0000_067.hli", 715.0f, 562.0f, 32221.0f},
+    // Under Quit, in the room the menu picture leaves free; the five above stay where they are.
+    {HLX_BUTTON_HIGH_SCORES, "5555_030.hli", 537.0f, 505.0f, 32217.0f},
 }};
 
 namespace {

@@ -30,7 +30,7 @@ constexpr const char* HLX_INTRO_LETTER_PICTURE = "images\\backgrounds\\800x600\\
 constexpr std::uint32_t HLX_INTRO_FADE_IN_MSEC = 1000;
 constexpr std::size_t HLX_MAX_PICTURE_PATH_LENGTH = 260;
 
-// The main menu: its picture, five buttons and three lines of text (white over a black shadow).
+// The main menu: its picture, six buttons and three lines of text (white over a black shadow).
 constexpr const char* HLX_MENU_PICTURE = "images\\backgrounds\\800x600\\4444_038a_en_TitleMenu.jpg";
 struct HLXMenuButton {
     std::uint32_t uiID;
@@ -39,7 +39,7 @@ struct HLXMenuButton {
     float fY;
     float fZ;
 };
-constexpr std::size_t HLX_MENU_BUTTONS_COUNT = 5;
+constexpr std::size_t HLX_MENU_BUTTONS_COUNT = 6; // the five of the menu picture and High Scores
 extern const std::array<HLXMenuButton, HLX_MENU_BUTTONS_COUNT> HLX_MENU_BUTTONS;
 constexpr const char* HLX_MENU_WELCOME = "Welcome: ";
 constexpr const char* HLX_MENU_NOT_YOU = "Not you? Click here  ^";
