@@ -90,7 +90,8 @@ public:
     static std::optional<std::pair<int, int>> OpaquePointOf(CHLXSprite2D& sprite)
     {
         CHLXSpriteManager* manager = Game().GetSpriteManager();
-        const float scale = sprite.m_currentLocation.m_fScaleFactor > 0.0f ? sprite.m_currentLocation.m_fScaleFactor : 1.0f;
+        const float scale =
+            sprite.m_currentLocation.m_fScaleFactor > 0.0f ? sprite.m_currentLocation.m_fScaleFactor : 1.0f;
         const auto [cx, cy] = CentreOf(sprite);
         const int width = static_cast<int>(sprite.m_uiFrameWidth * scale);
         const int height = static_cast<int>(sprite.m_uiFrameHeight * scale);
@@ -115,7 +116,8 @@ public:
                     }
                     CHLXSprite2D* highest = nullptr;
                     bool special = false;
-                    if (manager->FindHighestZSpriteAtXYPoint(highest, x, y, special, false).IsSuccess() && highest == &sprite) {
+                    if (manager->FindHighestZSpriteAtXYPoint(highest, x, y, special, false).IsSuccess() &&
+                        highest == &sprite) {
                         return std::make_pair(x, y);
                     }
                 }

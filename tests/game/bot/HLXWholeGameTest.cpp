@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // Buttons the bot presses on an open message, the first present one wins: going on, never quitting.
 constexpr std::uint32_t kGoingOnButtons[] = {
-    HLX_BUTTON_CONTINUE, HLX_BUTTON_OK, HLX_BUTTON_5555_011C, HLX_BUTTON_5555_010C,
+    HLX_BUTTON_CONTINUE, HLX_BUTTON_OK,   HLX_BUTTON_5555_011C, HLX_BUTTON_5555_010C,
     HLX_BUTTON_5555_019, HLX_BUTTON_SKIP, HLX_BUTTON_MENU_NO,
 };
 
@@ -32,9 +32,8 @@ protected:
         HLXMainModule().Reset();
         HLXMainModule().CreateGame();
         HLXMainModule().ClearDelayedEventRing();
-        CHLXResult result = HLXBot::Game().Initialize(true, [](kit::EventRecord& event) {
-            return WinMacEventCallbackProc(&event);
-        });
+        CHLXResult result =
+            HLXBot::Game().Initialize(true, [](kit::EventRecord& event) { return WinMacEventCallbackProc(&event); });
         ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
         result = HLXBot::Game().SetCurrentLevelAndLoad(HLX_LEVEL_MENU, false, false);
         ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();

@@ -41,7 +41,8 @@ HLXPlayerFigures HLXFiguresOfPlayer(const std::vector<std::uint32_t>& finishedGa
     figures.uiTotalSeconds = finishedSeconds + uiSecondsOfGameInProgress;
     const bool inProgress = iLevelInProgress >= HLX_GAME_FIRST_LEVEL && iLevelInProgress <= HLX_GAME_LEVELS_COUNT;
     figures.iLevelInProgress = inProgress ? iLevelInProgress : 0;
-    figures.uiItemsFound = figures.uiGamesFinished * HLXListedItemsOfLevels(HLX_GAME_FIRST_LEVEL, HLX_GAME_LEVELS_COUNT);
+    figures.uiItemsFound =
+        figures.uiGamesFinished * HLXListedItemsOfLevels(HLX_GAME_FIRST_LEVEL, HLX_GAME_LEVELS_COUNT);
     if (inProgress) {
         figures.uiItemsFound += HLXListedItemsOfLevels(HLX_GAME_FIRST_LEVEL, iLevelInProgress - 1);
     }

@@ -107,25 +107,25 @@ CHLXResult CHLXScoresScreen::DrawFiguresOfCurrentPlayer()
                             std::min<std::uint64_t>(figures.uiTotalSeconds, UINT32_MAX / 1000u) * 1000u))},
         {"Per game", figures.uiGamesFinished > 0 ? HLXFormatHoursMinutesSeconds(figures.uiAverageSeconds * 1000u)
                                                  : std::string("-")},
-        {"Best game", figures.uiGamesFinished > 0 ? HLXFormatHoursMinutesSeconds(figures.uiBestSeconds * 1000u)
-                                                  : std::string("-")},
+        {"Best game",
+         figures.uiGamesFinished > 0 ? HLXFormatHoursMinutesSeconds(figures.uiBestSeconds * 1000u) : std::string("-")},
         {"Items found", HLXGroupedNumber(figures.uiItemsFound)},
         {"Playing level", figures.iLevelInProgress > 0 ? std::to_string(figures.iLevelInProgress) : std::string("-")},
     };
     int y = HLX_SCORES_FIRST_ROW_Y;
     for (const auto& [label, value] : rows) {
-        result.KeepFirstError(DrawLine(label + ":", HLX_SCORES_RIGHT_X, y, kAlignLeft, 0, HLX_SCORES_ROW_FONT_SIZE,
-                                       HLX_SCORES_INK));
+        result.KeepFirstError(
+            DrawLine(label + ":", HLX_SCORES_RIGHT_X, y, kAlignLeft, 0, HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
         result.KeepFirstError(DrawLine(value, HLX_SCORES_RIGHT_X + HLX_SCORES_RIGHT_WIDTH, y, kAlignRight, 0,
                                        HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
         y += HLX_SCORES_ROW_STEP;
     }
     // The rank takes a line of its own: its longest title fills the column.
-    result.KeepFirstError(DrawLine("Best rank:", HLX_SCORES_RIGHT_X, y, kAlignLeft, 0, HLX_SCORES_ROW_FONT_SIZE,
-                                   HLX_SCORES_INK));
+    result.KeepFirstError(
+        DrawLine("Best rank:", HLX_SCORES_RIGHT_X, y, kAlignLeft, 0, HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
     result.KeepFirstError(DrawLine(figures.pszBestRank != nullptr ? figures.pszBestRank : "-",
-                                   HLX_SCORES_RIGHT_X + HLX_SCORES_RIGHT_WIDTH, y + HLX_SCORES_ROW_STEP, kAlignRight,
-                                   0, HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
+                                   HLX_SCORES_RIGHT_X + HLX_SCORES_RIGHT_WIDTH, y + HLX_SCORES_ROW_STEP, kAlignRight, 0,
+                                   HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
     return result;
 }
 
@@ -150,8 +150,8 @@ CHLXResult CHLXScoresScreen::Load()
     CHLXResult result = DrawHighScores();
     result.KeepFirstError(DrawFiguresOfCurrentPlayer());
     int width = m_game.GetScreenWidth();
-    result.KeepFirstError(
-        DrawLine(HLX_SCORES_BACK, 0, HLX_SCORES_BACK_Y, kAlignCentre, width, HLX_SCORES_BACK_FONT_SIZE, HLX_SCORES_BACK_COLOR));
+    result.KeepFirstError(DrawLine(HLX_SCORES_BACK, 0, HLX_SCORES_BACK_Y, kAlignCentre, width,
+                                   HLX_SCORES_BACK_FONT_SIZE, HLX_SCORES_BACK_COLOR));
     if (result.IsSuccess()) {
         result = m_game.GrabBackgroundNoSprites(true, false);
     }
