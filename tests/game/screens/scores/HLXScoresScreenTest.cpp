@@ -6,6 +6,7 @@
 #include "chlxGameQuendara_Silverpane.h"
 #include "chlxSpriteManager.h"
 #include "screens/scores/chlxScoresScreen.h"
+#include "screens/start/chlxStartScreens.h"
 
 #include <algorithm>
 

@@ -68,15 +68,16 @@ CHLXResult CHLXScoresScreen::DrawHighScores()
                                        HLX_SCORES_LEFT_WIDTH, HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
     }
     int y = HLX_SCORES_FIRST_ROW_Y;
-    for (std::size_t i = 0; i < table.size() && result.IsSuccess(); ++i, y += HLX_SCORES_ROW_STEP) {
+    for (std::size_t i = 0; i < table.size() && result.IsSuccess(); ++i, y += HLX_SCORES_TABLE_ROW_STEP) {
         const HLXFinishedGameRecord& row = table[i];
         result.KeepFirstError(DrawLine(std::to_string(i + 1) + ". " + row.strPlayer, HLX_SCORES_LEFT_X, y, kAlignLeft,
                                        0, HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
         result.KeepFirstError(DrawLine(HLXFormatHoursMinutesSeconds(row.uiSeconds * 1000u),
                                        HLX_SCORES_LEFT_X + HLX_SCORES_LEFT_WIDTH, y, kAlignRight, 0,
                                        HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
-        result.KeepFirstError(DrawLine(DateText(row), HLX_SCORES_LEFT_X + HLX_SCORES_LEFT_WIDTH - 80, y + 14,
-                                       kAlignRight, 0, HLX_SCORES_BACK_FONT_SIZE, HLX_SCORES_INK));
+        result.KeepFirstError(DrawLine(DateText(row), HLX_SCORES_LEFT_X + HLX_SCORES_DATE_INDENT,
+                                       y + HLX_SCORES_DATE_OFFSET_Y, kAlignLeft, 0, HLX_SCORES_DATE_FONT_SIZE,
+                                       HLX_SCORES_INK));
     }
     return result;
 }
@@ -106,11 +107,12 @@ CHLXResult CHLXScoresScreen::DrawFiguresOfCurrentPlayer()
         {"Search time", HLXFormatHoursMinutesSeconds(static_cast<std::uint32_t>(
                             std::min<std::uint64_t>(figures.uiTotalSeconds, UINT32_MAX / 1000u) * 1000u))},
         {"Per game", figures.uiGamesFinished > 0 ? HLXFormatHoursMinutesSeconds(figures.uiAverageSeconds * 1000u)
-                                                 : std::string("-")},
-        {"Best game",
-         figures.uiGamesFinished > 0 ? HLXFormatHoursMinutesSeconds(figures.uiBestSeconds * 1000u) : std::string("-")},
+                                                 : std::string(HLX_SCORES_NOTHING)},
+        {"Best game", figures.uiGamesFinished > 0 ? HLXFormatHoursMinutesSeconds(figures.uiBestSeconds * 1000u)
+                                                  : std::string(HLX_SCORES_NOTHING)},
         {"Items found", HLXGroupedNumber(figures.uiItemsFound)},
-        {"Playing level", figures.iLevelInProgress > 0 ? std::to_string(figures.iLevelInProgress) : std::string("-")},
+        {"Playing level",
+         figures.iLevelInProgress > 0 ? std::to_string(figures.iLevelInProgress) : std::string(HLX_SCORES_NOTHING)},
     };
     int y = HLX_SCORES_FIRST_ROW_Y;
     for (const auto& [label, value] : rows) {
@@ -123,7 +125,7 @@ CHLXResult CHLXScoresScreen::DrawFiguresOfCurrentPlayer()
     // The rank takes a line of its own: its longest title fills the column.
     result.KeepFirstError(
         DrawLine("Best rank:", HLX_SCORES_RIGHT_X, y, kAlignLeft, 0, HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
-    result.KeepFirstError(DrawLine(figures.pszBestRank != nullptr ? figures.pszBestRank : "-",
+    result.KeepFirstError(DrawLine(figures.pszBestRank != nullptr ? figures.pszBestRank : HLX_SCORES_NOTHING,
                                    HLX_SCORES_RIGHT_X + HLX_SCORES_RIGHT_WIDTH, y + HLX_SCORES_ROW_STEP, kAlignRight, 0,
                                    HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
     return result;
