@@ -85,45 +85,51 @@ public:
         return true;
     }
 
-    // A point on one of the sprite's visible pixels where a click reaches it (nothing drawn above
-    // it there), searched from the centre outwards; nullopt when there is none.
-    static std::optional<std::pair<int, int>> OpaquePointOf(CHLXSprite2D& sprite)
+    // A point where a click reaches the sprite as drawn now (it is the highest there), from its
+    // middle outwards; nullopt when other sprites cover it everywhere.
+    static std::optional<std::pair<int, int>> ClickablePointOf(CHLXSprite2D& sprite)
     {
-        CHLXSpriteManager* manager = Game().GetSpriteManager();
-        const float scale =
-            sprite.m_currentLocation.m_fScaleFactor > 0.0f ? sprite.m_currentLocation.m_fScaleFactor : 1.0f;
-        const auto [cx, cy] = CentreOf(sprite);
-        const int width = static_cast<int>(sprite.m_uiFrameWidth * scale);
-        const int height = static_cast<int>(sprite.m_uiFrameHeight * scale);
-        const int left = cx - width / 2;
-        const int top = cy - height / 2;
-        for (int radius = 0; radius <= std::max(width, height); radius += 2) {
-            for (int dy = -radius; dy <= radius; dy += 2) {
-                for (int dx = -radius; dx <= radius; dx += 2) {
-                    if (std::max(std::abs(dx), std::abs(dy)) != radius) {
-                        continue; // only the ring at this radius
-                    }
-                    const int x = cx + dx;
-                    const int y = cy + dy;
-                    if (x < std::max(left, 0) || y < std::max(top, 0) || x >= std::min(left + width, 800) ||
-                        y >= std::min(top + height, 600)) {
-                        continue;
-                    }
-                    bool hit = false;
-                    bool hotSpot = false;
-                    if (!sprite.HasOpaquePixelAtScreenXY(hit, x, y, hotSpot).IsSuccess() || !hit) {
-                        continue;
-                    }
-                    CHLXSprite2D* highest = nullptr;
-                    bool special = false;
-                    if (manager->FindHighestZSpriteAtXYPoint(highest, x, y, special, false).IsSuccess() &&
-                        highest == &sprite) {
-                        return std::make_pair(x, y);
-                    }
+        CHLXLocation4D at;
+        std::uint32_t now = 0;
+        Game().GetGameTimeInMsec(now);
+        sprite.CalculateCurrentLocation(now, at);
+        const int w = static_cast<int>(sprite.m_uiFrameWidth);
+        const int h = static_cast<int>(sprite.m_uiFrameHeight);
+        for (int ring = 0; ring < std::max(w, h) / 2; ring += 2) {
+            for (const auto& [dx, dy] : {std::pair{0, 0},
+                                         {ring, 0},
+                                         {-ring, 0},
+                                         {0, ring},
+                                         {0, -ring},
+                                         {ring, ring},
+                                         {-ring, -ring},
+                                         {ring, -ring},
+                                         {-ring, ring}}) {
+                const int x = static_cast<int>(at.m_fX) + w / 2 + dx;
+                const int y = static_cast<int>(at.m_fY) + h / 2 + dy;
+                CHLXSprite2D* highest = nullptr;
+                bool special = false;
+                if (x >= 0 && x < 800 && y >= 0 && y < 600 &&
+                    Game().GetSpriteManager()->FindHighestZSpriteAtXYPoint(highest, x, y, special, false).IsSuccess() &&
+                    highest == &sprite) {
+                    return std::pair{x, y};
                 }
             }
         }
         return std::nullopt;
+    }
+
+    // The sprite of that identifier on screen (the overlay's first), or null.
+    static CHLXSprite2D* Active(std::uint32_t uiID)
+    {
+        for (const std::uint32_t list : {HLX_SPRITE_LIST_OVERLAY, HLX_SPRITE_LIST_ACTIVE}) {
+            CHLXSprite2D* sprite = nullptr;
+            if (Game().GetSpriteManager()->GetSpriteFromID(sprite, uiID, nullptr, list).IsSuccess() &&
+                sprite != nullptr) {
+                return sprite;
+            }
+        }
+        return nullptr;
     }
 
     std::uint32_t Passes() const { return m_uiPasses; }

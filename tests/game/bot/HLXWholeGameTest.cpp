@@ -80,27 +80,20 @@ protected:
         return false;
     }
 
-    // Clicks the next listed object still in the scene, once the last one has flown.
+    // Clicks the object of the next clue line not struck yet (a struck line fades to a third).
     bool FindNextListedItem()
     {
-        CHLXPlayScene& scene = HLXBot::Game().GetPlayScene();
-        if (scene.GetSpritesToBeThrownCount() > 0) {
-            return false;
-        }
-        for (std::uint32_t slot = 0; slot < HLX_SCENE_SPRITE_SLOTS; ++slot) {
-            CHLXSprite2D* object = scene.GetSceneSprite(slot);
-            const std::uint32_t clue = scene.GetClueTextSpriteID(slot);
-            if (object == nullptr || clue < HLX_FIRST_CLUE_TEXT_ID || clue > HLX_LAST_CLUE_TEXT_ID ||
-                tried.count(object->m_uiSpriteID) > 0) {
+        for (std::uint32_t id = HLX_FIRST_CLUE_TEXT_ID; id <= HLX_LAST_CLUE_TEXT_ID; ++id) {
+            CHLXSprite2D* line = HLXBot::Active(id);
+            if (line == nullptr || tried.count(line->m_uiGoalSpriteID) > 0) {
                 continue;
             }
-            CHLXSprite2D* live = nullptr;
-            HLXBot::Game().GetSpriteManager()->GetSpriteFromID(live, object->m_uiSpriteID, nullptr);
-            if (live == nullptr) {
+            CHLXSprite2D* object = HLXBot::Active(line->m_uiGoalSpriteID);
+            if (object == nullptr) {
                 continue;
             }
-            tried.insert(object->m_uiSpriteID);
-            if (const auto point = HLXBot::OpaquePointOf(*live)) {
+            tried.insert(line->m_uiGoalSpriteID);
+            if (const auto point = HLXBot::ClickablePointOf(*object)) {
                 bot.Click(point->first, point->second);
                 return true;
             }
