@@ -4,6 +4,7 @@
 #include "HLXBot.h"
 
 #include "rules/hlxBlockRules.h"
+#include "screens/map/chlxProgressMap.h"
 
 #include "kit/Files.h"
 
@@ -17,8 +18,9 @@ namespace fs = std::filesystem;
 
 // Buttons the bot presses on an open message, the first present one wins: going on, never quitting.
 constexpr std::uint32_t kGoingOnButtons[] = {
-    HLX_BUTTON_CONTINUE, HLX_BUTTON_OK,   HLX_BUTTON_5555_011C, HLX_BUTTON_5555_010C,
-    HLX_BUTTON_5555_019, HLX_BUTTON_SKIP, HLX_BUTTON_MENU_NO,
+    HLX_MAP_FIRST_MARKER_ID, HLX_MAP_FIRST_MARKER_ID + 1, HLX_MAP_FIRST_MARKER_ID + 2, HLX_BUTTON_CONTINUE,
+    HLX_BUTTON_OK,           HLX_BUTTON_5555_011C,        HLX_BUTTON_5555_010C,        HLX_BUTTON_5555_019,
+    HLX_BUTTON_SKIP,         HLX_BUTTON_MENU_NO,
 };
 
 class WholeGame : public ::testing::Test {
@@ -138,6 +140,28 @@ TEST_F(WholeGame, AFreshPlayerWinsTheFirstLevel)
         },
         "every listed item of level 1");
     std::printf("level 1 won after %u passes and %u clicks\n", bot.Passes(), bot.Clicks());
+}
+
+// As far as the bot gets today: on through the statistics, the progress map's offers and the next
+// levels of the first block, until it has played four levels (it does not yet collect the special
+// items - Rose Key, shard box, portrait - that a later level of the block waits for).
+TEST_F(WholeGame, PlaysOnThroughTheMapIntoTheFirstBlock)
+{
+    std::set<std::int32_t> played;
+    PlayUntil(
+        [&played] {
+            const std::int32_t level = HLXBot::Game().GetCurrentGameLevel();
+            if (HLXIsPlayLevel(level)) {
+                played.insert(level);
+            }
+            return level == HLX_LEVEL_GAME_COMPLETED || played.size() >= 4;
+        },
+        "a fourth level of the first block");
+    EXPECT_GE(played.size(), 4u);
+    for (std::int32_t level : played) {
+        EXPECT_EQ(HLXBlockOfLevel(level), 0) << "level " << level << " is not in the first block";
+    }
+    std::printf("levels played: %zu, after %u passes and %u clicks\n", played.size(), bot.Passes(), bot.Clicks());
 }
 
 } // namespace
