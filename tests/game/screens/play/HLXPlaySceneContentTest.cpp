@@ -257,3 +257,36 @@ TEST_F(PlaySceneContent, RewardMessages)
         Passes(3);
     }
 }
+
+// In a differences level a click where the pointer finds nothing counts under the magnifying
+// glass's twin, drawn mirrored across the screen.
+TEST_F(PlaySceneContent, ADifferenceIsFoundUnderTheTwinPointer)
+{
+    ASSERT_TRUE(game().LoadMainPlayScreenLevelN(5, false, false).IsSuccess());
+    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    Passes(5);
+    CHLXPlayScene& scene = game().GetPlayScene();
+    for (std::uint32_t id = HLX_FIRST_CLUE_TEXT_ID; id <= HLX_LAST_CLUE_TEXT_ID; ++id) {
+        CHLXSprite2D* line = Active(id);
+        CHLXSprite2D* object = line != nullptr ? Active(line->m_uiGoalSpriteID) : nullptr;
+        const std::optional<std::pair<int, int>> point = object != nullptr ? ClickablePointOf(*object) : std::nullopt;
+        if (!point.has_value()) {
+            continue;
+        }
+        // The pointer's place: where nothing answers a click by itself.
+        const int x = 800 - point->first - 8;
+        const int y = point->second - 3;
+        CHLXSprite2D* there = nullptr;
+        bool special = false;
+        game().GetSpriteManager()->FindHighestZSpriteAtXYPoint(there, x, y, special, false);
+        if (there != nullptr && there->m_uiGoalSpriteID != 0) {
+            continue;
+        }
+        Click(x, y);
+        Passes(2);
+        EXPECT_EQ(scene.GetClueItemsFound(), 1u) << object->m_szName.data();
+        EXPECT_EQ(object->m_iLifeState, HLX_LIFE_STATE_TAKEN_OVER);
+        return;
+    }
+    FAIL() << "no difference whose mirrored place is free";
+}

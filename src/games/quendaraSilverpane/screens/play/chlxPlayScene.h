@@ -243,6 +243,8 @@ private:
     void CountSpecialItemFound(CHLXSprite2D& ref_sprite, bool bRecord);
     void ForEachActiveSprite(const std::function<void(CHLXSprite2D&)>& fn) const;
 
+    // The answer a click gives, tried again under the twin pointer of a differences level.
+    std::uint32_t AnswerUnderTwinPointer(const kit::EventRecord& event, std::uint32_t uiAnswer) const;
     // A click while a message is open or in the tutorial: only a hint a tutorial step asks for.
     CHLXResult OnHintClickDuringMessage(int iX, int iY, std::uint32_t uiAnswer);
 

@@ -23,6 +23,9 @@ constexpr float kPenaltyBlingSize = 53.0f;
 constexpr std::uint32_t kCreatureFlag = 0x8u;
 constexpr std::uint32_t kInterfaceIDLow = 0xC00022Fu;
 constexpr std::uint32_t kInterfaceIDHigh = 0xC000233u;
+// Where the magnifying glass's twin stands against the mirrored pointer.
+constexpr std::int32_t kTwinPointerOffsetX = 8;
+constexpr std::int32_t kTwinPointerOffsetY = 3;
 
 bool IsHintTokenID(std::uint32_t uiID) { return uiID >= HLX_FIRST_HINT_TOKEN_ID && uiID <= HLX_LAST_HINT_TOKEN_ID; }
 
@@ -114,6 +117,7 @@ CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32
     if (HLXIsControlSpriteID(uiAnswer)) {
         return HLX_SUCCESS();
     }
+    uiAnswer = AnswerUnderTwinPointer(*pEvent, uiAnswer);
     const std::int32_t state = m_game.GetPlayState();
     const bool miniGameOrRiddle =
         state == HLX_PLAY_STATE_MINI_GAME_RUNNING ||
@@ -157,6 +161,40 @@ CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32
         QueueSpriteToBeThrown(ThrowRecordIDOf(uiAnswer));
     }
     return HLX_SUCCESS();
+}
+
+std::uint32_t CHLXPlayScene::AnswerUnderTwinPointer(const kit::EventRecord& event, std::uint32_t uiAnswer) const
+{
+    // In a differences level the magnifying glass has a twin drawn mirrored across the screen: a
+    // click that finds nothing under the pointer is tried once more under the twin.
+    CHLXSprite2D* twin = m_game.GetMirrorCursorSprite();
+    CHLXSpriteManager* manager = m_game.GetSpriteManager();
+    if (!HLXIsDifferencesLevel(m_iLevel) || m_game.GetPlayState() == HLX_PLAY_STATE_NONE || twin == nullptr ||
+        (twin->m_ucFlagsA & HLX_FLAG_A_VISIBLE) == 0 || manager == nullptr || m_game.IsOverlayMessageOpen()) {
+        return uiAnswer;
+    }
+    if (uiAnswer != 0) {
+        const CHLXSprite2D* hit = FindActiveSprite(uiAnswer);
+        const bool ordinary = !HLXIsControlSpriteID(uiAnswer);
+        if (!ordinary || hit == nullptr || hit->m_uiGoalSpriteID != 0) {
+            return uiAnswer;
+        }
+    }
+    kit::EventRecord twinEvent = event;
+    twinEvent.x = m_game.GetScreenWidth() - event.x - kTwinPointerOffsetX;
+    twinEvent.y = event.y + kTwinPointerOffsetY;
+    std::uint32_t answer = 0;
+    std::uint32_t goal = 0;
+    CHLXLocation4D location;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::int32_t placementValue = 0;
+    if (manager->HandleMainPlayScreenClick(&twinEvent, answer, goal, location, width, height, placementValue, false)
+            .IsError() ||
+        answer == 0) {
+        return uiAnswer;
+    }
+    return answer;
 }
 
 CHLXResult CHLXPlayScene::OnHintClickDuringMessage(int iX, int iY, std::uint32_t uiAnswer)
