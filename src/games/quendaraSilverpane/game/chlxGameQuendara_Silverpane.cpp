@@ -3,9 +3,12 @@
 #include "chlxGameQuendara_Silverpane.h"
 
 #include "chlxSpriteManager.h"
+#include "hlxPlaySceneDefines.h"
+#include "hlxToDo.h"
+#include "screens/journal/chlxJournalBook.h"
 #include "screens/map/chlxProgressMap.h"
 #include "screens/play/chlxPlayScene.h"
-#include "hlxToDo.h"
+#include "screens/riddles/chlxRiddleScreen.h"
 #include "screens/scores/chlxScoresScreen.h"
 #include "screens/start/chlxStartScreens.h"
 #include "story/hlxSceneTable.h"
@@ -21,7 +24,8 @@
 CHLXGame_Quendara_Silverpane::CHLXGame_Quendara_Silverpane()
     : CHLXGame(HLX_GAME_TITLE, HLX_GAME_CONTACT_TEXT, HLX_GAME_IMAGE_ROOT),
       m_pPlayScene(std::make_unique<CHLXPlayScene>(*this)), m_pProgressMap(std::make_unique<CHLXProgressMap>(*this)),
-      m_pStartScreens(std::make_unique<CHLXStartScreens>(*this)),
+      m_pJournalBook(std::make_unique<CHLXJournalBook>(*this)),
+      m_pRiddleScreen(std::make_unique<CHLXRiddleScreen>(*this)), m_pStartScreens(std::make_unique<CHLXStartScreens>(*this)),
       m_pScoresScreen(std::make_unique<CHLXScoresScreen>(*this))
 {}
 
@@ -82,6 +86,9 @@ CHLXResult CHLXGame_Quendara_Silverpane::Close(bool bWriteSettings)
     m_pFarewellSound.reset();
     m_iLevelBasedOnSceneVisits = HLX_NO_VALUE;
     m_flow = SHLXFlowState{};
+    // The puzzles take their pieces out of the sprite manager while it still exists.
+    m_pRiddleScreen->Unload();
+    m_pJournalBook->ForgetPageBeforeLevel();
     // The framework's Close empties the sprite manager's lists first; the screens' sprites go after.
     const CHLXResult result = CHLXGame::Close(bWriteSettings);
     m_pPlayScene->ReleaseSprites();
@@ -198,10 +205,26 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnTimeSlice(std::uint32_t uiGameTime)
         return result;
     }
     if (m_pProgressMap->IsShowing()) {
-        result = m_pProgressMap->OnTimeSlice(uiGameTime);
-    } else if (HLXIsPlayLevel(m_iCurrentGameLevel)) {
-        result = m_pPlayScene->OnTimeSlice(uiGameTime, previousSlice);
+        return m_pProgressMap->OnTimeSlice(uiGameTime);
     }
+    if (!HLXIsPlayLevel(m_iCurrentGameLevel)) {
+        return result;
+    }
+    const bool miniGamePhase = m_iPlayState == HLX_PLAY_STATE_MINI_GAME_RUNNING ||
+                               m_iPlayState == HLX_PLAY_STATE_MINI_GAME_SOLVED ||
+                               m_iPlayState == HLX_PLAY_STATE_MINI_GAME_REWARD;
+    if (miniGamePhase && m_pRiddleScreen->IsLoaded()) {
+        return m_pRiddleScreen->OnTimeSlice(uiGameTime);
+    }
+    // The page before the level stays on screen until the start button opens over it.
+    if (m_iPlayState == HLX_PLAY_STATE_LEVEL_LOADED || m_iPlayState == HLX_PLAY_STATE_START_OVERLAY) {
+        if (!IsOverlayMessageOpen()) {
+            result = m_pJournalBook->RepaintPageBeforeLevel(m_iPlayState == HLX_PLAY_STATE_LEVEL_LOADED);
+        }
+    } else {
+        m_pJournalBook->ForgetPageBeforeLevel();
+    }
+    result.KeepFirstError(m_pPlayScene->OnTimeSlice(uiGameTime, previousSlice));
     return result;
 }
 

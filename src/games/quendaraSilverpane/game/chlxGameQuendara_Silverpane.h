@@ -27,8 +27,10 @@
 #include <limits>
 #include <memory>
 
+class CHLXJournalBook;
 class CHLXPlayScene;
 class CHLXProgressMap;
+class CHLXRiddleScreen;
 class CHLXStartScreens;
 struct HLXSceneVisitLookups;
 class CHLXScoresScreen;
@@ -70,12 +72,20 @@ public:
     CHLXResult SetCurrentLevelAndLoad(std::int32_t iLevel, bool bShowLoading, bool bMenuArgument);
     CHLXResult LoadNextGameLevel(bool bStopMusic, bool bUnloadArgument);
     CHLXResult UnloadCurrentGameLevel(bool bSave, bool bFlag, bool bStopMusic);
-    // Hand-overs to the screens that follow this flow and are not built yet: the riddle screens,
-    // the journal's page before a level, the journal book. Each says in its definition what it
-    // does until its screen is built.
+    // ---- The journal (screens/journal) and the riddle screens (screens/riddles) ----------------
     CHLXResult LoadRiddleScreenLevelN(std::int32_t iLevel);
-    CHLXResult ShowJournalPageBeforeLevelIfDue(std::int32_t iLevel, std::uint32_t uiGameTime, bool& ref_bShown);
-    CHLXResult OpenJournalBook();
+    // The page of page level a before level b: play state 3 while it shows, else 5.
+    CHLXResult ShowJournalPageBeforeLevelIfDue(std::int32_t iPageLevel, std::int32_t iLevel, std::uint32_t uiGameTime,
+                                               bool& ref_bShown);
+    // The journal on the current level + the kept page offset, first moved by a page button.
+    CHLXResult OpenTheBookJournalScreenOverlayMessage(bool bPlayPageSound, bool bForward);
+    CHLXResult SetUpDisplayPageInBook(std::int32_t iPageLevel, std::int32_t iLevel, bool bPlainText,
+                                      bool bPresentOverOverlay, bool& ref_bShown);
+    CHLXResult EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Row2AndChangeTheirText(std::uint32_t uiGameTime,
+                                                                                        std::uint32_t uiSceneUID,
+                                                                                        const std::string& text);
+    CHLXJournalBook& GetJournalBook() { return *m_pJournalBook; }
+    CHLXRiddleScreen& GetRiddleScreen() { return *m_pRiddleScreen; }
 
     // ---- Start and end screens (chlxGameQuendara_SilverpaneScreens.cpp) --------------------------
     CHLXResult LoadSplashScreen();
@@ -184,6 +194,7 @@ private:
     CHLXResult StartPlaying();
     CHLXResult GoToTheMenuFromOptions(std::uint32_t uiButtonID);
     CHLXResult SelectPlayerFromChangePlayer(std::uint32_t uiButtonID);
+    CHLXResult TurnJournalPage(std::uint32_t uiButtonID);
 
     CHLXResult ReloadResourcesIfAsked(std::uint32_t uiGameTime);
     // Keeps the pointer position of an event, unless a pointer handler is already running.
@@ -202,6 +213,8 @@ private:
     // ---- Screens ------------------------------------------------------------------------------
     std::unique_ptr<CHLXPlayScene> m_pPlayScene;
     std::unique_ptr<CHLXProgressMap> m_pProgressMap;
+    std::unique_ptr<CHLXJournalBook> m_pJournalBook;
+    std::unique_ptr<CHLXRiddleScreen> m_pRiddleScreen;
     std::int32_t m_iLevelBasedOnSceneVisits = HLX_NO_VALUE;
 
     // ---- Resources ----------------------------------------------------------------------------

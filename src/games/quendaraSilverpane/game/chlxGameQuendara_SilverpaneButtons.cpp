@@ -477,12 +477,12 @@ CHLXResult CHLXGame_Quendara_Silverpane::GoOnFromTheMap(bool bSkip, std::uint32_
     }
     bool pageShown = false;
     if (m_iPlayState == HLX_PLAY_STATE_MAP_LOCATION_CHOSEN) {
-        result.KeepFirstError(ShowJournalPageBeforeLevelIfDue(visits, uiGameTime, pageShown));
+        result.KeepFirstError(ShowJournalPageBeforeLevelIfDue(visits, m_flow.iChosenLevel, uiGameTime, pageShown));
         m_iPlayState = pageShown ? HLX_PLAY_STATE_LEVEL_LOADED : HLX_PLAY_STATE_START_MESSAGE;
         result.KeepFirstError(SetCurrentLevelAndLoad(m_flow.iChosenLevel, !pageShown, false));
         return result;
     }
-    result.KeepFirstError(ShowJournalPageBeforeLevelIfDue(visits, uiGameTime, pageShown));
+    result.KeepFirstError(ShowJournalPageBeforeLevelIfDue(visits, next, uiGameTime, pageShown));
     m_iPlayState = pageShown ? HLX_PLAY_STATE_LEVEL_LOADED : HLX_PLAY_STATE_START_MESSAGE;
     result.KeepFirstError(LoadNextGameLevel(false, false));
     return result;

@@ -9,7 +9,9 @@
 #include "hlxToDo.h"
 #include "rules/hlxBlockRules.h"
 #include "screens/map/chlxProgressMap.h"
+#include "screens/journal/chlxJournalBook.h"
 #include "screens/play/chlxPlayScene.h"
+#include "screens/riddles/chlxRiddleScreen.h"
 
 #include "kit/Window.h"
 
@@ -89,6 +91,9 @@ CHLXResult CHLXGame_Quendara_Silverpane::FindClickAnswer(const kit::EventRecord*
     default:
         break;
     }
+    if (m_pRiddleScreen->IsLoaded()) {
+        return m_pRiddleScreen->FindClickAnswer(pEvent, ref_uiAnswer);
+    }
     if (level == HLX_LEVEL_GAME_COMPLETED || HLXIsPlayLevel(level)) {
         return m_pSpriteManager->HandleMainPlayScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
                                                            placementValue, false);
@@ -118,7 +123,8 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnMouseButtonDown(kit::EventRecord* pEv
     // clicks on nothing) is the play scene's.
     if (result.IsSuccess() && pEvent->button == HLX_MOUSE_BUTTON_LEFT && HLXIsControlSpriteID(answer)) {
         result = OnButtonClicked(answer);
-    } else if (result.IsSuccess() && HLXIsPlayLevel(m_iCurrentGameLevel) && !m_pProgressMap->IsShowing()) {
+    } else if (result.IsSuccess() && HLXIsPlayLevel(m_iCurrentGameLevel) && !m_pProgressMap->IsShowing() &&
+               !m_pRiddleScreen->IsLoaded()) {
         result = m_pPlayScene->OnMouseButtonDown(pEvent, m_iCurrentGameLevel, answer);
     }
     m_bInsidePointerHandler = false;
@@ -150,7 +156,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnButtonClicked(std::uint32_t uiButtonI
         return ChooseVersionToPlay(uiButtonID);
     case HLX_BUTTON_PAGE_BACK:
     case HLX_BUTTON_PAGE_FORWARD:
-        return OnHLXScreenOverlayMessageButtonActivation(uiButtonID);
+        return TurnJournalPage(uiButtonID);
     case HLX_BUTTON_MAIN_MENU:
     case HLX_BUTTON_CONTINUE_TO_MENU:
         return GoToTheMenuFromOptions(uiButtonID);
@@ -166,6 +172,10 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnButtonClicked(std::uint32_t uiButtonI
     case HLX_BUTTON_MENU_NO:
         return OnHLXScreenOverlayMessageButtonActivation(uiButtonID);
     case HLX_BUTTON_SKIP:
+        if (m_iPlayState == HLX_PLAY_STATE_MINI_GAME_RUNNING && m_pRiddleScreen->IsLoaded()) {
+            m_pRiddleScreen->RequestSkip();
+            return HLX_SUCCESS();
+        }
         if (m_iPlayState == HLX_PLAY_STATE_MINI_GAME_RUNNING || HLXIsDifferencesLevel(level)) {
             m_pPlayScene->RequestSkip();
             return HLX_SUCCESS();
@@ -177,8 +187,8 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnButtonClicked(std::uint32_t uiButtonI
         return result;
     }
     case HLX_BUTTON_JOURNAL:
-        m_flow.iJournalPage = level == HLX_LEVEL_MENU ? -1 : 0;
-        return OpenJournalBook();
+        m_flow.iJournalPage = level == HLX_LEVEL_MENU ? HLX_JOURNAL_FIRST_CREDITS_PAGE : 0;
+        return OpenTheBookJournalScreenOverlayMessage(false, false);
     case HLX_BUTTON_0000_057_A:
     case HLX_BUTTON_0000_057_B:
         return SetVolumeFromOptionsSlider(uiButtonID, m_iLastPointerX);
@@ -264,9 +274,34 @@ CHLXResult CHLXGame_Quendara_Silverpane::SelectPlayerFromChangePlayer(std::uint3
     return LoadChangeUserScreenOverlayMessage();
 }
 
-CHLXResult CHLXGame_Quendara_Silverpane::OpenJournalBook()
+CHLXResult CHLXGame_Quendara_Silverpane::TurnJournalPage(std::uint32_t uiButtonID)
 {
-    // The journal book is its own screen (screens/journal/); the page to open at is kept here.
-    HLX_TO_DO("The journal book is not built yet", 4, HLX_NOTE_NO_LIMIT, nullptr);
-    return HLX_SUCCESS();
+    CHLXResult result = OnHLXScreenOverlayMessageButtonActivation(uiButtonID);
+    // A journal the game opened by itself has no pages to turn.
+    if (m_flow.bJournalOpenedByGame || IsOverlayMessageOpen()) {
+        return result;
+    }
+    const bool forward = uiButtonID == HLX_BUTTON_PAGE_FORWARD;
+    m_flow.iJournalPage += forward ? 1 : -1;
+    result.KeepFirstError(OpenTheBookJournalScreenOverlayMessage(true, forward));
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::OpenTheBookJournalScreenOverlayMessage(bool bPlayPageSound, bool bForward)
+{
+    return m_pJournalBook->OpenTheBookJournalScreenOverlayMessage(m_flow.iJournalPage, bPlayPageSound, bForward);
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::SetUpDisplayPageInBook(std::int32_t iPageLevel, std::int32_t iLevel,
+                                                                bool bPlainText, bool bPresentOverOverlay,
+                                                                bool& ref_bShown)
+{
+    return m_pJournalBook->SetUpDisplayPageInBook(iPageLevel, iLevel, bPlainText, bPresentOverOverlay, ref_bShown);
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Row2AndChangeTheirText(
+    std::uint32_t uiGameTime, std::uint32_t uiSceneUID, const std::string& text)
+{
+    return m_pJournalBook->EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Row2AndChangeTheirText(uiGameTime,
+                                                                                                    uiSceneUID, text);
 }

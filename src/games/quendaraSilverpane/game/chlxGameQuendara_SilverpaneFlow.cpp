@@ -9,6 +9,8 @@
 #include "hlxToDo.h"
 #include "rules/hlxBlockRules.h"
 #include "screens/map/chlxProgressMap.h"
+#include "screens/journal/chlxJournalBook.h"
+#include "screens/riddles/chlxRiddleScreen.h"
 #include "screens/start/chlxStartScreens.h"
 #include "story/hlxSceneTable.h"
 
@@ -112,6 +114,13 @@ CHLXResult CHLXGame_Quendara_Silverpane::UnloadCurrentGameLevel(bool bSave, bool
         m_pMusic->stop();
     }
     const std::int32_t level = m_iCurrentGameLevel;
+    m_pJournalBook->ForgetPageBeforeLevel();
+    // A riddle screen stands in its play level's place; the scene went when the riddle came.
+    if (m_pRiddleScreen->IsLoaded()) {
+        CHLXResult result = m_pRiddleScreen->Unload();
+        result.KeepFirstError(CleanupCommonScreenObjects());
+        return result;
+    }
     switch (level) {
     case HLX_LEVEL_MENU:
         return UnloadMenuScreen();
@@ -207,7 +216,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadNextGameLevel(bool bStopMusic, bool
     result = GetGameTimeInMsec(now);
     bool pageShown = false;
     if (result.IsSuccess()) {
-        result = ShowJournalPageBeforeLevelIfDue(visits, now, pageShown);
+        result = ShowJournalPageBeforeLevelIfDue(visits, next, now, pageShown);
     }
     if (result.IsSuccess()) {
         result = SetCurrentLevelAndLoad(next, !pageShown, bStopMusic);
@@ -218,21 +227,20 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadNextGameLevel(bool bStopMusic, bool
     return result;
 }
 
-// ---- Entry points of the screens that follow this flow --------------------------------------------
+// ---- The journal's page before a level and the riddle screens --------------------------------------
 
-CHLXResult CHLXGame_Quendara_Silverpane::ShowJournalPageBeforeLevelIfDue(std::int32_t /*iLevel*/,
+CHLXResult CHLXGame_Quendara_Silverpane::ShowJournalPageBeforeLevelIfDue(std::int32_t iPageLevel, std::int32_t iLevel,
                                                                          std::uint32_t /*uiGameTime*/, bool& ref_bShown)
 {
-    // The journal's page before a level comes with the journal book; no page is shown yet.
-    ref_bShown = false;
-    return HLX_SUCCESS();
+    m_iPlayState = HLX_PLAY_STATE_LEVEL_LOADED;
+    const CHLXResult result = SetUpDisplayPageInBook(iPageLevel, iLevel, true, false, ref_bShown);
+    if (!ref_bShown && m_iPlayState == HLX_PLAY_STATE_LEVEL_LOADED) {
+        m_iPlayState = HLX_PLAY_STATE_START_MESSAGE;
+    }
+    return result;
 }
 
-CHLXResult CHLXGame_Quendara_Silverpane::LoadRiddleScreenLevelN(std::int32_t /*iLevel*/)
+CHLXResult CHLXGame_Quendara_Silverpane::LoadRiddleScreenLevelN(std::int32_t iLevel)
 {
-    // The riddle screens come with their own screen class; until then the flow goes to the map's
-    // place in the order: the next level.
-    HLX_TO_DO("Riddle screens are not built yet", 4, HLX_NOTE_NO_LIMIT, nullptr);
-    m_bLevelEnded = true;
-    return HLX_SUCCESS();
+    return m_pRiddleScreen->LoadRiddleScreenLevelN(iLevel);
 }

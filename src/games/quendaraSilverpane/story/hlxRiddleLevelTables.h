@@ -32,6 +32,29 @@ constexpr HLXRiddleLevelEntry HLX_TRIANGLE_RIDDLE_LEVELS[HLX_BLOCKS_COUNT] = {
     {7, 0}, {15, 1}, {23, 2}, {31, 3}, {39, 4}, {47, 5}, {55, 6}, {63, 8}, {71, 9},
 };
 
+// The riddle screens' pictures: the backgrounds, the grid puzzle's pictures by index and the
+// repaired painting of each triangle layout.
+constexpr const char* HLX_RIDDLE_TRIANGLE_BACKGROUND = "images\\backgrounds\\800x600\\minigame\\4444_034h_en_bkgd.jpg";
+constexpr const char* HLX_RIDDLE_GRID_BACKGROUND = "images\\backgrounds\\800x600\\minigame\\4444_024d_en_bkgd.jpg";
+constexpr const char* HLX_GRID_PICTURES[HLX_GRID_PICTURES_COUNT] = {
+    "images\\backgrounds\\800x600\\minigame\\9999_340a_bkgd.jpg",
+    "images\\backgrounds\\800x600\\minigame\\9999_354_bkgd.jpg",
+    "images\\backgrounds\\800x600\\minigame\\9999_359_bkgd.jpg",
+    "images\\backgrounds\\800x600\\minigame\\7809655_bkgd.jpg",
+    "images\\backgrounds\\800x600\\minigame\\9957347_bkgd.jpg",
+    "images\\backgrounds\\800x600\\minigame\\9999_350_bkgd.jpg",
+    "images\\backgrounds\\800x600\\minigame\\34767929_bkgd.jpg",
+    "images\\backgrounds\\800x600\\minigame\\9999_355a_bkgd.jpg",
+    "images\\backgrounds\\800x600\\minigame\\25277633_bkgd.jpg",
+};
+constexpr const char* HLX_PAINTINGS[HLX_TRIANGLE_LAYOUTS_COUNT] = {
+    "images\\backgrounds\\800x600\\minigame\\painting_0.jpg", "images\\backgrounds\\800x600\\minigame\\painting_1.jpg",
+    "images\\backgrounds\\800x600\\minigame\\painting_2.jpg", "images\\backgrounds\\800x600\\minigame\\painting_3.jpg",
+    "images\\backgrounds\\800x600\\minigame\\painting_4.jpg", "images\\backgrounds\\800x600\\minigame\\painting_5.jpg",
+    "images\\backgrounds\\800x600\\minigame\\painting_6.jpg", "images\\backgrounds\\800x600\\minigame\\painting_7.jpg",
+    "images\\backgrounds\\800x600\\minigame\\painting_8.jpg", "images\\backgrounds\\800x600\\minigame\\painting_9.jpg",
+};
+
 struct HLXRiddleOfLevel {
     std::int32_t iKind = HLX_MINI_GAME_NONE; // none: the level has no riddle
     std::int32_t iIndex = 0;

@@ -2,6 +2,8 @@
 // the level won, and the clue list replaced once only the special item is left.
 #include "chlxPlayScene.h"
 
+#include "hlxJournalDefines.h"
+
 #include "chlxGameQuendara_Silverpane.h"
 #include "chlxPlayer.h"
 #include "chlxSprite.h"
@@ -124,7 +126,9 @@ CHLXResult CHLXPlayScene::StepSearch(std::uint32_t uiGameTime, std::uint32_t uiP
     }
     if (allListed && !m_bClueListReplaced && !HLXIsFinalScene(m_iLevel)) {
         m_bClueListReplaced = true;
-        result.KeepFirstError(ReplaceClueListBySpecialItem());
+        result.KeepFirstError(
+            m_game.EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Row2AndChangeTheirText(uiGameTime, m_uiSceneUID,
+                                                                                            HLX_CLUE_LIST_FIND_THE));
     }
     result.KeepFirstError(ThrowFoundItems(uiGameTime));
     if (m_flags.bFirstBlockPromptArmed && uiGameTime >= m_flags.uiFirstBlockPromptTime &&
