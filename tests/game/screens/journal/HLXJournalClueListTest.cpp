@@ -15,18 +15,18 @@ struct ClueListCase {
     bool bHint;
 };
 
-class JournalClueList : public HLXPlaySceneFixture {};
+class JournalClueList : public HLXPlaySceneFixture, public ::testing::WithParamInterface<ClueListCase> {};
 
-TEST_F(JournalClueList, OnlyTheSpecialItemsLineAndTheRiddleHintStay)
+INSTANTIATE_TEST_SUITE_P(ByRewardKind, JournalClueList,
+                         ::testing::Values(ClueListCase{1, false, "Find the Rose Key", false},
+                                           ClueListCase{2, false, "Find the Portrait", false},
+                                           ClueListCase{3, false, "Unlock the Mirror-Shard Box", true},
+                                           ClueListCase{3, true, "Unlock the Mirror-Shard Box", false}));
+
+TEST_P(JournalClueList, OnlyTheSpecialItemsLineAndTheRiddleHintStay)
 {
-    const ClueListCase cases[] = {
-        {1, false, "Find the Rose Key", false},
-        {2, false, "Find the Portrait", false},
-        {3, false, "Unlock the Mirror-Shard Box", true},
-        {3, true, "Unlock the Mirror-Shard Box", false},
-    };
-    for (const ClueListCase& c : cases) {
-        SCOPED_TRACE(c.iLevel);
+    const ClueListCase& c = GetParam();
+    {
         const std::uint32_t scene = HLX_LEVEL_SCENE_UIDS[static_cast<std::size_t>(c.iLevel)];
         fixtures::WriteScene(environment.applicationFolder(), scene, fixtures::FindableObjects(30));
         if (c.bRiddleRead) {
@@ -36,10 +36,11 @@ TEST_F(JournalClueList, OnlyTheSpecialItemsLineAndTheRiddleHintStay)
         Pass();
         std::uint32_t now = 0;
         ASSERT_TRUE(game().GetGameTimeInMsec(now).IsSuccess());
-        ASSERT_TRUE(game()
-                        .EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Row2AndChangeTheirText(
-                            now, scene, HLX_CLUE_LIST_FIND_THE)
-                        .IsSuccess());
+        ASSERT_TRUE(
+            game()
+                .EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Row2AndChangeTheirText(now, scene,
+                                                                                          HLX_CLUE_LIST_FIND_THE)
+                .IsSuccess());
         for (std::uint32_t n = 1; n <= HLX_CLUE_LIST_LINES; ++n) {
             const CHLXSprite2D* line = Inserted(HLX_FIRST_CLUE_TEXT_ID + n - 1);
             ASSERT_NE(line, nullptr) << n;
@@ -58,11 +59,12 @@ TEST_F(JournalClueList, OnlyTheSpecialItemsLineAndTheRiddleHintStay)
             }
         }
         // The lines settle where the first column of the first two rows stands.
-        Pass(3);
+        for (int pass = 0; pass < 3; ++pass) {
+            Pass();
+        }
         const CHLXSprite2D* first = Inserted(HLX_FIRST_CLUE_TEXT_ID + HLX_CLUE_LIST_SPECIAL_LINE - 1);
         EXPECT_EQ(static_cast<int>(first->m_currentLocation.m_fX), HLX_CLUE_LIST_LINE_X);
         EXPECT_EQ(static_cast<int>(first->m_currentLocation.m_fY), HLX_CLUE_LIST_FIRST_LINE_Y);
-        ASSERT_TRUE(game().UnloadMainPlayScreenLevelN(c.iLevel, false, false).IsSuccess());
     }
 }
 

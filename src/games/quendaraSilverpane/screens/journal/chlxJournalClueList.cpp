@@ -23,17 +23,18 @@ constexpr std::uint32_t kBlingDurationInMsec = 1600;
 constexpr float kBlingScale = 1.0f;
 constexpr float kBlingRadius = 33.0f;
 
-// The n-th clue line (from 1): by its slash-mark picture, or by its place in the frame's machinery.
+// The n-th clue line (from 1), in the order of the list's places: the frame's clue text sprites
+// by identifier; a list without them is looked up by its slash-mark picture.
 CHLXSprite2D* ClueLine(CHLXSpriteManager& ref_manager, std::uint32_t n)
 {
     CHLXSprite2D* sprite = nullptr;
-    if (ref_manager.GetSpriteFromHiddenObjectUID(sprite, HLX_CLUE_TEXT_UID, nullptr, HLX_SPRITE_LIST_ACTIVE, n)
+    if (ref_manager.GetSpriteFromID(sprite, HLX_FIRST_CLUE_TEXT_ID + n - 1, nullptr, HLX_SPRITE_LIST_ACTIVE)
             .IsSuccess() &&
         sprite != nullptr) {
         return sprite;
     }
     sprite = nullptr;
-    ref_manager.GetSpriteFromID(sprite, HLX_FIRST_CLUE_TEXT_ID + n - 1, nullptr, HLX_SPRITE_LIST_ACTIVE);
+    ref_manager.GetSpriteFromHiddenObjectUID(sprite, HLX_CLUE_TEXT_UID, nullptr, HLX_SPRITE_LIST_ACTIVE, n);
     return sprite;
 }
 
