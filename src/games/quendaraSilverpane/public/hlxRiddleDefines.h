@@ -44,13 +44,15 @@ constexpr const char* HLX_RIDDLE_HINT_TOKEN_FILE = "images\\sprites\\tokens\\444
 constexpr std::uint32_t HLX_RIDDLE_GRID_BONUS_TOKENS = 1;
 constexpr std::uint32_t HLX_RIDDLE_TRIANGLE_BONUS_TOKENS = 2;
 constexpr std::uint32_t HLX_RIDDLE_MAX_HELD_TOKENS = 5;
-// The tokens earned on the riddle screen stand in a row at its top right, the text under them.
-constexpr float HLX_RIDDLE_TOKEN_X = 640.0f;
-constexpr float HLX_RIDDLE_TOKEN_STEP_X = 30.0f;
-constexpr float HLX_RIDDLE_TOKEN_Y = 20.0f;
+// The tokens earned on the riddle screen stand in a row at its bottom right, where Skip stood,
+// the text under them.
+constexpr float HLX_RIDDLE_TOKEN_X = 625.0f;
+constexpr float HLX_RIDDLE_TOKEN_STEP_X = 32.0f;
+constexpr float HLX_RIDDLE_TOKEN_Y = 440.0f;
 constexpr float HLX_RIDDLE_TOKEN_Z = 31192.0f;
-constexpr std::int32_t HLX_RIDDLE_BONUS_TEXT_X = 560;
-constexpr std::int32_t HLX_RIDDLE_BONUS_TEXT_Y = 80;
+constexpr std::int32_t HLX_RIDDLE_BONUS_TEXT_X = 605;
+constexpr std::int32_t HLX_RIDDLE_BONUS_TEXT_Y = 520;
+constexpr std::int32_t HLX_RIDDLE_BONUS_TEXT_WIDTH = 190;
 constexpr const char* HLX_RIDDLE_ONE_BONUS_TOKEN = "You earned a bonus hint token!";
 constexpr const char* HLX_RIDDLE_TWO_BONUS_TOKENS = "You earned two bonus hint tokens!";
 constexpr const char* HLX_RIDDLE_TRIANGLE_BONUS_PREFIX = "For solving the puzzle: ";

@@ -58,7 +58,9 @@ protected:
     {
         for (int i = 0; i < passes; ++i) {
             environment.advance(10);
-            ASSERT_TRUE(HLXMainLoopPass());
+            ASSERT_TRUE(HLXMainLoopPass())
+                << std::hex << module().m_resultMain.Code() << " " << module().m_resultMain.File() << " "
+                << module().m_resultMain.Line() << " " << module().m_resultMain.Function();
         }
     }
 

@@ -16,6 +16,7 @@
 #include "kit/Picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <utility>
 #include <vector>
@@ -64,6 +65,37 @@ protected:
         Pass(3);
         EXPECT_FALSE(game().IsOverlayMessageOpen());
         EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_NONE) << "handed over to the progress map";
+    }
+
+    CHLXSprite2D* Block(const SHLXTriangleLayoutBlock& block)
+    {
+        return Riddle().GetTriangleGame()->GetBoard()[block.iColumn][block.iRow].pPiece;
+    }
+
+    int AngleOf(const SHLXTriangleLayoutBlock& block)
+    {
+        const long whole = std::lround(Block(block)->m_currentLocation.m_fRotationCCWAboutZInDegrees);
+        return static_cast<int>((whole % 360 + 360) % 360);
+    }
+
+    // A click where the block shows: the quarter of its cell its triangle covers now.
+    void ClickBlock(const SHLXTriangleLayoutBlock& block)
+    {
+        const int left = HLX_TRIANGLE_CELL_SIZE * block.iColumn + HLX_TRIANGLE_CELL_ORIGIN_X;
+        const int top = HLX_TRIANGLE_CELL_SIZE * block.iRow + HLX_TRIANGLE_CELL_ORIGIN_Y;
+        for (const auto& [dx, dy] : {std::pair{20, 20}, std::pair{60, 20}, std::pair{20, 60}, std::pair{60, 60}}) {
+            CHLXSprite2D* hit = nullptr;
+            bool special = false;
+            ASSERT_TRUE(game()
+                            .GetSpriteManager()
+                            ->FindHighestZSpriteAtXYPoint(hit, left + dx, top + dy, special, false)
+                            .IsSuccess());
+            if (hit == Block(block)) {
+                Click(left + dx, top + dy);
+                return;
+            }
+        }
+        FAIL() << "block " << block.iColumn << "," << block.iRow << " shows nowhere in its cell";
     }
 
     static std::uint32_t BackgroundPixel(int x, int y)
@@ -136,14 +168,17 @@ TEST_F(RiddleScreenTest, TheTriangleRiddleIsSolvedByTurningItsBlocksAndShowsTheP
     Pass(2);
     Screenshot("riddles", "triangle-riddle");
 
-    // Every click turns a block a quarter turn clockwise, to its solution angle.
+    // Every click turns a block a quarter turn clockwise; rounds of clicks bring each block to its
+    // solution angle, each round waiting for the turns to end.
     const std::uint32_t tokensBefore = game().CountHeldHintTokens();
-    for (const SHLXTriangleLayoutBlock& block : layout) {
-        const int turns = (((block.iStartAngleInDegrees - block.iSolutionAngleInDegrees) % 360 + 360) % 360) / 90;
-        for (int turn = 0; turn < turns && game().GetPlayState() == HLX_PLAY_STATE_MINI_GAME_RUNNING; ++turn) {
-            Click(HLX_TRIANGLE_CELL_SIZE * block.iColumn, HLX_TRIANGLE_CELL_SIZE * block.iRow + 120);
-            Pass(3);
+    for (int round = 0; round < 4 && game().GetPlayState() == HLX_PLAY_STATE_MINI_GAME_RUNNING; ++round) {
+        for (const SHLXTriangleLayoutBlock& block : layout) {
+            if (game().GetPlayState() == HLX_PLAY_STATE_MINI_GAME_RUNNING &&
+                AngleOf(block) != block.iSolutionAngleInDegrees) {
+                ClickBlock(block);
+            }
         }
+        Pass(HLX_TRIANGLE_BLOCK_TURN_IN_MSEC / 10 + 5);
     }
     for (int pass = 0; pass < 20 && game().GetPlayState() == HLX_PLAY_STATE_MINI_GAME_RUNNING; ++pass) {
         Pass();

@@ -9,6 +9,7 @@
 #include "hlxJournalDefines.h"
 #include "hlxPlaySceneDefines.h"
 #include "hlxToDo.h"
+#include "screens/hlxScreenSpriteFile.h"
 #include "story/hlxSceneTable.h"
 
 #include <array>
@@ -90,9 +91,9 @@ CHLXResult CHLXJournalBook::EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Ro
         sprite->m_uiCaptionColor = 0xFFFFFFFFu;
         result.KeepFirstError(sprite->SetUpForBlitOfDescriptionString(
             0, 0, true, 0, first ? HLX_FONT_20_PIXEL_HEIGHT : HLX_FONT_14_PIXEL_HEIGHT, -1, false, false, false));
-        result.KeepFirstError(sprite->SetPosition(
-            x, static_cast<float>(first ? HLX_CLUE_LIST_FIRST_LINE_Y : HLX_CLUE_LIST_HINT_LINE_Y),
-            HLX_CLUE_LIST_LINE_Z, uiGameTime));
+        result.KeepFirstError(
+            sprite->SetPosition(x, static_cast<float>(first ? HLX_CLUE_LIST_FIRST_LINE_Y : HLX_CLUE_LIST_HINT_LINE_Y),
+                                HLX_CLUE_LIST_LINE_Z, uiGameTime));
     }
     return result;
 }
@@ -113,9 +114,8 @@ CHLXResult CHLXJournalBook::PointOutTheRoseKey(std::uint32_t uiGameTime)
     }
     if (m_pStarburst == nullptr) {
         m_pStarburst = std::make_unique<CHLXSprite2D>();
-        CHLXSpriteLoadOptions options;
-        options.birthTimeInMsec = uiGameTime;
-        const CHLXResult loaded = m_pStarburst->InitializeFromHliFile(0, &m_game, kStarburstFile, options);
+        const CHLXResult loaded =
+            HLXLoadScreenSpriteFile(*m_pStarburst, m_game, 0, kStarburstFile, 0.0f, 0.0f, 0.0f, uiGameTime);
         if (loaded.IsError()) {
             m_pStarburst.reset();
             return loaded;

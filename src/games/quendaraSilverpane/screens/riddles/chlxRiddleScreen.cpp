@@ -9,6 +9,7 @@
 #include "chlxTriangleBlockMirrorsGame.h"
 #include "hlxOverlayDefines.h"
 #include "hlxRiddleDefines.h"
+#include "screens/hlxScreenSpriteFile.h"
 
 #include "kit/Files.h"
 #include "kit/Picture.h"
@@ -54,14 +55,11 @@ CHLXResult CHLXRiddleScreen::PlaceSkipButton(std::uint32_t uiGameTime)
     const float x = static_cast<float>(triangle ? HLX_RIDDLE_SKIP_TRIANGLE_X : HLX_RIDDLE_SKIP_GRID_X);
     const float y = static_cast<float>(triangle ? HLX_RIDDLE_SKIP_TRIANGLE_Y : HLX_RIDDLE_SKIP_GRID_Y);
     m_pSkipButton = std::make_unique<CHLXSprite2D>();
-    CHLXSpriteLoadOptions options;
-    options.path = CHLXPath4D(CHLXVector3D(x, y, HLX_RIDDLE_SKIP_DEPTH), CHLXVector3D(0.0f, 0.0f, 0.0f), uiGameTime,
-                              HLX_TIME_INDEFINITE_FLOAT, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    options.birthTimeInMsec = uiGameTime;
-    CHLXResult result = m_pSkipButton->InitializeFromHliFile(HLX_BUTTON_SKIP, &m_game, HLX_RIDDLE_SKIP_FILE, options);
+    const CHLXResult result = HLXLoadScreenSpriteFile(*m_pSkipButton, m_game, HLX_BUTTON_SKIP, HLX_RIDDLE_SKIP_FILE, x,
+                                                      y, HLX_RIDDLE_SKIP_DEPTH, uiGameTime);
     if (result.IsError()) {
         m_pSkipButton.reset();
-        return result.File().empty() ? FailedWithFile(result.Code(), HLX_RIDDLE_SKIP_FILE, "") : result;
+        return result;
     }
     bool sameZ = false;
     bool collided = false;

@@ -15,10 +15,12 @@
 #include "hlxRiddleDefines.h"
 #include "hlxToDo.h"
 #include "rules/hlxBlockRules.h"
+#include "screens/hlxScreenSpriteFile.h"
 #include "story/hlxStoryTexts.h"
 
 #include "kit/Files.h"
 #include "kit/Picture.h"
+#include "kit/TextFace.h"
 
 #include <algorithm>
 #include <array>
@@ -93,10 +95,14 @@ CHLXResult CHLXRiddleScreen::StepRunning(std::uint32_t uiGameTime)
             text = HLX_RIDDLE_TRIANGLE_BONUS_PREFIX + text;
         }
         // Written into the screen's background (without the puzzle's pieces), where it stays.
-        int width = -1;
         result.KeepFirstError(m_game.BlitBackgroundNoSprites(true, false));
-        result.KeepFirstError(m_game.DrawString(text, HLX_RIDDLE_BONUS_TEXT_X, HLX_RIDDLE_BONUS_TEXT_Y, 1, false,
-                                                HLX_FONT_14_PIXEL_HEIGHT, width, 0.0f, 0xFFFFFFFFu));
+        if (kit::TextFace* face = m_game.GetFont(HLX_FONT_14_PIXEL_HEIGHT)) {
+            face->setColor(kit::Color{1.0f, 1.0f, 1.0f, 1.0f});
+            face->drawWrapped(text, static_cast<float>(HLX_RIDDLE_BONUS_TEXT_X),
+                              static_cast<float>(HLX_RIDDLE_BONUS_TEXT_Y),
+                              static_cast<float>(HLX_RIDDLE_BONUS_TEXT_WIDTH), kit::Align::Centre);
+            face->setColor(kit::Color{});
+        }
         result.KeepFirstError(m_game.GrabBackgroundNoSprites(true, false));
     }
     if (m_bSkipped) {
@@ -116,8 +122,9 @@ CHLXResult CHLXRiddleScreen::ShowRepairedPainting()
         failed.SetFile(std::string(file) + ": " + loaded.message);
         return failed;
     }
-    // Drawn into the screen's background, so the painting stays under the sprites from now on.
-    CHLXResult result = m_game.BlitBackgroundNoSprites(true, false);
+    // The blocks and beams make way: the painting is drawn into the screen's background.
+    CHLXResult result = m_pTriangle->TearDown();
+    result.KeepFirstError(m_game.BlitBackgroundNoSprites(true, false));
     painting.blit(0.0f, 0.0f, static_cast<float>(painting.width()), static_cast<float>(painting.height()),
                   static_cast<float>(HLX_RIDDLE_PAINTING_X), static_cast<float>(HLX_RIDDLE_PAINTING_Y));
     result.KeepFirstError(m_game.GrabBackgroundNoSprites(true, false));
@@ -132,10 +139,9 @@ CHLXResult CHLXRiddleScreen::AddBonusTokens(std::uint32_t uiGameTime)
     // The play scene's token template went with the scene: the screen brings its own.
     if (m_pHintTokenTemplate == nullptr) {
         m_pHintTokenTemplate = std::make_unique<CHLXSprite2D>();
-        CHLXSpriteLoadOptions options;
-        options.birthTimeInMsec = uiGameTime;
         const CHLXResult loaded =
-            m_pHintTokenTemplate->InitializeFromHliFile(0, &m_game, HLX_RIDDLE_HINT_TOKEN_FILE, options);
+            HLXLoadScreenSpriteFile(*m_pHintTokenTemplate, m_game, 0, HLX_RIDDLE_HINT_TOKEN_FILE, HLX_RIDDLE_TOKEN_X,
+                                    HLX_RIDDLE_TOKEN_Y, HLX_RIDDLE_TOKEN_Z, uiGameTime);
         if (loaded.IsError()) {
             m_pHintTokenTemplate.reset();
             return loaded;
@@ -182,9 +188,10 @@ CHLXResult CHLXRiddleScreen::ShowClosingMessage(std::uint32_t uiGameTime)
     if (CHLXSprite2D* sparkle = m_game.GetSparkleSprite()) {
         for (std::uint32_t i = 0; i < HLX_RIDDLE_PAINTING_BLINGS; ++i) {
             const float angle = static_cast<float>(i) * 6.2831853f / static_cast<float>(HLX_RIDDLE_PAINTING_BLINGS);
-            result.KeepFirstError(m_game.HighlightThisPointWithSurroundingBling(
-                uiGameTime, cx + 150.0f * std::cos(angle), cy + 150.0f * std::sin(angle), sparkle, 1, 0,
-                HLX_RIDDLE_BLING_DURATION_IN_MSEC, 1.0f, 0.0f, 0));
+            result.KeepFirstError(
+                m_game.HighlightThisPointWithSurroundingBling(uiGameTime, cx + 150.0f * std::cos(angle),
+                                                              cy + 150.0f * std::sin(angle), sparkle, 1, 0,
+                                                              HLX_RIDDLE_BLING_DURATION_IN_MSEC, 1.0f, 0.0f, 0));
         }
         result.KeepFirstError(m_game.PlaySoundEffect(HLX_RIDDLE_PAINTING_BLING_SOUND, HLX_RIDDLE_SOUND_VOLUME));
     }
