@@ -6,6 +6,9 @@
 #include "hlxJournalDefines.h"
 #include "story/hlxSceneTable.h"
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct ClueListCase {
@@ -15,13 +18,22 @@ struct ClueListCase {
     bool bHint;
 };
 
+void PrintTo(const ClueListCase& c, std::ostream* out)
+{
+    *out << "level " << c.iLevel << (c.bRiddleRead ? " riddle read" : "");
+}
+
 class JournalClueList : public HLXPlaySceneFixture, public ::testing::WithParamInterface<ClueListCase> {};
 
 INSTANTIATE_TEST_SUITE_P(ByRewardKind, JournalClueList,
                          ::testing::Values(ClueListCase{1, false, "Find the Rose Key", false},
                                            ClueListCase{2, false, "Find the Portrait", false},
                                            ClueListCase{3, false, "Unlock the Mirror-Shard Box", true},
-                                           ClueListCase{3, true, "Unlock the Mirror-Shard Box", false}));
+                                           ClueListCase{3, true, "Unlock the Mirror-Shard Box", false}),
+                         [](const ::testing::TestParamInfo<ClueListCase>& info) {
+                             return "Level" + std::to_string(info.param.iLevel) +
+                                    (info.param.bRiddleRead ? "RiddleRead" : "");
+                         });
 
 TEST_P(JournalClueList, OnlyTheSpecialItemsLineAndTheRiddleHintStay)
 {

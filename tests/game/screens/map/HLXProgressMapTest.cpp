@@ -142,9 +142,19 @@ protected:
         AnswerTheStartMessage();
     }
 
-    // The level's start message (most levels have none): its button starts the search.
+    // The level's start message (most levels have none): its button starts the search. A level
+    // entered from the map first shows its journal page under a start button.
     void AnswerTheStartMessage()
     {
+        for (int i = 0; i < 20 && game().GetPlayState() == HLX_PLAY_STATE_LEVEL_LOADED; ++i) {
+            Passes(1);
+        }
+        if (game().GetPlayState() == HLX_PLAY_STATE_START_OVERLAY) {
+            for (int i = 0; i < 20 && !game().IsOverlayMessageOpen(); ++i) {
+                Passes(1);
+            }
+            ClickOverlayButton(HLX_BUTTON_CONTINUE);
+        }
         for (int i = 0; i < 20 && !game().IsOverlayMessageOpen() && game().GetPlayState() != HLX_PLAY_STATE_SEARCHING;
              ++i) {
             Passes(1);
