@@ -3,6 +3,20 @@
 #include "chlxGame.h"
 #include "chlxSprite.h"
 
+#include "kit/Files.h"
+#include "kit/Picture.h"
+
+CHLXResult HLXLoadScreenPicture(kit::Picture& ref_picture, const std::string& file)
+{
+    const kit::Status loaded = ref_picture.load(kit::Files::resolve(file));
+    if (!loaded) {
+        CHLXResult failed = HLX_RESULT(HLX_ERR_LOAD_IMAGE);
+        failed.SetFile(file + ": " + loaded.message);
+        return failed;
+    }
+    return HLX_SUCCESS();
+}
+
 CHLXResult HLXLoadScreenSpriteFile(CHLXSprite2D& ref_sprite, CHLXGame& ref_game, std::uint32_t uiID, const char* file,
                                    float fX, float fY, float fZ, std::uint32_t uiGameTime)
 {

@@ -30,9 +30,9 @@ INSTANTIATE_TEST_SUITE_P(ByRewardKind, JournalClueList,
                                            ClueListCase{2, false, "Find the Portrait", false},
                                            ClueListCase{3, false, "Unlock the Mirror-Shard Box", true},
                                            ClueListCase{3, true, "Unlock the Mirror-Shard Box", false}),
-                         [](const ::testing::TestParamInfo<ClueListCase>& info) {
-                             return "Level" + std::to_string(info.param.iLevel) +
-                                    (info.param.bRiddleRead ? "RiddleRead" : "");
+                         [](const ::testing::TestParamInfo<ClueListCase>& ref_case) {
+                             return "Level" + std::to_string(ref_case.param.iLevel) +
+                                    (ref_case.param.bRiddleRead ? "RiddleRead" : "");
                          });
 
 TEST_P(JournalClueList, OnlyTheSpecialItemsLineAndTheRiddleHintStay)

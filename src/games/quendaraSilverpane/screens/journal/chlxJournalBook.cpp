@@ -9,6 +9,7 @@
 #include "hlxOverlayDefines.h"
 #include "rules/hlxBlockRules.h"
 #include "hlxJournalDefines.h"
+#include "screens/hlxScreenSpriteFile.h"
 #include "story/hlxRiddleLevelTables.h"
 #include "story/hlxSceneTable.h"
 #include "story/hlxStoryTexts.h"
@@ -176,8 +177,8 @@ SHLXJournalSpreadContent CHLXJournalBook::ComposeSpread(std::int32_t iPage, bool
     }
     if (right.eText == HLXJournalText::RiddleVerse) {
         // The riddle tells where the chapter's shard box is: that location is the next one.
-        content.rightPicture =
-            ThumbnailOfScene(HLXNthSceneWithRewardKind(static_cast<std::uint32_t>(right.iChapter), HLX_REWARD_SHARD_BOX));
+        content.rightPicture = ThumbnailOfScene(
+            HLXNthSceneWithRewardKind(static_cast<std::uint32_t>(right.iChapter), HLX_REWARD_SHARD_BOX));
     }
     if (HLXIsLetterSignedLove(content.rightText)) {
         content.rightText = HLXSignLetterWithPlayerName(content.rightText, PlayerName());
@@ -230,11 +231,9 @@ CHLXResult CHLXJournalBook::DrawScaledPicture(const std::string& file, std::int3
                                               std::int32_t iWidth)
 {
     kit::Picture picture;
-    const kit::Status loaded = picture.load(kit::Files::resolve(file));
-    if (!loaded) {
-        CHLXResult failed = HLX_RESULT(HLX_ERR_LOAD_IMAGE);
-        failed.SetFile(file + ": " + loaded.message);
-        return failed;
+    const CHLXResult loaded = HLXLoadScreenPicture(picture, file);
+    if (loaded.IsError()) {
+        return loaded;
     }
     // Scaled down to the box's width (never up), centred on the box.
     const float width = static_cast<float>(picture.width());
@@ -270,8 +269,9 @@ CHLXResult CHLXJournalBook::PresentSpread(const SHLXJournalSpreadContent& conten
     left.fRed = red;
     left.fGreen = green;
     left.fBlue = blue;
-    CHLXResult result = m_game.HLXScreenOverlayMessagesWithLayoutControl(
-        left, {.uiStartTimeInMsec = uiGameTime, .bNewOverlay = true, .bClearOverlaySprites = true});
+    CHLXResult result = m_game.HLXScreenOverlayMessagesWithLayoutControl(left, {.uiStartTimeInMsec = uiGameTime,
+                                                                                .bNewOverlay = true,
+                                                                                .bClearOverlaySprites = true});
     if (result.IsError() || !m_game.IsOverlayMessageOpen()) {
         return result;
     }
@@ -287,8 +287,7 @@ CHLXResult CHLXJournalBook::PresentSpread(const SHLXJournalSpreadContent& conten
 
     // The right page: lower when a picture stands above it or the left page runs long.
     const bool picture = !content.rightPicture.empty() || !content.portrait.empty();
-    const bool lowered = picture || !content.bLeftCentred ||
-                         content.leftText.size() >= HLX_JOURNAL_LONG_LEFT_TEXT;
+    const bool lowered = picture || !content.bLeftCentred || content.leftText.size() >= HLX_JOURNAL_LONG_LEFT_TEXT;
     const std::int32_t rightY = lowered ? HLX_JOURNAL_RIGHT_PICTURE_TEXT_Y : HLX_JOURNAL_RIGHT_COLUMN_Y;
     const std::size_t longText = content.iRightFontSize == HLX_JOURNAL_DEFAULT_FONT_SIZE
                                      ? HLX_JOURNAL_LONG_RIGHT_TEXT_DEFAULT
@@ -299,8 +298,8 @@ CHLXResult CHLXJournalBook::PresentSpread(const SHLXJournalSpreadContent& conten
     right.iPictureX = HLX_JOURNAL_THUMBNAIL_X;
     right.iPictureY = HLX_JOURNAL_THUMBNAIL_Y;
     right.iColumnWidth = HLX_JOURNAL_RIGHT_COLUMN_WIDTH;
-    right.iAreaHeight = HLX_JOURNAL_RIGHT_BOTTOM - rightY +
-                        (content.rightText.size() > longText ? 2 * content.iRightFontSize : 0);
+    right.iAreaHeight =
+        HLX_JOURNAL_RIGHT_BOTTOM - rightY + (content.rightText.size() > longText ? 2 * content.iRightFontSize : 0);
     right.iTextX = HLX_JOURNAL_RIGHT_COLUMN_X;
     right.iTextY = rightY;
     right.iFontSize = content.iRightFontSize;
@@ -339,7 +338,8 @@ CHLXResult CHLXJournalBook::PresentSpread(const SHLXJournalSpreadContent& conten
     rightNumber.uiIllustrationID = HLX_BUTTON_PAGE_FORWARD;
     rightNumber.iIllustrationX = HLX_JOURNAL_PAGE_FORWARD_X;
     rightNumber.iIllustrationY = HLX_JOURNAL_PAGE_BUTTON_Y;
-    result.KeepFirstError(m_game.HLXScreenOverlayMessagesWithLayoutControl(
-        rightNumber, {.uiStartTimeInMsec = uiGameTime, .bPresentNow = true}));
+    result.KeepFirstError(
+        m_game.HLXScreenOverlayMessagesWithLayoutControl(rightNumber,
+                                                         {.uiStartTimeInMsec = uiGameTime, .bPresentNow = true}));
     return result;
 }

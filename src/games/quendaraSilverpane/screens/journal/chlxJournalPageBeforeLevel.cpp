@@ -10,6 +10,7 @@
 #include "hlxOverlayLayout.h"
 #include "hlxToDo.h"
 #include "rules/hlxBlockRules.h"
+#include "screens/hlxScreenSpriteFile.h"
 #include "story/hlxSceneTable.h"
 
 #include "kit/Clock.h"
@@ -46,13 +47,11 @@ CHLXResult CHLXJournalBook::RenderBookJournalBackgroundImage(const std::string& 
     if (file.empty()) {
         return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
     }
+    // The page cannot show without its picture: the error says which one is missing.
     kit::Picture picture;
-    const kit::Status loaded = picture.load(kit::Files::resolve(file));
-    if (!loaded) {
-        // The page cannot show without its picture: say which one is missing.
-        CHLXResult failed = HLX_RESULT(HLX_ERR_LOAD_IMAGE);
-        failed.SetFile(file + ": " + loaded.message);
-        return failed;
+    const CHLXResult loaded = HLXLoadScreenPicture(picture, file);
+    if (loaded.IsError()) {
+        return loaded;
     }
     const float width = static_cast<float>(picture.width());
     const float height = static_cast<float>(picture.height());
@@ -89,8 +88,8 @@ CHLXResult CHLXJournalBook::RenderBookJournalTextElement(const SHLXJournalTextEl
         top += (element.iHeight - textHeight) / 2;
     }
     const std::vector<HLXOverlayTextRow> rows =
-        HLXPlanOverlayTextRows(lines, element.text, *face, displayLines, element.bWrap, element.iX, element.iWidth,
-                               top, AlignmentOf(element.iAlignment));
+        HLXPlanOverlayTextRows(lines, element.text, *face, displayLines, element.bWrap, element.iX, element.iWidth, top,
+                               AlignmentOf(element.iAlignment));
     face->setColor(kit::Color{element.fRed, element.fGreen, element.fBlue, element.fAlpha});
     for (const HLXOverlayTextRow& row : rows) {
         const float x = static_cast<float>(row.iX);
@@ -139,8 +138,7 @@ CHLXResult CHLXJournalBook::SetUpDisplayPageInBook(std::int32_t iPageLevel, std:
         HLXPageBeforeLevelRiddleFlag(iLevel, [this](std::int32_t level) { return PortraitFoundAtLevel(level); });
     const HLXJournalTableLookup table = HLXStoryJournalTableLookup();
     left.text = PageText(HLXLookUpLeftJournalPage(iPageLevel, bPlainText, riddleFlag, table), true, left.iFontSize);
-    right.text =
-        PageText(HLXLookUpRightJournalPage(iPageLevel, bPlainText, riddleFlag, table), false, right.iFontSize);
+    right.text = PageText(HLXLookUpRightJournalPage(iPageLevel, bPlainText, riddleFlag, table), false, right.iFontSize);
     // 5.
     const bool letter = HLXIsLetterSignedLove(right.text);
     if (letter) {
@@ -186,7 +184,7 @@ CHLXResult CHLXJournalBook::SetUpDisplayPageInBook(std::int32_t iPageLevel, std:
     if (result.IsSuccess() && !letter) {
         name.iX = HLX_PAGE_BEFORE_LEVEL_NAME_X;
         name.iY = m == HLX_BLOCK_POSITION_SECOND_RIDDLE ? HLX_PAGE_BEFORE_LEVEL_NAME_Y_AT_SEVEN
-                                                          : HLX_PAGE_BEFORE_LEVEL_NAME_Y;
+                                                        : HLX_PAGE_BEFORE_LEVEL_NAME_Y;
         name.iWidth = HLX_PAGE_BEFORE_LEVEL_NAME_WIDTH;
         name.iHeight = HLX_PAGE_BEFORE_LEVEL_NAME_HEIGHT;
         name.iFontSize = HLX_FONT_20_PIXEL_HEIGHT;
@@ -199,9 +197,10 @@ CHLXResult CHLXJournalBook::SetUpDisplayPageInBook(std::int32_t iPageLevel, std:
         result = RenderBookJournalTextElement(right);
     }
     if (result.IsSuccess() && !letter) {
-        result = RenderBookJournalBackgroundImage(
-            thumbnail, HLX_JOURNAL_THUMBNAIL_X,
-            m == HLX_BLOCK_POSITION_SECOND_RIDDLE ? HLX_PAGE_BEFORE_LEVEL_THUMBNAIL_Y_AT_SEVEN : HLX_JOURNAL_THUMBNAIL_Y);
+        result = RenderBookJournalBackgroundImage(thumbnail, HLX_JOURNAL_THUMBNAIL_X,
+                                                  m == HLX_BLOCK_POSITION_SECOND_RIDDLE
+                                                      ? HLX_PAGE_BEFORE_LEVEL_THUMBNAIL_Y_AT_SEVEN
+                                                      : HLX_JOURNAL_THUMBNAIL_Y);
     }
     if (result.IsError()) {
         return result;

@@ -19,23 +19,12 @@ CHLXRiddleScreen::CHLXRiddleScreen(CHLXGame_Quendara_Silverpane& game) : m_game(
 
 CHLXRiddleScreen::~CHLXRiddleScreen() = default;
 
-namespace {
-
-CHLXResult FailedWithFile(std::uint32_t uiCode, const std::string& file, const std::string& why)
-{
-    CHLXResult failed = HLX_RESULT(uiCode);
-    failed.SetFile(why.empty() ? file : file + ": " + why);
-    return failed;
-}
-
-} // namespace
-
 CHLXResult CHLXRiddleScreen::DrawBackground(const char* pictureFile, bool bWithGridPicture)
 {
     kit::Picture background;
-    const kit::Status loaded = background.load(kit::Files::resolve(pictureFile));
-    if (!loaded) {
-        return FailedWithFile(HLX_ERR_LOAD_IMAGE, pictureFile, loaded.message);
+    const CHLXResult loaded = HLXLoadScreenPicture(background, pictureFile);
+    if (loaded.IsError()) {
+        return loaded;
     }
     m_game.GetWindow()->clear(0x000000);
     background.blit(0.0f, 0.0f, static_cast<float>(background.width()), static_cast<float>(background.height()), 0.0f,

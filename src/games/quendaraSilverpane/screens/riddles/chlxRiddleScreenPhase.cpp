@@ -116,11 +116,9 @@ CHLXResult CHLXRiddleScreen::ShowRepairedPainting()
 {
     const char* file = HLX_PAINTINGS[m_riddle.iIndex];
     kit::Picture painting;
-    const kit::Status loaded = painting.load(kit::Files::resolve(file));
-    if (!loaded) {
-        CHLXResult failed = HLX_RESULT(HLX_ERR_LOAD_IMAGE);
-        failed.SetFile(std::string(file) + ": " + loaded.message);
-        return failed;
+    const CHLXResult loaded = HLXLoadScreenPicture(painting, file);
+    if (loaded.IsError()) {
+        return loaded;
     }
     // The blocks and beams make way: the painting is drawn into the screen's background.
     CHLXResult result = m_pTriangle->TearDown();
