@@ -79,6 +79,16 @@ protected:
         if (HLXIsPlayLevel(level) && game.GetPlayState() == HLX_PLAY_STATE_SEARCHING) {
             return FindNextListedItem();
         }
+        // A riddle's puzzle: the bot takes the Skip button a player may take.
+        if (HLXIsPlayLevel(level) && game.GetPlayState() == HLX_PLAY_STATE_MINI_GAME_RUNNING) {
+            CHLXSprite2D* skip = HLXBot::Active(HLX_BUTTON_SKIP);
+            if (skip == nullptr) {
+                return false;
+            }
+            const auto [x, y] = HLXBot::CentreOf(*skip);
+            bot.Click(x, y);
+            return true;
+        }
         return false;
     }
 
