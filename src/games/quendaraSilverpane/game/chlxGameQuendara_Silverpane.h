@@ -171,9 +171,16 @@ public:
 private:
     // Flow (chlxGameQuendara_SilverpaneFlow.cpp).
     CHLXResult LoadPlayLevelWithAScene(std::int32_t iLevel, bool bShowLoading);
+    // Shows or hides the drawn pointer and its magnifying-glass twin (those that exist).
+    void ShowDrawnPointers(bool bPointer, bool bMagnifyingGlass);
+    // After a level is built: the system arrow when there is no drawn pointer or the player
+    // prefers the system one, else the drawn pointer again.
+    void ShowPointerAfterLoading();
     // Screens (chlxGameQuendara_SilverpaneScreens.cpp).
     CHLXResult LoadStartScreen(std::int32_t iLevel, CHLXResult (CHLXStartScreens::*load)());
     CHLXResult LoadPlaceholderScreen(std::int32_t iLevel);
+    // Draws the screen as it stands, takes it as the background and fades it to black.
+    CHLXResult FadeTheScreenOut(std::uint32_t uiDurationInMsec);
     // Buttons (chlxGameQuendara_SilverpaneButtons.cpp).
     CHLXResult ReopenChangePlayer();
     CHLXResult AskPlayModeAfterCompletion(std::uint32_t uiButtonID, std::uint32_t uiGameTime);

@@ -16,6 +16,7 @@
 
 #include "kit/Clock.h"
 #include "kit/Files.h"
+#include "kit/Input.h"
 #include "kit/MusicStream.h"
 #include "kit/Sample.h"
 #include "kit/Window.h"
@@ -33,6 +34,8 @@ CHLXResult CHLXGame_Quendara_Silverpane::SetCurrentLevelAndLoad(std::int32_t iLe
     m_iLevelBasedOnSceneVisits = HLX_NO_VALUE;
     m_flow.aiNextLevelOverride = {HLX_NO_NEXT_LEVEL_OVERRIDE, HLX_NO_NEXT_LEVEL_OVERRIDE};
     m_flow.bJournalOpenedByGame = false;
+    // The drawn pointer stays out of the frames the loaders show.
+    ShowDrawnPointers(false, false);
     if (result.IsError()) {
         SetLevelChangeInProgress(false);
         return result;
@@ -79,8 +82,34 @@ CHLXResult CHLXGame_Quendara_Silverpane::SetCurrentLevelAndLoad(std::int32_t iLe
         }
         break;
     }
+    ShowPointerAfterLoading();
     SetLevelChangeInProgress(false);
     return result;
+}
+
+void CHLXGame_Quendara_Silverpane::ShowDrawnPointers(bool bPointer, bool bMagnifyingGlass)
+{
+    const auto setShown = [](CHLXSprite2D* pSprite, bool bShown) {
+        if (pSprite != nullptr) {
+            pSprite->m_ucFlagsA = static_cast<std::uint8_t>(bShown ? (pSprite->m_ucFlagsA | HLX_FLAG_A_VISIBLE)
+                                                                   : (pSprite->m_ucFlagsA & ~HLX_FLAG_A_VISIBLE));
+        }
+    };
+    setShown(GetCursorSprite(), bPointer);
+    setShown(GetMirrorCursorSprite(), bMagnifyingGlass);
+}
+
+void CHLXGame_Quendara_Silverpane::ShowPointerAfterLoading()
+{
+    if (GetCursorSprite() == nullptr || CurrentPlayerPrefersSystemPointer()) {
+        kit::Input::setSystemCursor(kit::CursorShape::Arrow);
+        kit::Input::showSystemPointer(true);
+        ShowDrawnPointers(false, false);
+        return;
+    }
+    // The drawn pointer was hidden while the screen was built; a screen that opened a message
+    // has already brought it back, the others need it back too or no pointer would show at all.
+    RestoreGameCursor();
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::LoadPlayLevelWithAScene(std::int32_t iLevel, bool bShowLoading)

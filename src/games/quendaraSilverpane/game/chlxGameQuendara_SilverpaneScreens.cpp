@@ -12,6 +12,7 @@
 #include "kit/Clock.h"
 #include "kit/Files.h"
 #include "kit/MusicStream.h"
+#include "kit/Picture.h"
 #include "kit/Sample.h"
 #include "kit/Window.h"
 
@@ -163,7 +164,26 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadGameOverScreen()
     if (m_pFarewellSound->isLoaded()) {
         m_pFarewellSound->play();
     }
-    // Grabbing the last frame and fading it out comes with the screen effects.
+    // A screen that holds its own pause keeps its frame; otherwise the last frame fades out.
+    if (!DoesScreenHoldPause()) {
+        result = FadeTheScreenOut(HLX_GAME_OVER_FADE_IN_MSEC);
+    }
+    return result;
+}
+
+CHLXResult CHLXGame_Quendara_Silverpane::FadeTheScreenOut(std::uint32_t uiDurationInMsec)
+{
+    // Drawn afresh first: what the back buffer holds after a present is not to be trusted.
+    bool tooSoon = false;
+    CHLXResult result = CHLXGame::OnTimeSlice(HLX_FORCED_TIME_SLICE, tooSoon, false, false);
+    if (result.IsSuccess()) {
+        result = GrabBackgroundNoSprites(true, false);
+    }
+    kit::Picture* frame = GetBackgroundGraphic(false);
+    if (result.IsSuccess() && frame != nullptr && frame->isLoaded()) {
+        result =
+            FadeImage(frame, uiDurationInMsec, HLX_FADE_OUT_BY_BRIGHTNESS, 0, 0, GetScreenWidth(), GetScreenHeight());
+    }
     return result;
 }
 

@@ -42,6 +42,10 @@ constexpr const char* HLX_GAME_MIRROR_CURSOR_SPRITE =
 constexpr const char* HLX_GAME_MENU_MUSIC = "sounds\\soundEffects\\..\\music\\PT_44186_UneasyMoments.ogg";
 constexpr const char* HLX_GAME_OVER_SOUND = "sounds\\soundEffects\\kr570_magicWand(1270msec).ogg";
 constexpr std::uint32_t HLX_GAME_OVER_MUSIC_STOP_WAIT_IN_MSEC = 500;
+constexpr std::uint32_t HLX_GAME_OVER_FADE_IN_MSEC = 1470;
+// The kinds of the framework's FadeImage the screens use.
+constexpr int HLX_FADE_IN_BY_BRIGHTNESS = 1;
+constexpr int HLX_FADE_OUT_BY_BRIGHTNESS = 2;
 
 // Play states (m_iPlayState); the play level's own are in hlxPlaySceneDefines.h.
 constexpr std::int32_t HLX_PLAY_STATE_NONE = 0;

@@ -2,7 +2,9 @@
 // first start's name and play mode, Play through the intro letter to level 1, and quitting.
 #include "HLXStartFlowFixture.h"
 
+#include "chlxPlayer.h"
 #include "chlxSpriteManager.h"
+#include "hlxPlayerDefines.h"
 
 #include "rules/hlxBlockRules.h"
 #include "screens/play/chlxPlayScene.h"
@@ -94,6 +96,54 @@ TEST_F(StartFlowTest, EscapeOnTheMenuAsksToQuitAndYesQuitsWithTheSettingsWritten
     EXPECT_FALSE(running) << "Yes ends the main loop";
     HLXShutDown();
     EXPECT_TRUE(std::filesystem::exists(settings)) << settings;
+}
+
+TEST_F(StartFlowTest, QuittingFadesTheLastFrameToBlack)
+{
+    CreatePlayer("Ada");
+    Pass(2);
+    const auto brightness = [](std::uint32_t argb) {
+        return static_cast<int>(((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF)) / 3;
+    };
+    const std::vector<std::pair<int, int>> points = {{400, 150}, {100, 300}, {700, 300}, {400, 550}};
+    int menuBrightness = 0;
+    for (const auto& [x, y] : points) {
+        menuBrightness += brightness(window().readPixel(x, y));
+    }
+    ASSERT_GT(menuBrightness / static_cast<int>(points.size()), 30) << "the menu picture is on the screen";
+
+    ASSERT_TRUE(game().UnloadCurrentGameLevel(false, false, false).IsSuccess());
+    const CHLXResult quit = game().LoadGameQuitByUserScreen();
+    ASSERT_TRUE(quit.IsSuccess()) << std::hex << quit.Code() << " " << quit.File();
+    EXPECT_EQ(game().GetCurrentGameLevel(), HLX_LEVEL_GAME_OVER);
+    for (const auto& [x, y] : points) {
+        EXPECT_LT(brightness(window().readPixel(x, y)), 8) << x << "," << y;
+    }
+}
+
+// After a level is built the player sees one pointer: the drawn one, or the system arrow for a
+// player who prefers it (then neither drawn pointer shows).
+TEST_F(StartFlowTest, ALoadedScreenShowsThePointerThePlayerPrefers)
+{
+    CreatePlayer("Ada");
+    CHLXSprite2D* pointer = game().GetCursorSprite();
+    CHLXSprite2D* glass = game().GetMirrorCursorSprite();
+    ASSERT_NE(pointer, nullptr);
+    ASSERT_NE(glass, nullptr);
+    const auto shown = [](const CHLXSprite2D* sprite) { return (sprite->m_ucFlagsA & HLX_FLAG_A_VISIBLE) != 0; };
+    for (const bool prefersSystem : {false, true, false}) {
+        SCOPED_TRACE(prefersSystem ? "system pointer" : "drawn pointer");
+        game().GetCurrentPlayer()->m_CurrentGame.SetFlag(HLX_SCORE_FLAG_SYSTEM_POINTER, prefersSystem);
+        glass->m_ucFlagsA |= HLX_FLAG_A_VISIBLE;
+        kit::Input::setSystemCursor(kit::CursorShape::Hand);
+        ASSERT_TRUE(game().SetCurrentLevelAndLoad(HLX_LEVEL_MENU, false, false).IsSuccess());
+        EXPECT_EQ(shown(pointer), !prefersSystem);
+        EXPECT_EQ(kit::Input::isSystemPointerShown(), prefersSystem);
+        if (prefersSystem) {
+            EXPECT_FALSE(shown(glass));
+            EXPECT_EQ(kit::Input::systemCursor(), kit::CursorShape::Arrow);
+        }
+    }
 }
 
 TEST_F(StartFlowTest, OOnAnOverlayWithoutOkDoesNothingWhileReturnAlwaysAnswers)

@@ -70,11 +70,11 @@ struct Thumb {
 constexpr int kThumbW = 80;
 constexpr int kThumbH = 60;
 
-Thumb Reduce(const fs::path& picture)
+// `input` is a picture file or a convert(1) input such as "xwd:FILE".
+Thumb Reduce(const std::string& input, const fs::path& ppm)
 {
     Thumb thumb;
-    const fs::path ppm = picture.string() + ".ppm";
-    RunCommand("convert '" + picture.string() + "' -resize " + std::to_string(kThumbW) + "x" + std::to_string(kThumbH) +
+    RunCommand("convert '" + input + "' -resize " + std::to_string(kThumbW) + "x" + std::to_string(kThumbH) +
                "! -strip -depth 8 'ppm:" + ppm.string() + "'");
     std::ifstream in(ppm, std::ios::binary);
     std::string magic;
@@ -88,6 +88,8 @@ Thumb Reduce(const fs::path& picture)
     fs::remove(ppm);
     return thumb;
 }
+
+Thumb Reduce(const fs::path& picture) { return Reduce(picture.string(), picture.string() + ".ppm"); }
 
 // The average colour of a rectangle (screen pixels) of a reduced picture, as 0-255 red, green, blue.
 struct Rgb {
@@ -163,10 +165,19 @@ public:
 
     std::string X(const std::string& command) { return RunCommand("DISPLAY=" + m_display + " " + command + " 2>&1"); }
 
-    fs::path Shot(const std::string& name)
+    // The screen now, reduced (one capture and one conversion: quick enough to catch the fades
+    // under load); the capture waits in last.xwd until it is kept.
+    Thumb ShotThumb()
+    {
+        X("xwd -root -silent > '" + (m_shots / "last.xwd").string() + "'");
+        return Reduce("xwd:" + (m_shots / "last.xwd").string(), m_shots / "last.ppm");
+    }
+
+    // The last capture as a PNG under the name.
+    fs::path Keep(const std::string& name)
     {
         const fs::path file = m_shots / (name + ".png");
-        X("xwd -root -silent | convert xwd:- '" + file.string() + "'");
+        RunCommand("convert 'xwd:" + (m_shots / "last.xwd").string() + "' '" + file.string() + "'");
         return file;
     }
 
@@ -215,21 +226,29 @@ constexpr int kUntimedY = 404;
 constexpr int kOriginalX = 333;
 constexpr int kOriginalY = 401;
 
-// Screenshots every 300 ms until the screen shows what is expected (or the time is up); the last
+// Screenshots one after another until the screen shows what is expected (or the time is up); the last
 // one is kept under the name.
 template <typename Expected>
 bool WaitForScreen(XServerFlowTest& test, const std::string& name, Expected expected, int limitInMsec,
                    fs::path& ref_shot)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitInMsec);
+    bool seen = false;
     do {
-        ref_shot = test.Shot(name);
-        if (expected(Reduce(ref_shot))) {
-            return true;
+        seen = expected(test.ShotThumb());
+        if (!seen) {
+            Sleep(100);
         }
-        Sleep(200);
-    } while (std::chrono::steady_clock::now() < end);
-    return false;
+    } while (!seen && std::chrono::steady_clock::now() < end);
+    ref_shot = test.Keep(name);
+    return seen;
+}
+
+// A message panel (dark red, as the game's overlays are) covers the middle of the screen.
+bool RedPanelInTheMiddle(const Thumb& thumb)
+{
+    const Rgb middle = Average(thumb, 320, 240, 160, 60);
+    return middle.r > 90.0 && middle.r > 1.8 * middle.g && middle.r > 1.8 * middle.b;
 }
 
 // The whole screen (or a part) looks like a picture of the data set.
@@ -245,10 +264,9 @@ auto Differs(const fs::path& before, int x, int y, int w, int h)
     return [=](const Thumb& shot) { return Average(shot, x, y, w, h).DistanceTo(reference) > 15.0; };
 }
 
-// Disabled: since level 1 loads its real scene it opens the start message over the scene, and
-// Escape with an overlay open only clicks, so the quit question this path expects never opens.
-// The path must answer the start message and the tutorial first; until then it is not run.
-TEST_F(XServerFlowTest, DISABLED_StartFlowWithRealInput)
+// Level 1 opens its start message over the scene, and Escape with a message open only answers
+// it: the path skips the start message (S, which also skips the tutorial) before Escape asks to quit.
+TEST_F(XServerFlowTest, StartFlowWithRealInput)
 {
     StartGame();
     fs::path shot;
@@ -265,8 +283,7 @@ TEST_F(XServerFlowTest, DISABLED_StartFlowWithRealInput)
     auto startScreens = [&](const Thumb& thumb) {
         if (logo1(thumb) || logo2(thumb) || title(thumb)) {
             ++startPicturesSeen;
-            fs::copy_file(shot, m_shots / ("1-start-picture-" + std::to_string(startPicturesSeen) + ".png"),
-                          fs::copy_options::overwrite_existing);
+            Keep("1-start-picture-" + std::to_string(startPicturesSeen));
         }
         ++shots;
         return menuCorner(thumb);
@@ -294,14 +311,19 @@ TEST_F(XServerFlowTest, DISABLED_StartFlowWithRealInput)
     };
     ASSERT_TRUE(WaitForScreen(*this, "5-menu", menuWithButtons, 10000, shot));
     ClickAt(282 + 60, 400 + 20);
-    EXPECT_TRUE(
-        WaitForScreen(*this, "6-intro-letter", Shows(kBackgrounds / "0000_043_IntroLetterV5.jpg"), 15000, shot));
+    const fs::path letter = kBackgrounds / "0000_043_IntroLetterV5.jpg";
+    ASSERT_TRUE(WaitForScreen(*this, "6-intro-letter", Shows(letter), 15000, shot));
     ClickAt(400, 300);
-    Sleep(3000);
-    Shot("7-level-1");
+    // Level 1: the Main Gate loads, then its start message opens in the middle of the screen.
+    ASSERT_TRUE(WaitForScreen(*this, "7-level-1-start-message", RedPanelInTheMiddle, 60000, shot));
+    Sleep(500);
+    X("xdotool key s");
+    const auto noPanel = [](const Thumb& thumb) { return !RedPanelInTheMiddle(thumb); };
+    ASSERT_TRUE(WaitForScreen(*this, "8-level-1-search", noPanel, 10000, shot));
+    Sleep(500);
     X("xdotool key Escape");
-    Sleep(1500);
-    Shot("8-quit-question");
+    EXPECT_TRUE(WaitForScreen(*this, "9-quit-question", RedPanelInTheMiddle, 10000, shot));
+    Sleep(500);
     X("xdotool key y");
     int status = 0;
     pid_t ended = 0;

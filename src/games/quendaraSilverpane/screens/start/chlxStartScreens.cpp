@@ -23,11 +23,6 @@ const std::array<HLXMenuButton, HLX_MENU_BUTTONS_COUNT> HLX_MENU_BUTTONS = {{
     {HLX_BUTTON_HIGH_SCORES, "5555_030.hli", 537.0f, 505.0f, 32217.0f},
 }};
 
-namespace {
-constexpr int kFadeInByBrightness = 1;
-constexpr int kFadeOutByBrightness = 2;
-} // namespace
-
 CHLXStartScreens::CHLXStartScreens(CHLXGame_Quendara_Silverpane& ref_game) : m_game(ref_game) {}
 
 CHLXStartScreens::~CHLXStartScreens() { Release(); }
@@ -87,7 +82,7 @@ CHLXResult CHLXStartScreens::ShowPicturesFading(const std::vector<const char*>& 
         }
         result = LoadPicture(path, m_pFadingPicture);
         if (result.IsSuccess()) {
-            result = m_game.FadeImage(m_pFadingPicture.get(), fade, kFadeInByBrightness, 0, 0, width, height);
+            result = m_game.FadeImage(m_pFadingPicture.get(), fade, HLX_FADE_IN_BY_BRIGHTNESS, 0, 0, width, height);
         }
         // Held at full brightness, drawn every step so the window keeps answering.
         const std::uint32_t start = kit::Clock::milliseconds();
@@ -99,7 +94,7 @@ CHLXResult CHLXStartScreens::ShowPicturesFading(const std::vector<const char*>& 
             kit::Clock::sleep(HLX_SPLASH_HOLD_STEP_IN_MSEC);
         }
         if (result.IsSuccess()) {
-            result = m_game.FadeImage(m_pFadingPicture.get(), fade, kFadeOutByBrightness, 0, 0, width, height);
+            result = m_game.FadeImage(m_pFadingPicture.get(), fade, HLX_FADE_OUT_BY_BRIGHTNESS, 0, 0, width, height);
         }
         m_pFadingPicture.reset();
         if (!result.IsSuccess()) {
@@ -220,7 +215,7 @@ CHLXResult CHLXStartScreens::LoadIntroLetter()
     }
     CHLXResult result = LoadPicture(HLX_INTRO_LETTER_PICTURE, m_pFadingPicture);
     if (result.IsSuccess() && !window->isQuitRequested()) {
-        result = m_game.FadeImage(m_pFadingPicture.get(), HLX_INTRO_FADE_IN_MSEC, kFadeInByBrightness, 0, 0,
+        result = m_game.FadeImage(m_pFadingPicture.get(), HLX_INTRO_FADE_IN_MSEC, HLX_FADE_IN_BY_BRIGHTNESS, 0, 0,
                                   m_game.GetScreenWidth(), m_game.GetScreenHeight());
         // The letter stays as the background under the pointer until a click goes on.
         if (result.IsSuccess()) {
