@@ -269,7 +269,12 @@ public:
     CHLXResult ReadIniFileAndScores(std::int32_t& ref_iLevel, bool& ref_bGameInProgress, bool bSkipReadinessCheck);
     // Saves the settings file and (with bWriteScores) the score files; remembers the first three
     // options for the automatic saves of SaveSettingsAndScores.
+    // A save that cannot be written (a full disk, a folder gone read-only) keeps the files as they
+    // were: the player is told once in a box naming the file and the problem, and the game goes
+    // on (success); the next save tries again.
     CHLXResult WriteIniFileAndScores(const HLXSaveOptions& options);
+    // What the last save could not write, in words naming the file (empty after a good save).
+    const std::string& GetLastSaveProblem() const { return m_strLastSaveProblem; }
     CHLXResult WriteIniFileAndScores(bool bSaveProgress, bool bRememberedFlag, bool bUpdateBest, bool bWriteScores,
                                      bool bOnlyActivePlayer);
     // Makes slot 1 to the player count active, saves, and applies that player's preferences.
@@ -490,6 +495,8 @@ protected:
     CHLXResult FadeInCapturedFrame(kit::Picture& ref_picture, std::uint32_t uiDurationInMsec, bool& ref_bPresented);
 
 private:
+    // Tells the player, once per problem, that a save could not be written (chlxGamePlayers.cpp).
+    void ReportSaveProblem(const CHLXResult& failed);
     struct SHLXBackgroundNoSprites {
         std::unique_ptr<kit::Picture> pGraphic;
         std::vector<std::uint32_t> auiPixels; // 0xAARRGGBB, row by row
@@ -605,8 +612,9 @@ protected:
     // ---- Players (chlxGamePlayers.cpp) ----------------------------------------------------------
     // The twelve slots with the active slot and the player count, and the files.
     CHLXPlayerRoster m_players;
-    bool m_bGameInProgress = false; // the game class's: the current level belongs to a game being played
-    bool m_bFreshStart = false;     // the chosen player has no game worth resuming
+    std::string m_strLastSaveProblem; // told to the player already; cleared by a good save
+    bool m_bGameInProgress = false;   // the game class's: the current level belongs to a game being played
+    bool m_bFreshStart = false;       // the chosen player has no game worth resuming
     bool m_bWriteOptionsRemembered = false;
     bool m_bRememberedSaveProgress = false;
     bool m_bRememberedFlag = false;

@@ -100,7 +100,34 @@ CHLXResult CHLXGame::WriteIniFileAndScores(const HLXSaveOptions& save)
             (HLXIsPlayLevel(next) && m_bResumeSet && m_iResumeLevel != HLX_NO_VALUE) ? m_iResumeLevel : next;
     }
     m_players.SetPaths(m_strSettingsFilePath, m_strUserDataFolder);
-    return m_players.Write(options);
+    const CHLXResult written = m_players.Write(options);
+    if (!written.Equals(HLX_ERR_WRITE)) {
+        if (written.IsSuccess()) {
+            m_strLastSaveProblem.clear();
+        }
+        return written;
+    }
+    ReportSaveProblem(written);
+    return HLX_SUCCESS();
+}
+
+void CHLXGame::ReportSaveProblem(const CHLXResult& failed)
+{
+    // The roster names the file in its words; the record's file text is the fallback.
+    std::string problem = m_players.LastWriteProblem();
+    if (problem.empty()) {
+        problem = "cannot write \"" + failed.File() + "\"";
+    }
+    // A full disk fails every save alike: the player hears of it once, until a save works again.
+    if (problem == m_strLastSaveProblem) {
+        return;
+    }
+    m_strLastSaveProblem = problem;
+    const std::string text = "Your progress could not be saved: " + problem +
+                             ".\n\nThe files from the last good save are kept as they were. The game goes on and "
+                             "saves again at the next level; free some space on the disk, or make the folder "
+                             "writable, and nothing more is lost.";
+    HLXMessageBox(nullptr, text.c_str(), HLX_SAVE_FAILED_CAPTION, HLX_MB_OK);
 }
 
 CHLXResult CHLXGame::SaveSettingsAndScores(bool bSaveProgress)

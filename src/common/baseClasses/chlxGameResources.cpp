@@ -2,6 +2,8 @@
 // readiness checks.
 #include "chlxGame.h"
 
+#include "hlxToDo.h"
+
 #include "kit/Audio.h"
 #include "kit/Clock.h"
 #include "kit/Files.h"
@@ -130,9 +132,13 @@ CHLXResult CHLXGame::LoadSoundEffects(std::uint32_t uiFirst, std::uint32_t uiLas
         m_apSoundEffects[index] = std::make_unique<kit::Sample>();
         kit::Sample& sample = *m_apSoundEffects[index];
         // A file that does not load leaves that effect silent; the game goes on without it.
-        if (sample.load(kit::Files::resolve(std::string(HLX_SOUND_EFFECTS_FOLDER) + kSoundEffectFiles[index]))) {
+        const std::string path = std::string(HLX_SOUND_EFFECTS_FOLDER) + kSoundEffectFiles[index];
+        if (const kit::Status loaded = sample.load(kit::Files::resolve(path)); loaded) {
             sample.setVolume(100);
             sample.setLooping(false);
+        } else {
+            const std::string note = "Sound effect left silent: " + path + ": " + loaded.message;
+            HLX_TO_DO(note.c_str(), 4, HLX_NOTE_NO_LIMIT, nullptr);
         }
     }
     return HLX_SUCCESS();

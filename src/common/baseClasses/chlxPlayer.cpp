@@ -225,14 +225,17 @@ CHLXResult CHLXPlayer::ReadScoresFromFile(const std::string& path, bool& opened)
 }
 
 CHLXResult CHLXPlayer::WriteScoresToFile(const std::string& path, std::int32_t level, bool inProgress,
-                                         bool higherScoreIsBetter, bool finished)
+                                         bool higherScoreIsBetter, bool finished, std::string* pProblem)
 {
     std::vector<std::uint8_t> bytes;
     CHLXResult result = WriteScores(bytes, level, inProgress, higherScoreIsBetter, finished);
     if (result.IsError()) {
         return result;
     }
-    if (!kit::Files::replaceAtomically(path, bytes.data(), bytes.size())) {
+    if (const kit::Status written = kit::Files::replaceAtomically(path, bytes.data(), bytes.size()); !written) {
+        if (pProblem != nullptr) {
+            *pProblem = written.message;
+        }
         return CHLXResult(HLX_ERR_WRITE, __LINE__, path + " [fopen]", __func__);
     }
     return HLX_SUCCESS();

@@ -39,10 +39,10 @@ public:
 
     // The same against a file: reading tells whether the file is there at all (one that is there
     // but cannot be read gives HLX_ERR_READ naming it); writing replaces the file atomically, so a
-    // failed write leaves the old one in place.
+    // failed write leaves the old one in place (pProblem, when given, receives what went wrong).
     CHLXResult ReadScoresFromFile(const std::string& path, bool& opened);
     CHLXResult WriteScoresToFile(const std::string& path, std::int32_t level, bool inProgress, bool higherScoreIsBetter,
-                                 bool finished);
+                                 bool finished, std::string* pProblem = nullptr);
 
     CHLXResult ScorePoints(std::int32_t points) { return m_CurrentGame.ScorePoints(points); }
     // Keeps the current level score as the best one when it is better; answers whether it was.

@@ -150,13 +150,20 @@ CHLXResult CHLXPlayerRoster::Write(const HLXRosterSaveOptions& options)
         return HLX_RESULT(HLX_ERR_NULL);
     }
     m_uiPlayerCount = std::min(m_uiPlayerCount, HLX_MAX_PLAYERS);
+    m_strLastWriteProblem.clear();
 
     CHLXResult result = HLX_SUCCESS();
+    const auto keepProblem = [this](const std::string& problem) {
+        if (m_strLastWriteProblem.empty()) {
+            m_strLastWriteProblem = problem;
+        }
+    };
     std::vector<std::pair<std::uint32_t, std::string>> lines;
     for (std::uint32_t slot = 1; slot <= m_uiPlayerCount; ++slot) {
         CHLXPlayer& player = m_aPlayers[slot];
         if (!CHLXPlayer::IsSafeName(player.Name())) {
             result.KeepFirstError(WriteError(m_strSettingsPath, " [fprintf]"));
+            keepProblem("player " + std::to_string(slot) + " has no name the game could have given");
             continue;
         }
         // Every player stays listed, whichever score files this save writes.
@@ -174,14 +181,22 @@ CHLXResult CHLXPlayerRoster::Write(const HLXRosterSaveOptions& options)
                 player.UpdateBestLevelScore(options.bestLevel, options.higherScoreIsBetter, true);
             }
         }
-        result.KeepFirstError(player.WriteScoresToFile(ScoreFilePath(player.Name()), level, inProgress,
-                                                       options.higherScoreIsBetter, level == HLX_LEVEL_GAME_COMPLETED));
+        std::string problem;
+        const CHLXResult written =
+            player.WriteScoresToFile(ScoreFilePath(player.Name()), level, inProgress, options.higherScoreIsBetter,
+                                     level == HLX_LEVEL_GAME_COMPLETED, &problem);
+        if (written.IsError()) {
+            keepProblem(problem);
+        }
+        result.KeepFirstError(written);
     }
 
     // The list is written after the score files, so it never names a player whose file is not there.
     const std::string text = CHLXSettingsFile::Compose(m_uiActivePlayer, lines);
-    if (!kit::Files::replaceAtomically(m_strSettingsPath, text.data(), text.size())) {
+    if (const kit::Status written = kit::Files::replaceAtomically(m_strSettingsPath, text.data(), text.size());
+        !written) {
         result.KeepFirstError(WriteError(m_strSettingsPath, " [fopen]"));
+        keepProblem(written.message);
     }
     if (m_uiActivePlayer > HLX_MAX_PLAYERS) {
         m_uiActivePlayer = 0;

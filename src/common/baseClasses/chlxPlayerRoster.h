@@ -41,6 +41,8 @@ public:
     // Writes the score files (when asked) and then the settings file, each replaced atomically.
     // Every player is listed and every score file attempted; the first error is returned.
     CHLXResult Write(const HLXRosterSaveOptions& options);
+    // What made the last Write fail, in words naming the file (empty after a clean write).
+    const std::string& LastWriteProblem() const { return m_strLastWriteProblem; }
 
     // The slot of a player by name (letter case ignored), or 0.
     std::uint32_t FindPlayer(const std::string& name) const;
@@ -74,4 +76,5 @@ private:
 
     std::string m_strSettingsPath;
     std::string m_strDataFolder;
+    std::string m_strLastWriteProblem;
 };

@@ -53,3 +53,4 @@ constexpr const char* HLX_DAMAGED_FILE_SUFFIX = ".damaged";
 // A profile changed outside the game, set aside when its name is started afresh.
 constexpr const char* HLX_ALTERED_FILE_SUFFIX = ".altered";
 constexpr const char* HLX_DAMAGED_SETTINGS_CAPTION = "Damaged list of players";
+constexpr const char* HLX_SAVE_FAILED_CAPTION = "Progress not saved";

@@ -22,7 +22,27 @@ std::string& applicationFolderOverride()
 }
 
 std::string errnoText() { return std::strerror(errno); }
+
+// Calls of each write step still to go before the injected failure (0: none injected).
+int& stepsToFailure(Files::WriteStep step)
+{
+    static int counts[3] = {0, 0, 0};
+    return counts[static_cast<int>(step)];
+}
+
+// True when this call of the step is the one to fail; errno is set as the system would.
+bool injectedFailure(Files::WriteStep step)
+{
+    int& left = stepsToFailure(step);
+    if (left <= 0 || --left > 0) {
+        return false;
+    }
+    errno = step == Files::WriteStep::Sync ? EIO : ENOSPC;
+    return true;
+}
 } // namespace
+
+void Files::failWriteStep(WriteStep step, int nthCall) { stepsToFailure(step) = nthCall > 0 ? nthCall : 0; }
 
 std::string Files::applicationFolder()
 {
@@ -161,7 +181,7 @@ Status Files::replaceAtomically(const std::string& path, const void* data, std::
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     std::size_t written = 0;
     while (written < size) {
-        const ssize_t n = ::write(fd, bytes + written, size - written);
+        const ssize_t n = injectedFailure(WriteStep::Write) ? -1 : ::write(fd, bytes + written, size - written);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -174,12 +194,17 @@ Status Files::replaceAtomically(const std::string& path, const void* data, std::
         written += static_cast<std::size_t>(n);
     }
     ::fchmod(fd, 0644);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const std::string why = errnoText();
-        ::unlink(temp.c_str());
-        return Status::failure("cannot write \"" + path + "\": " + why);
+    // The file is closed whether or not the sync worked; the first failure is the one told.
+    const bool synced = !injectedFailure(WriteStep::Sync) && ::fsync(fd) == 0;
+    std::string closeFailure = synced ? std::string() : errnoText();
+    if (::close(fd) != 0 && synced) {
+        closeFailure = errnoText();
     }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    if (!closeFailure.empty()) {
+        ::unlink(temp.c_str());
+        return Status::failure("cannot write \"" + path + "\": " + closeFailure);
+    }
+    if (injectedFailure(WriteStep::Rename) || std::rename(temp.c_str(), target.c_str()) != 0) {
         const std::string why = errnoText();
         ::unlink(temp.c_str());
         return Status::failure("cannot replace \"" + path + "\": " + why);

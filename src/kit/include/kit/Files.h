@@ -32,6 +32,15 @@ public:
     // Writes to a temporary file in the same folder, flushes it, then renames it over `path`:
     // a crash or a full disk never leaves a truncated file, and on failure the old file stays.
     static Status replaceAtomically(const std::string& path, const void* data, std::size_t size);
+
+    // Test seam: the n-th coming call (1 = the next) of one step of replaceAtomically fails as it
+    // does on a full disk (write, rename: ENOSPC) or a failing device (fsync: EIO). 0 clears it.
+    enum class WriteStep {
+        Write,
+        Sync,
+        Rename
+    };
+    static void failWriteStep(WriteStep step, int nthCall);
     static Status remove(const std::string& path);
 };
 
