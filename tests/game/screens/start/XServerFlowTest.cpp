@@ -315,10 +315,21 @@ TEST_F(XServerFlowTest, StartFlowWithRealInput)
     ASSERT_TRUE(WaitForScreen(*this, "6-intro-letter", Shows(letter), 15000, shot));
     ClickAt(400, 300);
     // Level 1: the Main Gate loads, then its start message opens in the middle of the screen.
+    // The journal's page before the level comes first (Continue), then the start message (Skip).
     ASSERT_TRUE(WaitForScreen(*this, "7-level-1-start-message", RedPanelInTheMiddle, 60000, shot));
-    Sleep(500);
-    X("xdotool key s");
     const auto noPanel = [](const Thumb& thumb) { return !RedPanelInTheMiddle(thumb); };
+    bool searching = false;
+    for (int answer = 0; answer < 6 && !searching; ++answer) {
+        Sleep(500);
+        X("xdotool key s");
+        searching = WaitForScreen(*this, "8-level-1-search", noPanel, 2000, shot);
+        if (!searching) {
+            X("xdotool key Return");
+            searching = WaitForScreen(*this, "8-level-1-search", noPanel, 2000, shot) &&
+                        !WaitForScreen(*this, "8-level-1-search", RedPanelInTheMiddle, 3000, shot);
+        }
+    }
+    ASSERT_TRUE(searching);
     ASSERT_TRUE(WaitForScreen(*this, "8-level-1-search", noPanel, 10000, shot));
     Sleep(500);
     X("xdotool key Escape");
