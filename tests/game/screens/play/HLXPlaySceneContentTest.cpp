@@ -3,6 +3,7 @@
 // kept as a test artefact (build folder, test-artefacts/play/*.png) for people to look at. The data
 // set is the build's game folder, or the folder QD_TEST_CONTENT_DIR names.
 #include "HLXGameEnvironment.h"
+#include "bot/HLXBot.h"
 #include "HLXScreenshot.h"
 #include "hlxMainLoop.h"
 
@@ -94,52 +95,12 @@ protected:
         Passes(2);
     }
 
-    // The drawn sprite with that identifier: an open message's own sprites first.
-    static CHLXSprite2D* Active(std::uint32_t id)
-    {
-        for (const std::uint32_t list : {HLX_SPRITE_LIST_OVERLAY, HLX_SPRITE_LIST_ACTIVE}) {
-            CHLXSprite2D* sprite = nullptr;
-            if (game().GetSpriteManager()->GetSpriteFromID(sprite, id, nullptr, list).IsSuccess() &&
-                sprite != nullptr) {
-                return sprite;
-            }
-        }
-        return nullptr;
-    }
-
-    // A point where the sprite is the topmost thing a click finds (an opaque pixel of it that
-    // nothing covers), or nothing.
+    // The drawn sprite with that identifier (an open message's own sprites first), and a point where
+    // a click finds it: the bot's reading of the screen.
+    static CHLXSprite2D* Active(std::uint32_t id) { return HLXBot::Active(id); }
     static std::optional<std::pair<int, int>> ClickablePointOf(CHLXSprite2D& sprite)
     {
-        CHLXLocation4D at;
-        std::uint32_t now = 0;
-        game().GetGameTimeInMsec(now);
-        sprite.CalculateCurrentLocation(now, at);
-        const int w = static_cast<int>(sprite.m_uiFrameWidth);
-        const int h = static_cast<int>(sprite.m_uiFrameHeight);
-        // From the middle outwards, so the click lands well inside the object.
-        for (int ring = 0; ring < std::max(w, h) / 2; ring += 2) {
-            for (const auto& [dx, dy] : {std::pair{0, 0},
-                                         {ring, 0},
-                                         {-ring, 0},
-                                         {0, ring},
-                                         {0, -ring},
-                                         {ring, ring},
-                                         {-ring, -ring},
-                                         {ring, -ring},
-                                         {-ring, ring}}) {
-                const int x = static_cast<int>(at.m_fX) + w / 2 + dx;
-                const int y = static_cast<int>(at.m_fY) + h / 2 + dy;
-                CHLXSprite2D* top = nullptr;
-                bool special = false;
-                if (x >= 0 && x < 800 && y >= 0 && y < 600 &&
-                    game().GetSpriteManager()->FindHighestZSpriteAtXYPoint(top, x, y, special, false).IsSuccess() &&
-                    top == &sprite) {
-                    return std::pair{x, y};
-                }
-            }
-        }
-        return std::nullopt;
+        return HLXBot::ClickablePointOf(sprite);
     }
 
     // Clicks an overlay's button where it is drawn.
