@@ -89,7 +89,7 @@ CHLXResult CHLXGame::Initialize(int iScreenWidth, int iScreenHeight, int iColorD
 
 CHLXResult CHLXGame::Initialize(const HLXGameInitOptions& options)
 {
-    // 1. Hint tokens and title.
+    // Hint tokens and title.
     m_uiHintTokenSlotsCount = options.uiHintTokenSlots;
     m_uiHintTokenBaseID = options.uiHintTokenBaseID;
     m_fHintTokenCost = options.fHintTokenCost;
@@ -99,7 +99,7 @@ CHLXResult CHLXGame::Initialize(const HLXGameInitOptions& options)
         m_strTitleCopy = m_strTitle.substr(0, HLX_MAX_TITLE_LENGTH);
     }
 
-    // 2. One copy per user. The lock lives in the data folder, so the folder is found (and made
+    // One copy per user. The lock lives in the data folder, so the folder is found (and made
     // on a first start) before the check; a second copy finds it already there and writes nothing.
     CHLXResult result = PrepareUserDataFolder(options.dataFolderName, options.dataFolder);
     if (result.IsSuccess()) {
@@ -109,12 +109,12 @@ CHLXResult CHLXGame::Initialize(const HLXGameInitOptions& options)
         return result;
     }
 
-    // 3. Clock, sound device and random seed.
+    // Clock, sound device and random seed.
     m_bSoundEnabled = static_cast<bool>(kit::Audio::open());
     m_uiRandomSeed = options.randomSeed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
     std::srand(m_uiRandomSeed);
 
-    // 4. Parameters.
+    // Parameters.
     if (m_strTitle.empty() || options.iScreenWidth < 1 || options.iScreenHeight < 1 || options.iColorDepth < -1 ||
         options.iFirstLevel < 0 || options.iFirstLevel > HLX_MAX_FIRST_LEVEL || options.iLevelsCount < 1 ||
         options.iLevelsCount > HLX_LEVEL_LAST_PLAY || options.uiHintTokenSlots > HLX_MAX_HINT_TOKEN_SLOTS) {
@@ -124,7 +124,7 @@ CHLXResult CHLXGame::Initialize(const HLXGameInitOptions& options)
         return HLX_SUCCESS();
     }
 
-    // 5. Screen and level parameters (the data folder was prepared above).
+    // Screen and level parameters (the data folder was prepared above).
     m_iScreenWidth = options.iScreenWidth;
     m_iScreenHeight = options.iScreenHeight;
     m_siColorDepth = static_cast<std::int16_t>(options.iColorDepth);
@@ -134,18 +134,18 @@ CHLXResult CHLXGame::Initialize(const HLXGameInitOptions& options)
     m_iFirstLevel = options.iFirstLevel;
     m_iLevelsCount = options.iLevelsCount;
 
-    // 6. Sprite-manager flags (the player slots get the level count with the players file).
+    // Sprite-manager flags (the player slots get the level count with the players file).
     m_bDrawHoveredSpriteLast = options.bDrawHoveredSpriteLast;
     m_bDrawDraggedSpriteLast = options.bDrawDraggedSpriteLast;
 
-    // 7. Settings and players; the active player chooses full screen or a window.
+    // Settings and players; the active player chooses full screen or a window.
     result = ReadSettingsAndPlayers();
     if (!result.IsSuccess()) {
         return result;
     }
     m_bFullScreen = CurrentPlayerPrefersFullScreen();
 
-    // 8-10. Window and input.
+    // Window and input.
     result = OpenWindow(m_strTitle.c_str());
     if (!result.IsSuccess()) {
         return result;
@@ -153,32 +153,32 @@ CHLXResult CHLXGame::Initialize(const HLXGameInitOptions& options)
     m_pInput = std::make_unique<kit::Input>();
     // Session-change notifications need no registration: the kit reports them when the system does.
 
-    // 11. Without a drawn cursor (or when the player wants the system one): the busy arrow.
+    // Without a drawn cursor (or when the player wants the system one): the busy arrow.
     if (m_pCursorSprite == nullptr || CurrentPlayerPrefersSystemPointer()) {
         m_eSystemCursor = kit::CursorShape::ArrowWait;
         m_bHasSystemCursor = true;
         kit::Input::setSystemCursor(m_eSystemCursor);
     }
 
-    // 12. Overlay backgrounds and layout.
+    // Overlay backgrounds and layout.
     m_astrOverlayBackgroundPaths[0] = options.overlayLargePicture;
     m_astrOverlayBackgroundPaths[1] = options.overlayExtraLargePicture;
     m_aiOverlayLayout = {options.iOverlayLargeWidth, options.iOverlayLargeHeight, options.iOverlayExtraLargeWidth,
                          options.iOverlayExtraLargeHeight};
 
-    // 13. Sprite manager.
+    // Sprite manager.
     result = CreateSpriteManager(options.uiSpriteSettleThresholdInSlices);
     if (!result.IsSuccess()) {
         return result;
     }
 
-    // 14. Background graphics and their pixel copies.
+    // Background graphics and their pixel copies.
     result = CreateBackgroundGraphics();
     if (!result.IsSuccess()) {
         return result;
     }
 
-    // 15. Drawn cursors.
+    // Drawn cursors.
     m_strCursorSpritePath = options.cursorSpritePath;
     m_strMirrorCursorSpritePath = options.mirrorCursorSpritePath;
     m_bMirrorCursorHorizontally = options.bMirrorCursorHorizontally;
@@ -190,7 +190,7 @@ CHLXResult CHLXGame::Initialize(const HLXGameInitOptions& options)
         return result;
     }
 
-    // 16. Overlay buttons, then the fonts and the sound effects.
+    // Overlay buttons, then the fonts and the sound effects.
     result = CreateOverlayButtonSprites();
     if (result.IsSuccess()) {
         result = LoadFonts();
@@ -202,7 +202,7 @@ CHLXResult CHLXGame::Initialize(const HLXGameInitOptions& options)
         return result;
     }
 
-    // 17. Clock and level callbacks.
+    // Clock and level callbacks.
     m_uiStartTick = kit::Clock::milliseconds();
     m_uiStartClock = m_uiStartTick;
     m_bClockRead = false;
@@ -221,7 +221,7 @@ CHLXResult CHLXGame::Initialize(const HLXGameInitOptions& options)
     m_pfnIsBlockEndLevel = options.pfnIsBlockEndLevel;
     m_pfnLevelValue = options.pfnLevelValue;
 
-    // 18. Ready; no screen saver over a full-screen game.
+    // Ready; no screen saver over a full-screen game.
     m_bInitialized = true;
     m_bScreenSaverWasActive = kit::Window::isScreenSaverEnabled();
     if (m_bFullScreen) {
@@ -320,18 +320,18 @@ CHLXResult CHLXGame::Close(bool bWriteSettings)
     CHLXResult result = HLX_SUCCESS();
     const bool wasInitialized = m_bInitialized;
 
-    // 1-2. Session notifications need no unregistering; give the screen saver back.
+    // Session notifications need no unregistering; give the screen saver back.
     if (m_bScreenSaverWasActive && m_pWindow != nullptr) {
         m_pWindow->setScreenSaverEnabled(true);
     }
     m_bScreenSaverWasActive = false;
 
-    // 3. Settings and scores, only for a game that got as far as running.
+    // Settings and scores, only for a game that got as far as running.
     if (bWriteSettings && wasInitialized) {
         result.KeepFirstError(WriteSettingsAndScores());
     }
 
-    // 4. State.
+    // State.
     m_bInitialized = false;
     m_players.m_uiPlayerCount = 0;
     m_players.m_uiActivePlayer = 0;
@@ -342,7 +342,7 @@ CHLXResult CHLXGame::Close(bool bWriteSettings)
     m_bMusicPausedByPause = false;
     m_uiRandomSeed = 0;
 
-    // 5. Release, in this order.
+    // Release, in this order.
     ReleaseSpritesOnStage();
     m_overlayButtons.Release(); // after the manager: its copies share the prototypes' pictures
     m_backgroundPlay = SHLXBackgroundNoSprites{};

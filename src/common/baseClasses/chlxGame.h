@@ -115,6 +115,11 @@ public:
     static const char* SoundEffectFileName(std::uint32_t uiIndex);
     // Applies the current player's music and sound-effect volumes to the kit.
     void ApplyPlayerVolumesToKit();
+    // Plays a track (game path) at once, looping, at the player's music volume; a track already
+    // playing goes on unless bRestart. A file that does not open is HLX_ERR_LOAD_AUDIO naming it.
+    CHLXResult PlayMusic(const std::string& musicFilePath, bool bRestart = false);
+    void StopMusic();
+    bool IsMusicPlaying() const;
 
     // ---- Clock, pause, slow motion, time slice (chlxGameClock.cpp) -------------------------------
     CHLXResult GetGameTimeInMsec(std::uint32_t& ref_uiGameTime);
@@ -123,7 +128,7 @@ public:
     CHLXResult Resume();
     CHLXResult BeginSlowMotionClockSpeed(float fFactor, std::uint32_t uiDurationInMsec);
     CHLXResult ResumeNormalClockSpeed(std::uint32_t uiGameTime);
-    // The game class asks for these; the next running slice carries them out.
+    // The game class asks for these; the next running slice carries them out (the music fades over).
     void RequestMusicChange(const std::string& musicFilePath);
     void RequestFadeIn() { m_bFadeInRequested = true; }
 
@@ -180,9 +185,12 @@ public:
     std::uint32_t CountHeldHintTokens() const;
     // Sprites the game class loads: the token copied for every hint token, the score display.
     void SetHintTokenTemplate(CHLXSprite2D* pTemplate) { m_pHintTokenTemplate = pTemplate; }
+    bool HasHintTokenTemplate() const { return m_pHintTokenTemplate != nullptr; }
     void SetScoreDisplaySprite(CHLXSprite2D* pSprite) { m_pScoreDisplaySprite = pSprite; }
     void SetScoreDisplayOn(bool bOn) { m_bScoreDisplayOn = bOn; }
     bool IsGameCompleted() const { return m_bGameCompleted; }
+    // The last block is behind the player; it stays so for the rest of the run.
+    void MarkGameCompleted() { m_bGameCompleted = true; }
     std::uint32_t GetBlockTimeLimitInSeconds() const { return m_uiBlockTimeLimitInSeconds; }
     void SetBlockTimeLimitInSeconds(std::uint32_t uiSeconds) { m_uiBlockTimeLimitInSeconds = uiSeconds; }
 
@@ -248,6 +256,11 @@ public:
     bool IsNameEntryActive() const { return m_bNameEntryActive; }
     const std::string& GetEnteredName() const { return m_strEnteredName; }
     bool IsTimedPlayChosen() const { return m_bTimedPlayChosen; }
+    // Takes the mode the pressed button (timed or untimed) names and lifts the pointer off the
+    // button, so the next screen does not start under a hovering pointer.
+    void ChoosePlayMode(std::uint32_t uiButtonID);
+    // Name entry gave way to another dialog without a name being taken.
+    void EndNameEntry() { m_bNameEntryActive = false; }
     bool IsModeChoicePending() const { return m_bModeChoicePending; }
     void SetModeChoicePending(bool bPending) { m_bModeChoicePending = bPending; }
     bool AreMirroredScenesUnlocked() const { return m_bMirroredScenesUnlocked; }
@@ -317,6 +330,8 @@ public:
     bool IsInitialized() const { return m_bInitialized; }
     bool IsSoundEnabled() const { return m_bSoundEnabled; }
     std::int32_t GetCurrentGameLevel() const { return m_iCurrentGameLevel; }
+    // Moves the current level without loading a screen (the map stands between two levels).
+    void SetCurrentLevelWithoutLoading(std::int32_t iLevel) { m_iCurrentGameLevel = iLevel; }
     kit::TextFace* GetFont(int iFontSize) const; // 20, 14, or the display face for any other size
     kit::MusicStream* GetMusic() const { return m_pMusic.get(); }
     kit::Sample* GetSoundEffect(std::uint32_t uiIndex) const;
@@ -513,6 +528,7 @@ private:
     CHLXResult CreateBackgroundGraphics();
     void CheckScreenSaver(bool bPerGame);
     CHLXResult ChangeMusic();
+    CHLXResult OpenAndPlayMusic(int iVolumePercent);
     void DrawPausedScreen();
     bool IsReadyCommon(bool bExcludeFonts, bool bLoose) const;
     void ReleaseSoundsAndMusic();
@@ -546,6 +562,11 @@ private:
     void UpdatePointerCheckBox(CHLXSprite2D* pCheckBox);
 
 protected:
+    // Tests move the identifier pool to its end; nothing else writes it from outside.
+    std::uint32_t m_uiNextUniqueSpriteID = 1;
+
+private:
+    // The framework's state: reached through the operations above, written only by the framework.
     // ---- Identity and set-up (chlxGame.cpp) ----------------------------------------------------
     bool m_bInitialized = false;
     std::uint32_t m_uiRandomSeed = 0;
@@ -634,7 +655,6 @@ protected:
     std::array<std::uint32_t, HLX_MAX_HINT_TOKEN_SLOTS> m_auiHintTokenSlots{};
     bool m_bDrawHoveredSpriteLast = true;
     bool m_bDrawDraggedSpriteLast = false;
-    std::uint32_t m_uiNextUniqueSpriteID = 1;
     std::uint32_t m_uiBlockTimeLimitInSeconds = HLX_DEFAULT_BLOCK_TIME_LIMIT_IN_SECONDS;
     bool m_bGameCompleted = false;
 

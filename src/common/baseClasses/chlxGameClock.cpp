@@ -16,7 +16,7 @@
 CHLXResult CHLXGame::GetGameTimeInMsec(std::uint32_t& ref_uiGameTime)
 {
     if (!m_bInitialized) {
-        return HLX_RESULT(HLX_ERR_CLOCK_NOT_INITIALIZED);
+        return HLX_RESULT(HLX_ERR_VARIABLE_NOT_INITIALIZED);
     }
     const std::uint32_t raw = kit::Clock::milliseconds();
     std::uint32_t base = m_uiStartClock + m_uiPausedTotal + m_uiSlowMotionTotal;
@@ -215,7 +215,7 @@ void CHLXGame::CheckScreenSaver(bool bPerGame)
 
 CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool bUseTarget, bool bPresent)
 {
-    // 1-2.
+    // The pause message is shown only while paused.
     ref_bTooSoon = false;
     if (!m_bPaused) {
         m_bPauseMessageShown = false;
@@ -225,7 +225,7 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
         uiNow = m_uiLastTimeSlice + 1;
     }
 
-    // 3. Only one wrap of the game time (about 49.7 days) is supported.
+    // Only one wrap of the game time (about days) is supported.
     if (!IsReady()) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
@@ -238,7 +238,7 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
         return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
     }
 
-    // 4. Screen saver, every 30 s of game time: once for the process, once for this game.
+    // Screen saver, every 30 s of game time: once for the process, once for this game.
     static std::uint32_t s_uiLastProcessScreenSaverCheck = HLX_NO_TIME;
     for (auto [pLast, bPerGame] :
          {std::pair{&s_uiLastProcessScreenSaverCheck, false}, std::pair{&m_uiLastScreenSaverCheck, true}}) {
@@ -248,13 +248,13 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
         }
     }
 
-    // 5. Slices are at least 5 ms of game time apart.
+    // Slices are at least 5 ms of game time apart.
     if (hadSlice && !forced && uiNow - m_uiLastTimeSlice < HLX_MIN_MSEC_BETWEEN_TIME_SLICES) {
         ref_bTooSoon = true;
         return HLX_SUCCESS();
     }
 
-    // 6. Paused: keep the window alive, nothing moves.
+    // Paused: keep the window alive, nothing moves.
     if (m_bPaused) {
         ref_bTooSoon = true;
         bool present = bPresent;
@@ -286,7 +286,7 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
         return result;
     }
 
-    // 7. Running: background, then the sprites.
+    // Running: background, then the sprites.
     CHLXResult result = BlitBackgroundNoSprites(false, false);
     if (result.IsSuccess()) {
         result = RunSpriteManagerTimeSlice(uiNow, forced, bUseTarget);
@@ -295,7 +295,7 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
         return result;
     }
 
-    // 8. Music change: fade the old track out, start the new one at a third of its volume. A
+    // Music change: fade the old track out, start the new one at a third of its volume. A
     // track that cannot be played is reported and the game plays on in silence: music is never
     // worth ending a game for.
     bool musicChanged = m_bMusicChangeRequested;
@@ -303,7 +303,7 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
         musicChanged = false;
     }
 
-    // 9. Fade-in of the new frame, which presents on its own.
+    // Fade-in of the new frame, which presents on its own.
     bool presented = false;
     if (m_bFadeInRequested && bPresent) {
         kit::Picture frame;
@@ -313,7 +313,7 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
         }
     }
 
-    // 10. Bring the new track up to the player's volume.
+    // Bring the new track up to the player's volume.
     if (musicChanged && m_pMusic != nullptr) {
         const int volume = CurrentPlayerMusicVolumePercent();
         for (int step = 2; step <= 3; ++step) {
@@ -323,7 +323,7 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
         ApplyPlayerVolumesToKit();
     }
 
-    // 11.
+    // Requests are carried out once; the slice counts the wraps of the game time.
     m_bMusicChangeRequested = false;
     m_bFadeInRequested = false;
     if (wrapped) {
@@ -349,19 +349,12 @@ CHLXResult CHLXGame::ChangeMusic()
         m_pMusic->release();
     }
     m_pMusic = std::make_unique<kit::MusicStream>();
-    const std::string path = kit::Files::resolve(m_strMusicFilePath);
-    const kit::Status opened = m_pMusic->open(path);
-    if (!opened) {
-        std::fprintf(stderr, "music file %s cannot be played (%s); playing on without music\n", path.c_str(),
-                     opened.message.c_str());
+    const CHLXResult result = OpenAndPlayMusic(CurrentPlayerMusicVolumePercent() / 3);
+    if (result.IsError()) {
+        std::fprintf(stderr, "%s; playing on without music\n", result.File().c_str());
         m_pMusic.reset();
-        CHLXResult failed = HLX_RESULT(HLX_ERR_LOAD_IMAGE);
-        failed.SetFile(path + ": " + opened.message);
-        return failed;
     }
-    m_pMusic->setVolume(CurrentPlayerMusicVolumePercent() / 3);
-    m_pMusic->play(true);
-    return HLX_SUCCESS();
+    return result;
 }
 
 // RunSpriteManagerTimeSlice, RunSpriteManagerOverlayTimeSlice and ReloadAllSpriteImages:

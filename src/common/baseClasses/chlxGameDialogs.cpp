@@ -315,6 +315,14 @@ CHLXResult CHLXGame::AnswerProfileThatCannotBeTakenUp(const CHLXResult& profile)
     return result;
 }
 
+void CHLXGame::ChoosePlayMode(std::uint32_t uiButtonID)
+{
+    m_bTimedPlayChosen = uiButtonID != HLX_BUTTON_UNTIMED;
+    if (m_pInput != nullptr) {
+        kit::Input::warpPointer(kit::Input::pointerX(), kit::Input::pointerY() - HLX_NAME_CONFIRM_POINTER_LIFT);
+    }
+}
+
 CHLXResult CHLXGame::ConfirmUsernameFromUser(std::uint32_t uiButtonID, bool& ref_bAccepted)
 {
     ref_bAccepted = false;
@@ -346,10 +354,7 @@ CHLXResult CHLXGame::ConfirmUsernameFromUser(std::uint32_t uiButtonID, bool& ref
     }
     m_strAfreshOfferedName.clear();
     m_bNameEntryActive = false;
-    m_bTimedPlayChosen = uiButtonID != HLX_BUTTON_UNTIMED;
-    if (m_pInput != nullptr) {
-        kit::Input::warpPointer(kit::Input::pointerX(), kit::Input::pointerY() - HLX_NAME_CONFIRM_POINTER_LIFT);
-    }
+    ChoosePlayMode(uiButtonID);
     const CHLXResult result = OnHLXScreenOverlayMessageButtonActivation(uiButtonID);
     if (result.IsError()) {
         return result;

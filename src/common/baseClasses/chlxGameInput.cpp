@@ -79,23 +79,13 @@ constexpr float kFarthestDraggedDepth = 1.0f;
 constexpr std::uint32_t kFullScreenSwitchWaitInMsec = 1234;
 } // namespace
 
-CHLXResult CHLXGame::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32_t iLevel)
-{
-    return HLX_RESULT(HLX_ERR_NOT_IMPLEMENTED);
-}
+CHLXResult CHLXGame::OnMouseButtonDown(kit::EventRecord*, std::int32_t) { return HLX_RESULT(HLX_ERR_NOT_IMPLEMENTED); }
 
-CHLXResult CHLXGame::OnMouseButtonUp(kit::EventRecord* pEvent, std::int32_t iLevel)
-{
-    return HLX_RESULT(HLX_ERR_NOT_IMPLEMENTED);
-}
+CHLXResult CHLXGame::OnMouseButtonUp(kit::EventRecord*, std::int32_t) { return HLX_RESULT(HLX_ERR_NOT_IMPLEMENTED); }
 
-CHLXResult CHLXGame::OnMouseMove(kit::EventRecord* pEvent, std::int32_t iLevel)
-{
-    return HLX_RESULT(HLX_ERR_NOT_IMPLEMENTED);
-}
+CHLXResult CHLXGame::OnMouseMove(kit::EventRecord*, std::int32_t) { return HLX_RESULT(HLX_ERR_NOT_IMPLEMENTED); }
 
-CHLXResult CHLXGame::OnKeyPress(kit::EventRecord* pEvent, std::int32_t iLevel, std::uint32_t& ref_uiAction,
-                                bool bActNow)
+CHLXResult CHLXGame::OnKeyPress(kit::EventRecord* pEvent, std::int32_t, std::uint32_t& ref_uiAction, bool bActNow)
 {
     ref_uiAction = 0;
     if (pEvent == nullptr) {
@@ -321,7 +311,7 @@ CHLXResult CHLXGame::OnCloseRequest(kit::EventRecord* pEvent, bool& ref_bAllowCl
     return HLX_SUCCESS();
 }
 
-CHLXResult CHLXGame::OnClose(bool& ref_bClosed, bool bPlaySceneActive)
+CHLXResult CHLXGame::OnClose(bool& ref_bClosed, bool)
 {
     m_bCloseRequested = false;
     ref_bClosed = true;

@@ -54,16 +54,16 @@ bool CHLXGame::IsKnownGameLevel(std::int32_t iLevel) const
 
 CHLXResult CHLXGame::SetCurrentGameLevel(std::int32_t iLevel, bool bClearScreen, bool bShowLoadingScreen)
 {
-    // 1. The splash (and anything before the intro levels) is shown before the fonts are needed.
+    // The splash (and anything before the intro levels) is shown before the fonts are needed.
     const bool fontsNeeded = iLevel != HLX_LEVEL_SPLASH && iLevel >= HLX_LEVEL_FIRST_INTRO;
     if (!IsReady(!fontsNeeded)) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
-    // 2.
+    // Only the levels the game knows.
     if (!IsKnownGameLevel(iLevel)) {
         return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
     }
-    // 3.
+    // A play level past the last one is the completed game.
     m_iCurrentGameLevel = iLevel;
     if (HLXIsPlayLevel(iLevel) && iLevel > m_iLevelsCount) {
         m_iCurrentGameLevel = HLX_LEVEL_GAME_COMPLETED;
@@ -75,7 +75,7 @@ CHLXResult CHLXGame::SetCurrentGameLevel(std::int32_t iLevel, bool bClearScreen,
     if (m_iCurrentGameLevel == HLX_LEVEL_GAME_COMPLETED) {
         m_bGameCompleted = true;
     }
-    // 4.
+    // A black screen, and time for the sound to settle, before the new level draws.
     CHLXResult result = HLX_SUCCESS();
     if (bClearScreen) {
         result = ClearScreen(0x000000, true);
@@ -85,7 +85,7 @@ CHLXResult CHLXGame::SetCurrentGameLevel(std::int32_t iLevel, bool bClearScreen,
             result = UpdateLoadingProgressScreen(0.0f, false, m_iScreenHeight / 2, true, 0, HLX_NO_TIME);
         }
     }
-    // 5.
+    // Each level starts with its own per-level state.
     ResetPerLevelState();
     return result;
 }
@@ -305,7 +305,7 @@ std::string CHLXGame::FormatScore(std::int32_t iValue, bool bAsNumber)
     return text;
 }
 
-CHLXResult CHLXGame::DisplayTheScore(bool bAsNumber, bool bSecondDisplay, bool bUpdateFirstDisplay, std::int32_t iLevel)
+CHLXResult CHLXGame::DisplayTheScore(bool bAsNumber, bool, bool bUpdateFirstDisplay, std::int32_t)
 {
     if (!IsReady()) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);

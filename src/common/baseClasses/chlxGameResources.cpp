@@ -2,6 +2,7 @@
 // readiness checks.
 #include "chlxGame.h"
 
+#include "hlxSoundEffectFiles.h"
 #include "hlxToDo.h"
 
 #include "kit/Audio.h"
@@ -16,53 +17,6 @@
 #include <fstream>
 
 namespace {
-// The sound-effects table, index 1-42 (entry 0 unused). Effects named by role carry our own names.
-constexpr const char* kSoundEffectFiles[HLX_SOUND_EFFECTS_COUNT + 1] = {
-    nullptr,
-    "kr570_lowTap(BassBoost_23msec).ogg",
-    "kr570_magicWand(1270msec).ogg",
-    "kr570_woodCreakingLowToHighBassBoost1secSilenceAtStart(1955ms).ogg",
-    "pacdv_door_lock_2.ogg",
-    "pacdv_page_turn_2.ogg",
-    "pacdv_page_turn_2_delayed2000ms.ogg",
-    "pacdv_foot_steps_1_1198ms.ogg",
-    "pacdv_fanfare_3390ms.ogg",
-    "SR_barndoor_03_close.ogg",
-    "SR_future-tech_interface_29.ogg",
-    "ui_click_short.ogg",
-    "SR_insect_small_footstep_03_51ms.ogg",
-    "SR_key_insert_02.ogg",
-    "SR_magic_alert_18.ogg",
-    "SR_magic_alert_19.ogg",
-    "magic_chime_echo.ogg",
-    "SR_powerup_16(3714ms).ogg",
-    "SR_clock_tick_antique_01_15_1000ms.ogg",
-    "SR_magic_alert_10+energy_whoosh_19_3000ms.ogg",
-    "cuckoo_clock_winding_1000ms.ogg",
-    "SR_cinematic_drama_sweep_13_6822ms.ogg",
-    "SR_cinematic_drama_sweep_15_5677ms.ogg",
-    "guiro_reverse_126ms.ogg",
-    "CA_typertn_344ms.ogg",
-    "boop_372ms.ogg",
-    "CA_typespce_160ms.ogg",
-    "SR_harp_flourish_08_3260ms.ogg",
-    "SR_powerup_37_1477ms.ogg",
-    "SR_frump04_368ms.ogg",
-    "SR_cinematic_impact_12_2409ms.ogg",
-    "SR_raven_01.ogg",
-    "SR_dog_yelp03_362ms.ogg",
-    "SR_kitten_meow_02_473ms.ogg",
-    "CA_horse2_1300ms.ogg",
-    "CA_lion_roar_1486ms.ogg",
-    "CA_rooster_1671ms.ogg",
-    "CA_whiningcHICKEN_975ms.ogg",
-    "cow_moo.ogg",
-    "CA_archery_994ms.ogg",
-    "frog_croak.ogg",
-    "duck_quack.ogg",
-    "peacock_call.ogg",
-};
-
 bool CanOpenForReading(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -72,7 +26,7 @@ bool CanOpenForReading(const std::string& path)
 
 const char* CHLXGame::SoundEffectFileName(std::uint32_t uiIndex)
 {
-    return (uiIndex >= 1 && uiIndex <= HLX_SOUND_EFFECTS_COUNT) ? kSoundEffectFiles[uiIndex] : nullptr;
+    return (uiIndex >= 1 && uiIndex <= HLX_SOUND_EFFECTS_COUNT) ? HLX_SOUND_EFFECT_FILES[uiIndex] : nullptr;
 }
 
 void CHLXGame::ReleaseFonts()
@@ -132,7 +86,7 @@ CHLXResult CHLXGame::LoadSoundEffects(std::uint32_t uiFirst, std::uint32_t uiLas
         m_apSoundEffects[index] = std::make_unique<kit::Sample>();
         kit::Sample& sample = *m_apSoundEffects[index];
         // A file that does not load leaves that effect silent; the game goes on without it.
-        const std::string path = std::string(HLX_SOUND_EFFECTS_FOLDER) + kSoundEffectFiles[index];
+        const std::string path = std::string(HLX_SOUND_EFFECTS_FOLDER) + HLX_SOUND_EFFECT_FILES[index];
         if (const kit::Status loaded = sample.load(kit::Files::resolve(path)); loaded) {
             sample.setVolume(100);
             sample.setLooping(false);
@@ -152,7 +106,7 @@ kit::Sample* CHLXGame::GetSoundEffect(std::uint32_t uiIndex) const
 CHLXResult CHLXGame::PlaySoundEffect(std::uint32_t uiIndex, int iVolumePercent)
 {
     if (!m_bInitialized) {
-        return HLX_RESULT(HLX_ERR_CLOCK_NOT_INITIALIZED);
+        return HLX_RESULT(HLX_ERR_VARIABLE_NOT_INITIALIZED);
     }
     if (uiIndex < 1 || uiIndex > HLX_SOUND_EFFECTS_COUNT) {
         return HLX_RESULT(HLX_ERR_AUDIO_TRACK);
@@ -180,12 +134,48 @@ void CHLXGame::ApplyPlayerVolumesToKit()
     kit::setSoundEffectsVolume(CurrentPlayerSoundEffectsVolumePercent());
 }
 
-CHLXResult CHLXGame::ReloadAllResources(std::uint32_t uiGameTime, bool bFlag)
+CHLXResult CHLXGame::ReloadAllResources(std::uint32_t, bool)
 {
     const CHLXResult result = ReloadAllSpriteImages();
     m_bGraphicsReloaded = true;
     return result;
 }
+
+CHLXResult CHLXGame::OpenAndPlayMusic(int iVolumePercent)
+{
+    const std::string path = kit::Files::resolve(m_strMusicFilePath);
+    const kit::Status opened = m_pMusic->open(path);
+    if (!opened) {
+        CHLXResult failed = HLX_RESULT(HLX_ERR_LOAD_AUDIO);
+        failed.SetFile("music file " + path + " cannot be played (" + opened.message + ")");
+        return failed;
+    }
+    m_pMusic->setVolume(iVolumePercent);
+    m_pMusic->play(true);
+    return HLX_SUCCESS();
+}
+
+CHLXResult CHLXGame::PlayMusic(const std::string& musicFilePath, bool bRestart)
+{
+    if (m_pMusic == nullptr) {
+        m_pMusic = std::make_unique<kit::MusicStream>();
+    }
+    if (m_pMusic->isPlaying() && !bRestart) {
+        return HLX_SUCCESS();
+    }
+    m_bMusicChangeRequested = false;
+    m_strMusicFilePath = musicFilePath;
+    return OpenAndPlayMusic(CurrentPlayerMusicVolumePercent());
+}
+
+void CHLXGame::StopMusic()
+{
+    if (m_pMusic != nullptr && m_pMusic->isPlaying()) {
+        m_pMusic->stop();
+    }
+}
+
+bool CHLXGame::IsMusicPlaying() const { return m_pMusic != nullptr && m_pMusic->isPlaying(); }
 
 CHLXResult CHLXGame::ReloadBackgroundImage() { return HLX_SUCCESS(); }
 

@@ -154,8 +154,8 @@ std::uint32_t CHLXSprite2D::GetStruckSide(float contactX, float contactY, std::u
 }
 
 CHLXResult CHLXSprite2D::OnCollision(std::uint32_t rebaseTimeInMsec, std::uint32_t collisionTimeInMsec, bool inContact,
-                                     float stepX, float stepY, float contactX, float contactY, float otherCentreX,
-                                     float otherCentreY, float overlapX, float overlapY, CHLXSprite2D* other,
+                                     float stepX, float stepY, float contactX, float contactY, float /*otherCentreX*/,
+                                     float /*otherCentreY*/, float overlapX, float overlapY, CHLXSprite2D* other,
                                      std::uint32_t sideIndex, bool& ref_stopped, bool& ref_motionStopped,
                                      bool& ref_tooSoon, float& ref_speed, bool silent,
                                      const CHLXSpriteSoundPlayer& playSoundEffect)

@@ -76,7 +76,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
                                           std::uint32_t uiDraggedID, bool bDraggedLast, int, int, int iDragX,
                                           int iDragY)
 {
-    // 1. Re-entry, readiness, time.
+    // Re-entry, readiness, time.
     if (m_bInTimeSlice) {
         m_bInTimeSlice = false; // the interrupted slice ends with the same answer
         return HLX_RESULT(HLX_ERR_UNDOCUMENTED);
@@ -90,22 +90,22 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
     m_bInTimeSlice = true;
     const std::uint32_t now = uiTimeInMsec;
 
-    // 2. Copies retired in the last slice have outlived their last draw.
+    // Copies retired in the last slice have outlived their last draw.
     CHLXResult result = ClearSpriteList(m_retiredSprites);
 
-    // 3. Activation.
+    // Activation.
     if (!bForced && result.IsSuccess()) {
         result = ActivateWaitingSprites(now);
     }
 
-    // 4.
+    // Nothing on stage: nothing to draw.
     if (m_activeSprites.empty()) {
         const bool reentered = !m_bInTimeSlice;
         m_bInTimeSlice = false;
         return reentered ? HLX_RESULT(HLX_ERR_UNDOCUMENTED) : result;
     }
 
-    // 5. Back to front.
+    // Back to front.
     CHLXSprite2D* pRectangleTarget = nullptr;
     CHLXSprite2D* pHoveredLast = nullptr;
     CHLXSprite2D* pDraggedLast = nullptr;
@@ -126,7 +126,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
         };
 
         CHLXSprite2D* pSprite = *position;
-        // 5.1 Damaged entries end the walk for this slice.
+        // Damaged entries end the walk for this slice.
         if (pSprite == nullptr || reinterpret_cast<std::uintptr_t>(pSprite) == HLX_FREED_MEMORY_MARKER) {
             result = HLX_RESULT(pSprite == nullptr ? HLX_ERR_NULL : HLX_ERR_NOT_INITIALIZED);
             m_activeSprites.erase(position);
@@ -138,7 +138,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
         }
         CHLXSprite2D& sprite = *pSprite;
 
-        // 5.2
+        // An invalid sprite in the list is dropped from it.
         sprite.m_bHighlightedThisSlice = false;
         if (!sprite.IsValid()) {
             HLX_TO_DO("Possible thread issue: an invalid sprite in the active list", 4, HLX_NOTE_NO_LIMIT, nullptr);
@@ -147,7 +147,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
             continue;
         }
 
-        // 5.3 Expired: parked far off screen until the game removes it.
+        // Expired: parked far off screen until the game removes it.
         if (!sprite.IsAliveAt(now) && sprite.m_path.m_uiStartTimeInMsec < now &&
             sprite.m_iLifeState != HLX_LIFE_STATE_EXPIRED) {
             sprite.m_iLifeState = HLX_LIFE_STATE_EXPIRED;
@@ -159,14 +159,14 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
             sprite.SetPosition(HLX_EXPIRED_PARKING_X, HLX_EXPIRED_PARKING_Y, 0.0f, sprite.m_path.m_uiStartTimeInMsec);
         }
 
-        // 5.4 Depth order.
+        // Depth order.
         if (depthOrder.IsOutOfPlace(sprite, now)) {
             ZOfSpriteInActiveSpritesListChanged(now, position);
             advance();
             continue;
         }
 
-        // 5.5 The sprite's own slice.
+        // The sprite's own slice.
         SHLXSliceOutcome outcome;
         result = AdvanceSprite(sprite, now, bForced, m_uiSettleThresholdInSlices, *m_pGame, outcome);
         if (result.IsError()) {
@@ -176,7 +176,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
         const bool onScreen = outcome.onScreen;
         const bool outOfBounds = outcome.outOfBounds;
 
-        // 5.6 Depth changed: filed again.
+        // Depth changed: filed again.
         bool refiled = false;
         if (outcome.depthChanged) {
             const bool wasAtFront = atFront;
@@ -191,7 +191,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
             }
         }
 
-        // 5.7 The collision hook (it changes nothing in this game).
+        // The collision hook (it changes nothing in this game).
         bool destroyed = false;
         bool keepGoing = true;
         bool collided = false;
@@ -206,7 +206,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
             }
         }
 
-        // 5.8 Retiring what left the screen.
+        // Retiring what left the screen.
         if (!destroyed) {
             sprite.m_uiCollisionCount = 0;
             sprite.m_uiFirstCollisionTimeInMsec = HLX_TIME_NOT_SET;
@@ -221,7 +221,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
             }
         }
 
-        // 5.9 Stationary counter; a sprite coming to rest leaves a copy for one slice.
+        // Stationary counter; a sprite coming to rest leaves a copy for one slice.
         if (collided || sprite.HasNotMovedSinceLastBlit()) {
             if (sprite.m_uiStationarySliceCount == 0xFFFFFFFFu) {
                 sprite.m_uiStationarySliceCount -= 2;
@@ -241,7 +241,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
             sprite.m_ucFlagsA = static_cast<std::uint8_t>(sprite.m_ucFlagsA | HLX_FLAG_A_AT_REST);
         }
 
-        // 5.10 Drawing.
+        // Drawing.
         if (onScreen) {
             const std::uint32_t id = sprite.m_uiSpriteID;
             bool glowingTarget = false;
@@ -282,7 +282,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
         advance();
     }
 
-    // 6. What is drawn after everything else.
+    // What is drawn after everything else.
     if (pHoveredLast != nullptr) {
         pHoveredLast->Blit(true, false, false, -1, -1, false, false);
     }
@@ -295,7 +295,7 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
         pRectangleTarget->m_bHighlightedThisSlice = true;
     }
 
-    // 7. Sparkles around the sprites the game asked for.
+    // Sparkles around the sprites the game asked for.
     CHLXSprite2D* pSparkle = m_pGame->GetSparkleSprite();
     for (std::uint32_t slot = 0; slot < sparkleCount; ++slot) {
         CHLXSprite2D* pTarget = sparkleSprites[slot];
@@ -313,10 +313,10 @@ CHLXResult CHLXSpriteManager::OnTimeSlice(std::uint32_t uiTimeInMsec, kit::Pictu
         m_pGame->ClearToBeBlingHighlightedSlot(slot);
     }
 
-    // 8. Drawn pointers.
+    // Drawn pointers.
     result.KeepFirstError(DrawPointers(false, now));
 
-    // 9.
+    // A slice re-entered from inside its own drawing reports it.
     const bool reentered = !m_bInTimeSlice;
     m_bInTimeSlice = false;
     if (reentered) {

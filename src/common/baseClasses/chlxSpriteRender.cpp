@@ -82,7 +82,7 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
         return HLX_SUCCESS();
     }
 
-    // 3.1 Frame and source rectangle.
+    // Frame and source rectangle.
     std::uint32_t frame = m_uiCurrentFrame;
     if (bHovered && m_bHoverFrameIsOn && m_uiHoverFrame < m_uiFrameCount) {
         frame = m_uiHoverFrame;
@@ -96,7 +96,7 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
     float h = frameHeight;
     float gaugeShift = 0.0f;
 
-    // 3.2 Volume sliders: the picture slides left as the value falls.
+    // Volume sliders: the picture slides left as the value falls.
     if ((m_uiSpriteID == HLX_MUSIC_VOLUME_SLIDER_ID || m_uiSpriteID == HLX_SOUND_VOLUME_SLIDER_ID) && m_pGame) {
         int percent = m_uiSpriteID == HLX_MUSIC_VOLUME_SLIDER_ID ? m_pGame->CurrentPlayerMusicVolumePercent()
                                                                  : m_pGame->CurrentPlayerSoundEffectsVolumePercent();
@@ -110,7 +110,7 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
         w = std::max(frameWidth - gaugeShift, 0.0f); // what lies beyond the picture is not there to draw
     }
 
-    // 3.3 / 3.4 Source window and its offset.
+    // Source window and its offset.
     float windowOffsetX = 0.0f;
     float windowOffsetY = 0.0f;
     kit::Picture* pSource = GetImageSource();
@@ -130,14 +130,14 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
         }
     }
 
-    // 3.5 Mirroring (a dragged sprite is shown as it is).
+    // Mirroring (a dragged sprite is shown as it is).
     const bool dragPose = bAtPoint && m_bDragMode;
     if (!dragPose) {
         bMirrorX = bMirrorX != ((m_ucFlagsB & HLX_FLAG_B_MIRROR_HORIZONTAL) != 0);
         bMirrorY = bMirrorY != ((m_ucFlagsB & HLX_FLAG_B_MIRROR_VERTICAL) != 0);
     }
 
-    // 3.6 Zoom and offset.
+    // Zoom and offset.
     const float scale = here.m_fScaleFactor;
     float zoom = scale;
     float ox = 0.0f;
@@ -164,7 +164,7 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
         }
     }
 
-    // 3.7 Destination.
+    // Destination.
     // A volume slider's picture is cut on the left and drawn from the slider's own x, so its knob
     // (the picture's right end) stands at the level inside the groove.
     const float dx = static_cast<float>(truncX) + ox + windowOffsetX;
@@ -175,12 +175,12 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
     const float captionShiftY = (1.0f - scale) / 2.0f * frameHeight;
 
     CHLXResult result = HLX_SUCCESS();
-    // 3.8 Caption under the picture.
+    // Caption under the picture.
     if (m_bCaptionEnabled && m_bCaptionDrawBeforePicture && !bAtPoint) {
         result.KeepFirstError(DrawDescriptionString(dx + captionShiftX, dy + captionShiftY, bHovered, ox, zoom));
     }
 
-    // 3.9 The picture.
+    // The picture.
     if ((m_ucFlagsB & HLX_FLAG_B_HIDDEN) == 0) {
         const float opacity = std::min(here.m_fOpacityLevel0to1, 1.0f);
         const float angle = dragPose ? 0.0f : here.m_fRotationCCWAboutZInDegrees;
@@ -235,14 +235,14 @@ CHLXResult CHLXSprite2D::Blit(bool bHovered, bool bAtPoint, bool bWithGlow, int 
         }
     }
 
-    // 3.10 Caption over the picture.
+    // Caption over the picture.
     if (m_bCaptionEnabled && !m_bCaptionDrawBeforePicture && !bAtPoint) {
         result.KeepFirstError(DrawDescriptionString(windowOffsetX + here.m_fX + ox + captionShiftX,
                                                     windowOffsetY + here.m_fY + oy + captionShiftY, bHovered, ox,
                                                     zoom));
     }
 
-    // 4.
+    // A sprite that was drawn remembers where, for hit tests between slices.
     if (visible) {
         m_locationAtLastBlit = m_currentLocation;
         if ((m_ucFlagsA & HLX_FLAG_A_HIDE_AFTER_NEXT_DRAW) != 0) {

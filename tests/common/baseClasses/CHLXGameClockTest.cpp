@@ -146,8 +146,8 @@ TEST_F(ClockTest, ClockAndSoundsRefuseAGameThatIsNotInitialised)
 {
     auto fresh = std::make_unique<CHLXGame>("t", nullptr, "images\\");
     std::uint32_t now = 0;
-    EXPECT_TRUE(fresh->GetGameTimeInMsec(now).Equals(HLX_ERR_CLOCK_NOT_INITIALIZED));
-    EXPECT_TRUE(fresh->PlaySoundEffect(1, 100).Equals(HLX_ERR_CLOCK_NOT_INITIALIZED));
+    EXPECT_TRUE(fresh->GetGameTimeInMsec(now).Equals(HLX_ERR_VARIABLE_NOT_INITIALIZED));
+    EXPECT_TRUE(fresh->PlaySoundEffect(1, 100).Equals(HLX_ERR_VARIABLE_NOT_INITIALIZED));
     EXPECT_TRUE(fresh->Pause(false, false).Equals(HLX_ERR_NOT_INITIALIZED));
     bool tooSoon = false;
     EXPECT_TRUE(fresh->OnTimeSlice(100, tooSoon, false, true).Equals(HLX_ERR_NOT_INITIALIZED));

@@ -17,11 +17,9 @@
 
 namespace stage {
 
-// The game with a few of its flags reachable from tests.
 class StageGame : public CHLXGame {
 public:
     StageGame() : CHLXGame("Quendara: Silverpane", nullptr, "images\\") {}
-    void ConfirmQuit(bool confirmed) { m_bQuitConfirmed = confirmed; }
 };
 
 // A sprite that runs a hook whenever it is drawn (drawing asks every sprite for its image

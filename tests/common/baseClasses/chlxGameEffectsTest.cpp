@@ -93,23 +93,26 @@ TEST_F(SpriteStage, AFadePacesItselfOverItsDurationAndEndsEarlyWhenQuitIsConfirm
     EXPECT_LE(took, 1000u);
     EXPECT_EQ(Pixel(400, 300), 0xFFFFFFu); // ends at full brightness
 
-    // Quit confirmed after a few steps: the fade stops with the shut-down alert.
+    EXPECT_EQ(game->FadeImage(&picture, 16001, 1, 0, 0, 800, 600).Code(), HLX_ERR_OUT_OF_RANGE);
+    EXPECT_EQ(game->FadeImage(&picture, 100, 4, 0, 0, 800, 600).Code(), HLX_ERR_OUT_OF_RANGE);
+
+    // Quit confirmed after a few steps (a close on the splash screen is confirmed at once): the
+    // fade stops with the shut-down alert.
+    ASSERT_EQ(game->GetCurrentGameLevel(), HLX_LEVEL_SPLASH);
     int sleeps = 0;
     kit::Clock::setSource([this] { return environment.now(); },
                           [&](std::uint32_t ms) {
                               environment.advance(ms);
                               if (++sleeps == 5) {
-                                  game->ConfirmQuit(true);
+                                  bool closed = false;
+                                  game->OnClose(closed, false);
                               }
                           });
     before = environment.now();
     EXPECT_EQ(game->FadeImage(&picture, 980, 2, 0, 0, 800, 600).Code(), HLX_ALERT_USER_SHUTDOWN);
     EXPECT_EQ(sleeps, 5);
     EXPECT_LT(environment.now() - before, 200u);
-    game->ConfirmQuit(false);
-
-    EXPECT_EQ(game->FadeImage(&picture, 16001, 1, 0, 0, 800, 600).Code(), HLX_ERR_OUT_OF_RANGE);
-    EXPECT_EQ(game->FadeImage(&picture, 100, 4, 0, 0, 800, 600).Code(), HLX_ERR_OUT_OF_RANGE);
+    EXPECT_TRUE(game->IsQuitConfirmed());
 }
 
 TEST_F(SpriteStage, RectanglesGoIntoTheBackgroundWithRoundedCorners)

@@ -132,7 +132,7 @@ Buffer magicAlert19(std::mt19937& rng)
     return out;
 }
 
-Buffer magicChimeEcho(std::mt19937& rng)
+Buffer magicChimeEcho(std::mt19937& /*rng*/)
 {
     Buffer out = silence(1.6);
     // A short-lived strike, so each echo is heard as its own chime.

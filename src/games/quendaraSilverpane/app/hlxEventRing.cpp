@@ -361,6 +361,7 @@ void CHLXMainModule::Reset()
     m_uiPowerBroadcastCount = 0;
     m_uiRaiseRequestCount = 0;
     m_fnEndProcess = nullptr;
+    m_randomSeed.reset();
 }
 
 // ---- The callback and the delayed handler -------------------------------------------------------

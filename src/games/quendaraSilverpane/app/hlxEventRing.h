@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 constexpr std::uint32_t HLX_DELAYED_EVENT_RING_SIZE = 256;
 // Button events beyond this many waiting in the ring are dropped.
@@ -50,6 +51,8 @@ public:
     std::uint32_t m_uiRaiseRequestCount = 0;
     // How the process ends after the display-change restart message (tests replace it).
     std::function<void(int)> m_fnEndProcess;
+    // The random seed asked for at start (--seed N or QD_SEED); none: the clock's.
+    std::optional<std::uint32_t> m_randomSeed;
 };
 
 CHLXMainModule& HLXMainModule();

@@ -5,11 +5,15 @@
 #include "kit/Files.h"
 #include "kit/Window.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 constexpr const char* kCaptionCannotCreateGame = "Unable to create game object.  Computer reboot recommended.";
 constexpr const char* kCaptionBase = "WinMain";
+constexpr const char* kSeedOption = "--seed";
+constexpr const char* kSeedVariable = "QD_SEED";
 } // namespace
 
 std::string HLXFinalCaption()
@@ -26,13 +30,13 @@ std::string HLXFinalCaption()
 bool HLXStartUp()
 {
     CHLXMainModule& module = HLXMainModule();
-    // 1. The game object.
+    // The game object.
     module.CreateGame();
     if (module.m_resultMain.IsError()) {
         module.m_bShutdown = true;
         HLX_ERROR_MESSAGE(module.m_resultMain, kCaptionCannotCreateGame, nullptr);
     }
-    // 2.
+    // Another copy running: this one only raises it.
     if (module.m_resultMain.Equals(HLX_ALERT_ANOTHER_COPY)) {
         module.m_bAnotherCopyRunning = true;
     }
@@ -41,25 +45,25 @@ bool HLXStartUp()
     }
     CHLXGame_Quendara_Silverpane& game = *module.m_pGame;
 
-    // 3.1-3.2 The ring, then the game in full screen with the window callback.
+    // The ring, then the game in full screen with the window callback.
     module.ClearDelayedEventRing();
-    module.m_resultMain =
-        game.Initialize(true, [](kit::EventRecord& event) { return WinMacEventCallbackProc(&event); });
+    module.m_resultMain = game.Initialize(
+        true, [](kit::EventRecord& event) { return WinMacEventCallbackProc(&event); }, module.m_randomSeed);
     if (module.m_resultMain.Equals(HLX_ALERT_ANOTHER_COPY)) {
         module.m_bAnotherCopyRunning = true;
     }
-    // 3.3 The window and the input.
+    // The window and the input.
     if (module.m_resultMain.IsSuccess() && (game.GetWindow() == nullptr || game.GetInput() == nullptr)) {
         module.m_resultMain = HLX_RESULT(HLX_ERR_NULL);
     }
     if (!module.m_resultMain.IsSuccess()) {
         return false;
     }
-    // 3.4 Session changes reach the callback without registering. 3.5 The player's volumes.
+    // Session changes reach the callback without registering. The player's volumes.
     if (game.IsSoundEnabled()) {
         game.ApplyPlayerVolumesToKit();
     }
-    // 3.6 The splash screen, 3.7 then twice the next screen.
+    // The splash screen, then twice the next screen.
     module.m_resultMain = game.LoadSplashScreen();
     for (int i = 0; i < 2; ++i) {
         if (module.m_resultMain.IsSuccess() && module.m_bResourcesReloadRequested) {
@@ -122,18 +126,18 @@ bool HLXMainLoopPass()
 void HLXShutDown()
 {
     CHLXMainModule& module = HLXMainModule();
-    // 1.
+    // The caption of any error box from here on carries the seed.
     const std::string caption = HLXFinalCaption();
     CHLXGame_Quendara_Silverpane* game = module.m_pGame.get();
     kit::Window* window = module.Window();
-    // 2.
+    // The error that ended the game is shown (once).
     // The box is shown in full screen too (the error box leaves full screen first): an error
     // that ends the game is never swallowed.
     if (module.m_resultMain.IsError()) {
         module.m_bShutdown = true;
         HLX_ERROR_MESSAGE(module.m_resultMain, caption.c_str(), window);
     }
-    // 3.
+    // Unload, then the quit screen, which saves.
     if (game != nullptr && !module.m_bAnotherCopyRunning) {
         module.m_resultMain = game->UnloadCurrentGameLevel(false, false, false);
         if (!module.m_bWindowDestroyed) {
@@ -157,14 +161,54 @@ void HLXShutDown()
             }
         }
     }
-    // 4.
+    // Delete the game; its Close releases everything in order.
     static_cast<void>(module.Close());
 }
 
-int HLXRunApplication()
+std::optional<std::uint32_t> HLXRequestedRandomSeed(const std::vector<std::string>& arguments,
+                                                    const char* environmentValue, std::string& ref_error)
+{
+    ref_error.clear();
+    std::optional<std::string> text;
+    if (environmentValue != nullptr && environmentValue[0] != '\0') {
+        text = environmentValue;
+    }
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == kSeedOption) {
+            if (i + 1 >= arguments.size()) {
+                ref_error = std::string(kSeedOption) + " needs a number";
+                return std::nullopt;
+            }
+            text = arguments[i + 1];
+        }
+    }
+    if (!text.has_value()) {
+        return std::nullopt;
+    }
+    // Bug reports quote the seed as the final caption prints it (0x...), players as a number.
+    const bool hexadecimal = text->size() > 2 && (*text)[0] == '0' && ((*text)[1] == 'x' || (*text)[1] == 'X');
+    const char* first = text->data() + (hexadecimal ? 2 : 0);
+    const char* last = text->data() + text->size();
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(first, last, seed, hexadecimal ? 16 : 10);
+    if (error != std::errc() || end != last) {
+        ref_error = "the random seed \"" + *text + "\" is not a number from 0 to 4294967295";
+        return std::nullopt;
+    }
+    return seed;
+}
+
+int HLXRunApplication(int argc, char** argv)
 {
     // Installed under a prefix, the pictures and sounds live in share/ beside bin/.
     kit::Files::useDataFolderBesideExecutable(HLX_GAME_INSTALLED_DATA_FOLDER, HLX_GAME_DATA_MARKER_FOLDER);
+    std::string error;
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    HLXMainModule().m_randomSeed = HLXRequestedRandomSeed(arguments, std::getenv(kSeedVariable), error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "quendara-silverpane: %s\n", error.c_str());
+        return 2;
+    }
     if (HLXStartUp()) {
         while (HLXMainLoopPass()) {
         }

@@ -2,7 +2,10 @@
 // The application: start-up, the main loop and the orderly shut-down around the one game object.
 #include "hlxEventRing.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 // Creates and initialises the game and loads its first screens. Returns whether the loop may run.
 bool HLXStartUp();
@@ -11,7 +14,11 @@ bool HLXStartUp();
 bool HLXMainLoopPass();
 // Unloads, shows the quit screen (which saves), destroys the window and deletes the game.
 void HLXShutDown();
-// The whole run; the process entry returns its answer (always 0).
-int HLXRunApplication();
+// The random seed asked for: "--seed N" among the arguments, else the QD_SEED value (null: unset);
+// N in decimal or 0x-hexadecimal. A seed that is not a 32-bit number fills ref_error.
+std::optional<std::uint32_t> HLXRequestedRandomSeed(const std::vector<std::string>& arguments,
+                                                    const char* environmentValue, std::string& ref_error);
+// The whole run; the process entry returns its answer (0; 2 for arguments it cannot use).
+int HLXRunApplication(int argc, char** argv);
 // "WinMain.  (Game seed: 0x...)" with the seed in lower-case hexadecimal, or "WinMain" without a game.
 std::string HLXFinalCaption();

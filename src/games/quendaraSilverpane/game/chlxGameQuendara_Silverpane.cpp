@@ -15,7 +15,6 @@
 
 #include "kit/Clock.h"
 #include "kit/Files.h"
-#include "kit/MusicStream.h"
 #include "kit/Sample.h"
 #include "kit/Window.h"
 
@@ -37,7 +36,8 @@ CHLXGame_Quendara_Silverpane::~CHLXGame_Quendara_Silverpane()
     Close(true);
 }
 
-CHLXResult CHLXGame_Quendara_Silverpane::Initialize(bool bFullScreen, EventCallback callback)
+CHLXResult CHLXGame_Quendara_Silverpane::Initialize(bool bFullScreen, EventCallback callback,
+                                                    std::optional<std::uint32_t> randomSeed)
 {
     const CHLXResult result = CHLXGame::Initialize({
         .iScreenWidth = HLX_GAME_SCREEN_WIDTH,
@@ -63,14 +63,15 @@ CHLXResult CHLXGame_Quendara_Silverpane::Initialize(bool bFullScreen, EventCallb
         .mirrorCursorSpritePath = HLX_GAME_MIRROR_CURSOR_SPRITE,
         .pfnIsBlockEndLevel = &IsDifferencesLevel,
         .pfnLevelValue = &GetSceneUIDOfLevel,
+        .randomSeed = randomSeed,
     });
     if (!result.IsSuccess()) {
         return result;
     }
-    if (m_pWindow == nullptr) {
-        return HLX_RESULT(HLX_ERR_CLOCK_NOT_INITIALIZED);
+    if (GetWindow() == nullptr) {
+        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
-    m_pWindow->setEventCallback(std::move(callback));
+    GetWindow()->setEventCallback(std::move(callback));
     // The story's prose is read and checked once, at start: a damaged file stops the game here,
     // naming the file, the line and the fault.
     return HLXLoadStoryData(m_story);
@@ -134,7 +135,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnCloseRequest(kit::EventRecord* pEvent
     return CHLXGame::OnCloseRequest(pEvent, ref_bAllowClose);
 }
 
-CHLXResult CHLXGame_Quendara_Silverpane::ReloadAllResources(std::uint32_t uiGameTime, bool bFlag)
+CHLXResult CHLXGame_Quendara_Silverpane::ReloadAllResources(std::uint32_t, bool)
 {
     // The next time slice reloads them, between two frames.
     m_bResourcesLoaded = false;
@@ -175,7 +176,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnTimeSlice(std::uint32_t uiGameTime)
     // A level ended (Play, the framework's level end, the map): on to the next one.
     if (m_bLevelEnded) {
         m_bLevelEnded = false;
-        if (m_iCurrentGameLevel == HLX_LEVEL_GAME_COMPLETED && m_flow.bNewGameAfterCompletion) {
+        if (GetCurrentGameLevel() == HLX_LEVEL_GAME_COMPLETED && m_flow.bNewGameAfterCompletion) {
             return LoadGameCompletedAndStartingNewGame(uiGameTime);
         }
         // Back from the menu in the middle of a block: the map shows where the player stands.
@@ -190,7 +191,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnTimeSlice(std::uint32_t uiGameTime)
         return LoadNextGameLevel(m_flow.bStopMusicOnLevelEnd, true);
     }
     if (m_iLevelBasedOnSceneVisits == HLX_NO_VALUE ||
-        (m_iLevelBasedOnSceneVisits == 0 && m_iCurrentGameLevel != HLX_LEVEL_MENU)) {
+        (m_iLevelBasedOnSceneVisits == 0 && GetCurrentGameLevel() != HLX_LEVEL_MENU)) {
         std::int32_t nextByVisits = HLX_NO_VALUE;
         m_iLevelBasedOnSceneVisits = GetCurrentGameLevelBasedOnSceneVisits(nextByVisits);
     }
@@ -201,13 +202,13 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnTimeSlice(std::uint32_t uiGameTime)
     bool tooSoon = false;
     const std::uint32_t previousSlice = GetLastTimeSlice();
     CHLXResult result = CHLXGame::OnTimeSlice(uiGameTime, tooSoon, false, true);
-    if (result.IsError() || tooSoon || m_pSpriteManager == nullptr) {
+    if (result.IsError() || tooSoon || GetSpriteManager() == nullptr) {
         return result;
     }
     if (m_pProgressMap->IsShowing()) {
         return m_pProgressMap->OnTimeSlice(uiGameTime);
     }
-    if (!HLXIsPlayLevel(m_iCurrentGameLevel)) {
+    if (!HLXIsPlayLevel(GetCurrentGameLevel())) {
         return result;
     }
     const bool miniGamePhase = m_iPlayState == HLX_PLAY_STATE_MINI_GAME_RUNNING ||
@@ -246,7 +247,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::RecordPointerEvent(const kit::EventReco
 CHLXResult CHLXGame_Quendara_Silverpane::OnMouseMove(kit::EventRecord* pEvent, std::int32_t)
 {
     CHLXResult result = RecordPointerEvent(pEvent);
-    if (result.IsSuccess() && !m_bInsidePointerHandler && HLXIsPlayLevel(m_iCurrentGameLevel) &&
+    if (result.IsSuccess() && !m_bInsidePointerHandler && HLXIsPlayLevel(GetCurrentGameLevel()) &&
         !m_pProgressMap->IsShowing()) {
         m_bInsidePointerHandler = true;
         result = m_pPlayScene->OnMouseMove(pEvent);
@@ -263,11 +264,11 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnKeyPressed(kit::EventRecord* pEvent, 
         return result;
     }
     // Escape closes the high scores rather than asking to quit.
-    if (action == HLX_BUTTON_QUIT && m_iCurrentGameLevel == HLX_LEVEL_HIGH_SCORES && !IsOverlayMessageOpen()) {
+    if (action == HLX_BUTTON_QUIT && GetCurrentGameLevel() == HLX_LEVEL_HIGH_SCORES && !IsOverlayMessageOpen()) {
         return SetCurrentLevelAndLoad(HLX_LEVEL_MENU, true, false);
     }
-    if (action == HLX_BUTTON_QUIT && m_pWindow != nullptr) {
-        m_pWindow->postCloseRequest();
+    if (action == HLX_BUTTON_QUIT && GetWindow() != nullptr) {
+        GetWindow()->postCloseRequest();
         return result;
     }
     // With an overlay open a key is one of its buttons (Y, N, O, Return, ...), pressed as if clicked.
@@ -279,7 +280,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnKeyPressed(kit::EventRecord* pEvent, 
 
 CHLXResult CHLXGame_Quendara_Silverpane::CloseOnRequest(bool& ref_bClosed)
 {
-    const bool playScene = HLXIsPlayLevel(m_iCurrentGameLevel) && m_iPlayState >= HLX_PLAY_STATE_SEARCHING &&
+    const bool playScene = HLXIsPlayLevel(GetCurrentGameLevel()) && m_iPlayState >= HLX_PLAY_STATE_SEARCHING &&
                            m_iPlayState <= HLX_PLAY_STATE_ALL_FOUND;
     CHLXResult result = OnClose(ref_bClosed, playScene);
     if (ref_bClosed && !result.IsError()) {

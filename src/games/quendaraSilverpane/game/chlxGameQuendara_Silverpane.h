@@ -26,6 +26,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 class CHLXJournalBook;
 class CHLXPlayScene;
@@ -47,7 +48,9 @@ public:
 
     using CHLXGame::Initialize;
     // Runs the framework's Initialize with the game's parameters, then hands `callback` to the window.
-    CHLXResult Initialize(bool bFullScreen, EventCallback callback);
+    // A random seed makes the run repeat (bots, screenshots, bug reports); none: the clock's.
+    CHLXResult Initialize(bool bFullScreen, EventCallback callback,
+                          std::optional<std::uint32_t> randomSeed = std::nullopt);
 
     // Framework overrides.
     CHLXResult Close(bool bWriteSettings) override;
@@ -138,8 +141,6 @@ public:
     std::int32_t GetNextGameLevelBasedOnSceneVisits(bool& ref_bBlockFinished, bool bIncludeDifferencesLevel);
     // What the level-by-visits rules read of the game: the scene of a level, the player's visits.
     HLXSceneVisitLookups SceneVisitLookups() const;
-    // Moves the current level without loading a screen (the map stands between two levels).
-    void SetCurrentLevelWithoutLoading(std::int32_t iLevel) { m_iCurrentGameLevel = iLevel; }
     // The player left a play level for the menu during this run.
     bool IsReturningToMenu() const { return m_flow.bReturnToMenu; }
     std::int32_t GetLevelBasedOnSceneVisits() const { return m_iLevelBasedOnSceneVisits; }

@@ -66,7 +66,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnHLXScreenOverlayMessageButtonActivati
     }
     std::uint32_t now = 0;
     CHLXResult result = GetGameTimeInMsec(now);
-    const std::int32_t level = m_iCurrentGameLevel;
+    const std::int32_t level = GetCurrentGameLevel();
     // 3.
     if (!IsNameEntryActive()) {
         const bool promptWasOpen = IsQuitPromptOpen();
@@ -141,7 +141,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnHLXScreenOverlayMessageButtonActivati
 CHLXResult CHLXGame_Quendara_Silverpane::ReopenChangePlayer()
 {
     // Name entry (the delete question runs inside it) ends; the change-player dialog comes back.
-    m_bNameEntryActive = false;
+    EndNameEntry();
     return LoadChangeUserScreenOverlayMessage();
 }
 
@@ -150,10 +150,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::ReopenChangePlayer()
 CHLXResult CHLXGame_Quendara_Silverpane::AskPlayModeAfterCompletion(std::uint32_t uiButtonID, std::uint32_t uiGameTime)
 {
     m_flow.bChoosePlayModePending = false;
-    m_bTimedPlayChosen = uiButtonID != HLX_BUTTON_UNTIMED;
-    if (m_pInput != nullptr) {
-        kit::Input::warpPointer(kit::Input::pointerX(), kit::Input::pointerY() - HLX_NAME_CONFIRM_POINTER_LIFT);
-    }
+    ChoosePlayMode(uiButtonID);
     SetModeChoicePending(true);
     return AskForTheVersionToPlay(uiGameTime, true);
 }
@@ -232,7 +229,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::ShowLevelStatistics(std::uint32_t uiGam
         return HLX_SUCCESS();
     }
     CHLXPlayer* player = GetCurrentPlayer();
-    const bool finalLevel = m_iCurrentGameLevel == HLX_FINAL_LEVEL;
+    const bool finalLevel = GetCurrentGameLevel() == HLX_FINAL_LEVEL;
     const bool statisticsOn = player != nullptr && player->m_CurrentGame.IsFlagSet(HLX_SCORE_FLAG_DEFAULT_ON);
     if (!statisticsOn && !finalLevel) {
         return HLX_SUCCESS();
@@ -247,7 +244,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::ShowLevelStatistics(std::uint32_t uiGam
                                           : 0;
     std::uint32_t firstButton = HLX_BUTTON_CONTINUE;
     std::uint32_t secondButton = 0;
-    if (m_iCurrentGameLevel == 1 && player != nullptr &&
+    if (GetCurrentGameLevel() == 1 && player != nullptr &&
         (player->m_CurrentGame.m_ucFlags & HLX_SCORE_FLAG_TWO_BIT_SETTING) == 0) {
         player->m_CurrentGame.m_ucFlags =
             static_cast<std::uint8_t>(player->m_CurrentGame.m_ucFlags | HLX_SCORE_FLAG_TWO_BIT_SETTING_FIRST);
@@ -316,7 +313,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::ShowInformationalMessage(std::uint32_t 
 CHLXResult CHLXGame_Quendara_Silverpane::StepPlayState(std::uint32_t uiButtonID, std::uint32_t uiGameTime)
 {
     const bool skip = uiButtonID == HLX_BUTTON_SKIP;
-    const std::int32_t level = m_iCurrentGameLevel;
+    const std::int32_t level = GetCurrentGameLevel();
     const std::int32_t visits = LevelByVisits();
     CHLXResult result = HLX_SUCCESS();
     switch (m_iPlayState) {
@@ -420,13 +417,12 @@ CHLXResult CHLXGame_Quendara_Silverpane::LeaveForTheMap(bool bSkip, std::uint32_
     if (bSkip && m_iPlayState == HLX_PLAY_STATE_LEAVE_FOR_MAP && player != nullptr) {
         player->m_CurrentGame.SetFlag(HLX_SCORE_FLAG_DEFAULT_ON, false);
     }
-    const std::int32_t level = m_iCurrentGameLevel;
+    const std::int32_t level = GetCurrentGameLevel();
     const std::int32_t visits = LevelByVisits();
     // Level 39 (the Moat Underwater riddle) hands its block over to the map as finished.
     if (m_iPlayState == HLX_PLAY_STATE_LEAVE_FOR_MAP_AFTER_MINI_GAME &&
         (level == kBlockEndingRiddleLevel || visits == kBlockEndingRiddleLevel)) {
         const std::int32_t blockEnd = HLXFirstLevelOfBlock(HLXBlockOfLevel(level)) + HLX_LEVELS_PER_BLOCK;
-        m_iCurrentGameLevel = blockEnd;
         CHLXResult told = SetJustFinishedAMultiSceneBlock(true, blockEnd, true, blockEnd >= HLX_FINAL_LEVEL ? 1 : 9);
         if (told.IsError()) {
             return told;
@@ -438,15 +434,15 @@ CHLXResult CHLXGame_Quendara_Silverpane::LeaveForTheMap(bool bSkip, std::uint32_
 
 CHLXResult CHLXGame_Quendara_Silverpane::GoOnFromTheMap(bool bSkip, std::uint32_t uiGameTime)
 {
-    if (m_pWindow != nullptr) {
-        m_pWindow->clear(0x000000);
+    if (GetWindow() != nullptr) {
+        GetWindow()->clear(0x000000);
     }
     CHLXResult result = UnloadCurrentGameLevel(false, false, false);
     if (result.IsError()) {
         return result;
     }
     if (bSkip) {
-        std::int32_t level = m_iCurrentGameLevel;
+        std::int32_t level = GetCurrentGameLevel();
         if (!HLXIsPlayLevel(level)) {
             const CHLXPlayer* player = GetCurrentPlayer();
             level = player != nullptr ? player->m_CurrentGame.m_iLevelInProgress : HLX_NO_VALUE;
@@ -455,7 +451,6 @@ CHLXResult CHLXGame_Quendara_Silverpane::GoOnFromTheMap(bool bSkip, std::uint32_
             return result;
         }
         const std::int32_t blockEnd = HLXFirstLevelOfBlock(HLXBlockOfLevel(level)) + HLX_LEVELS_PER_BLOCK;
-        m_iCurrentGameLevel = blockEnd;
         result = SetJustFinishedAMultiSceneBlock(true, blockEnd, true, blockEnd >= HLX_FINAL_LEVEL ? 1 : 9);
         m_iPlayState = HLX_PLAY_STATE_NONE;
         if (result.IsSuccess()) {
@@ -463,7 +458,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::GoOnFromTheMap(bool bSkip, std::uint32_
         }
         return result;
     }
-    const std::int32_t level = m_iCurrentGameLevel;
+    const std::int32_t level = GetCurrentGameLevel();
     result = PlaySoundEffect(level % 3 == 0 ? HLX_LEVEL_START_SOUND_ALTERNATE : HLX_LEVEL_START_SOUND,
                              HLX_LEVEL_START_SOUND_VOLUME);
     bool finished = false;

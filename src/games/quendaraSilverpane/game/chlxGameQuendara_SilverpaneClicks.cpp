@@ -49,7 +49,7 @@ bool IsPressedOnTheOverlay(std::uint32_t uiButtonID)
 CHLXResult CHLXGame_Quendara_Silverpane::FindClickAnswer(const kit::EventRecord* pEvent, std::uint32_t& ref_uiAnswer)
 {
     ref_uiAnswer = 0;
-    if (m_pSpriteManager == nullptr) {
+    if (GetSpriteManager() == nullptr) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
     std::uint32_t goalID = 0;
@@ -57,28 +57,28 @@ CHLXResult CHLXGame_Quendara_Silverpane::FindClickAnswer(const kit::EventRecord*
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::int32_t placementValue = 0;
-    const std::int32_t level = m_iCurrentGameLevel;
+    const std::int32_t level = GetCurrentGameLevel();
     if (level == HLX_LEVEL_SPLASH || level == HLX_LEVEL_TITLE) {
         m_flow.bTitleClicked = true;
     }
     // The buttons of an open overlay answer on every screen.
     if (IsOverlayMessageOpen()) {
-        return m_pSpriteManager->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
-                                                                  placementValue, false);
+        return GetSpriteManager()->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location, width,
+                                                                    height, placementValue, false);
     }
     switch (level) {
     case HLX_LEVEL_SPLASH:
-        return m_pSpriteManager->HandleSplashScreenClick(pEvent);
+        return GetSpriteManager()->HandleSplashScreenClick(pEvent);
     case HLX_LEVEL_TITLE:
-        return m_pSpriteManager->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
-                                                                  placementValue, false);
+        return GetSpriteManager()->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location, width,
+                                                                    height, placementValue, false);
     case HLX_LEVEL_MENU:
-        return m_pSpriteManager->HandleMenuScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
-                                                       placementValue, false);
+        return GetSpriteManager()->HandleMenuScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
+                                                         placementValue, false);
     case HLX_LEVEL_QUIT_BY_USER:
-        return m_pSpriteManager->HandleUserQuitScreenClick(pEvent);
+        return GetSpriteManager()->HandleUserQuitScreenClick(pEvent);
     case HLX_LEVEL_GAME_OVER:
-        return m_pSpriteManager->HandleGameOverScreenClick(pEvent);
+        return GetSpriteManager()->HandleGameOverScreenClick(pEvent);
     case HLX_LEVEL_HIGH_SCORES:
         // A click anywhere goes back to the menu.
         ref_uiAnswer = HLX_BUTTON_HIGH_SCORES;
@@ -95,11 +95,12 @@ CHLXResult CHLXGame_Quendara_Silverpane::FindClickAnswer(const kit::EventRecord*
         return m_pRiddleScreen->FindClickAnswer(pEvent, ref_uiAnswer);
     }
     if (level == HLX_LEVEL_GAME_COMPLETED || HLXIsPlayLevel(level)) {
-        return m_pSpriteManager->HandleMainPlayScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
-                                                           placementValue, false);
+        return GetSpriteManager()->HandleMainPlayScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
+                                                             placementValue, false);
     }
-    const CHLXResult result = m_pSpriteManager->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location,
-                                                                                 width, height, placementValue, false);
+    const CHLXResult result =
+        GetSpriteManager()->HandleObjectPopulatedScreenClick(pEvent, ref_uiAnswer, goalID, location, width, height,
+                                                             placementValue, false);
     // On the intro letter a click anywhere goes on.
     if (result.IsSuccess() && ref_uiAnswer == 0 && !IsOverlayMessageOpen()) {
         ref_uiAnswer = HLX_BUTTON_PLAY;
@@ -123,9 +124,9 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnMouseButtonDown(kit::EventRecord* pEv
     // clicks on nothing) is the play scene's.
     if (result.IsSuccess() && pEvent->button == HLX_MOUSE_BUTTON_LEFT && HLXIsControlSpriteID(answer)) {
         result = OnButtonClicked(answer);
-    } else if (result.IsSuccess() && HLXIsPlayLevel(m_iCurrentGameLevel) && !m_pProgressMap->IsShowing() &&
+    } else if (result.IsSuccess() && HLXIsPlayLevel(GetCurrentGameLevel()) && !m_pProgressMap->IsShowing() &&
                !m_pRiddleScreen->IsLoaded()) {
-        result = m_pPlayScene->OnMouseButtonDown(pEvent, m_iCurrentGameLevel, answer);
+        result = m_pPlayScene->OnMouseButtonDown(pEvent, GetCurrentGameLevel(), answer);
     }
     m_bInsidePointerHandler = false;
     return result;
@@ -133,7 +134,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnMouseButtonDown(kit::EventRecord* pEv
 
 CHLXResult CHLXGame_Quendara_Silverpane::OnButtonClicked(std::uint32_t uiButtonID)
 {
-    const std::int32_t level = m_iCurrentGameLevel;
+    const std::int32_t level = GetCurrentGameLevel();
     if (IsPressedOnTheOverlay(uiButtonID)) {
         return OnHLXScreenOverlayMessageButtonActivation(uiButtonID);
     }
@@ -213,7 +214,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnButtonClicked(std::uint32_t uiButtonI
 
 CHLXResult CHLXGame_Quendara_Silverpane::StartPlaying()
 {
-    const std::int32_t level = m_iCurrentGameLevel;
+    const std::int32_t level = GetCurrentGameLevel();
     if (level != HLX_LEVEL_MENU && !HLXIsIntroLevel(level)) {
         return HLX_RESULT(HLX_ERR_LEVEL_STATE);
     }
@@ -238,7 +239,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::StartPlaying()
 CHLXResult CHLXGame_Quendara_Silverpane::GoToTheMenuFromOptions(std::uint32_t uiButtonID)
 {
     CHLXResult result = OnHLXScreenOverlayMessageButtonActivation(uiButtonID);
-    const std::int32_t level = m_iCurrentGameLevel;
+    const std::int32_t level = GetCurrentGameLevel();
     if (HLXIsPlayLevel(level) && m_iPlayState != HLX_PLAY_STATE_NONE) {
         std::uint32_t now = 0;
         result.KeepFirstError(GetGameTimeInMsec(now));

@@ -17,7 +17,6 @@
 #include "kit/Clock.h"
 #include "kit/Files.h"
 #include "kit/Input.h"
-#include "kit/MusicStream.h"
 #include "kit/Sample.h"
 #include "kit/Window.h"
 
@@ -139,10 +138,10 @@ CHLXResult CHLXGame_Quendara_Silverpane::UnloadCurrentGameLevel(bool bSave, bool
     m_iLevelBasedOnSceneVisits = GetCurrentGameLevelBasedOnSceneVisits(nextByVisits);
     m_pProgressMap->Leave();
     HLX_TO_DO("Move this into CHLXGame::UnloadCurrentGameLevel and call that here, too", 3, HLX_NOTE_NO_LIMIT, nullptr);
-    if (bStopMusic && m_pMusic != nullptr && m_pMusic->isPlaying()) {
-        m_pMusic->stop();
+    if (bStopMusic) {
+        StopMusic();
     }
-    const std::int32_t level = m_iCurrentGameLevel;
+    const std::int32_t level = GetCurrentGameLevel();
     m_pJournalBook->ForgetPageBeforeLevel();
     // A riddle screen stands in its play level's place; the scene went when the riddle came.
     if (m_pRiddleScreen->IsLoaded()) {
@@ -216,10 +215,10 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadNextGameLevel(bool bStopMusic, bool
         visits = next;
     }
     if (visits == HLX_LEVEL_GAME_COMPLETED) {
-        m_bGameCompleted = true;
+        MarkGameCompleted();
     }
-    m_pWindow->processMessages();
-    if (m_pWindow->isQuitRequested()) {
+    GetWindow()->processMessages();
+    if (GetWindow()->isQuitRequested()) {
         return HLX_RESULT(HLX_ALERT_SHUTDOWN_PENDING);
     }
     if (next == HLX_LEVEL_SPLASH) {

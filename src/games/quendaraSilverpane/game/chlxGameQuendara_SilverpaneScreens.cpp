@@ -5,37 +5,18 @@
 
 #include "chlxSpriteManager.h"
 #include "hlxOverlayDefines.h"
+#include "hlxSoundEffectFiles.h"
 #include "hlxToDo.h"
 #include "screens/scores/chlxScoresScreen.h"
 #include "screens/start/chlxStartScreens.h"
 
 #include "kit/Clock.h"
 #include "kit/Files.h"
-#include "kit/MusicStream.h"
 #include "kit/Picture.h"
 #include "kit/Sample.h"
 #include "kit/Window.h"
 
-CHLXResult CHLXGame_Quendara_Silverpane::PlayMenuMusic(bool bForce)
-{
-    if (m_pMusic == nullptr) {
-        m_pMusic = std::make_unique<kit::MusicStream>();
-    }
-    if (m_pMusic->isPlaying() && !bForce) {
-        return HLX_SUCCESS();
-    }
-    m_pMusic->setVolume(CurrentPlayerMusicVolumePercent());
-    m_strMusicFilePath = HLX_GAME_MENU_MUSIC;
-    const kit::Status opened = m_pMusic->open(kit::Files::resolve(m_strMusicFilePath));
-    if (!opened) {
-        CHLXResult failed = HLX_RESULT(HLX_ERR_LOAD_IMAGE);
-        failed.SetFile(std::string(HLX_GAME_MENU_MUSIC) + ": " + opened.message);
-        return failed;
-    }
-    m_pMusic->setVolume(CurrentPlayerMusicVolumePercent());
-    m_pMusic->play(true);
-    return HLX_SUCCESS();
-}
+CHLXResult CHLXGame_Quendara_Silverpane::PlayMenuMusic(bool bForce) { return PlayMusic(HLX_GAME_MENU_MUSIC, bForce); }
 
 CHLXResult CHLXGame_Quendara_Silverpane::LoadStartScreen(std::int32_t iLevel, CHLXResult (CHLXStartScreens::*load)())
 {
@@ -99,10 +80,10 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadPlaceholderScreen(std::int32_t iLev
 
 CHLXResult CHLXGame_Quendara_Silverpane::CleanupCommonScreenObjects()
 {
-    if (m_pSpriteManager == nullptr) {
+    if (GetSpriteManager() == nullptr) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
-    CHLXResult result = m_pSpriteManager->ClearAllSpriteLists();
+    CHLXResult result = GetSpriteManager()->ClearAllSpriteLists();
     // The menu's buttons are the common objects of the start screens.
     m_pStartScreens->Release();
     return result;
@@ -150,14 +131,16 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadGameOverScreen()
     if (!result.IsSuccess()) {
         return result;
     }
-    if (m_pMusic != nullptr && m_pMusic->isPlaying()) {
-        m_pMusic->stop();
+    if (IsMusicPlaying()) {
+        StopMusic();
         kit::Clock::sleep(HLX_GAME_OVER_MUSIC_STOP_WAIT_IN_MSEC);
     }
     // Made once; a missing sound leaves the farewell silent.
     if (m_pFarewellSound == nullptr) {
         m_pFarewellSound = std::make_unique<kit::Sample>();
-        if (m_pFarewellSound->load(kit::Files::resolve(HLX_GAME_OVER_SOUND))) {
+        const std::string file =
+            std::string(HLX_SOUND_EFFECTS_FOLDER) + HLX_SOUND_EFFECT_FILES[HLX_GAME_OVER_SOUND_EFFECT];
+        if (m_pFarewellSound->load(kit::Files::resolve(file))) {
             m_pFarewellSound->setVolume(100);
         }
     }
@@ -209,7 +192,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadGameCompletedScreen()
 CHLXResult CHLXGame_Quendara_Silverpane::LoadGameCompletedAndStartingNewGame(std::uint32_t uiGameTime)
 {
     m_flow.bChoosePlayModePending = true;
-    m_uiBlockTimeLimitInSeconds = HLX_DEFAULT_BLOCK_TIME_LIMIT_IN_SECONDS;
+    SetBlockTimeLimitInSeconds(HLX_DEFAULT_BLOCK_TIME_LIMIT_IN_SECONDS);
     m_flow.bNewGameAfterCompletion = true;
     SetMirroredScenesUnlocked(true);
     return HLXScreenOverlayMessage({.text = HLX_CHOOSE_PLAY_MODE_LABEL,

@@ -16,7 +16,7 @@ std::int32_t CHLXGame_Quendara_Silverpane::GetCurrentGameLevelBasedOnSceneVisits
     if (!IsReady()) {
         return HLX_NO_VALUE;
     }
-    const std::int32_t level = m_iCurrentGameLevel;
+    const std::int32_t level = GetCurrentGameLevel();
     if (!HLXIsPlayLevel(level)) {
         return level;
     }
@@ -29,7 +29,7 @@ std::int32_t CHLXGame_Quendara_Silverpane::GetNextGameLevelBasedOnSceneVisits(bo
                                                                               bool bIncludeDifferencesLevel)
 {
     ref_bBlockFinished = false;
-    const std::int32_t level = m_iCurrentGameLevel;
+    const std::int32_t level = GetCurrentGameLevel();
     if (level == HLX_LEVEL_MENU) {
         // From the menu a finished block resumes where the framework left it.
         const std::int32_t next = GetNextGameLevel(ref_bBlockFinished);

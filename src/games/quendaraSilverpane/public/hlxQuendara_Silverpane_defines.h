@@ -40,7 +40,7 @@ constexpr const char* HLX_GAME_MIRROR_CURSOR_SPRITE =
 
 // Music of the splash, title, menu and intro screens.
 constexpr const char* HLX_GAME_MENU_MUSIC = "sounds\\soundEffects\\..\\music\\PT_44186_UneasyMoments.ogg";
-constexpr const char* HLX_GAME_OVER_SOUND = "sounds\\soundEffects\\kr570_magicWand(1270msec).ogg";
+constexpr std::uint32_t HLX_GAME_OVER_SOUND_EFFECT = 2; // the magic wand
 constexpr std::uint32_t HLX_GAME_OVER_MUSIC_STOP_WAIT_IN_MSEC = 500;
 constexpr std::uint32_t HLX_GAME_OVER_FADE_IN_MSEC = 1470;
 // The kinds of the framework's FadeImage the screens use.

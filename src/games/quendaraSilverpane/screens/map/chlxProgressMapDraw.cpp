@@ -7,7 +7,6 @@
 #include "story/hlxSceneTable.h"
 
 #include "kit/Files.h"
-#include "kit/MusicStream.h"
 #include "kit/Picture.h"
 #include "kit/Window.h"
 
@@ -98,8 +97,7 @@ CHLXResult CHLXProgressMap::LoadProgressMapRoom(bool bRestartMusic, std::int32_t
         window->clear(0x000000);
     }
     // 2. The next slice changes the track (a track that cannot be played leaves the map silent).
-    const kit::MusicStream* music = m_game.GetMusic();
-    if (bRestartMusic || music == nullptr || !music->isPlaying()) {
+    if (bRestartMusic || !m_game.IsMusicPlaying()) {
         m_game.RequestMusicChange(HLX_GAME_MENU_MUSIC);
     }
     std::uint32_t now = 0;

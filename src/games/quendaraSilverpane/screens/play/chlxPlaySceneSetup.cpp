@@ -11,7 +11,6 @@
 
 #include "kit/Clock.h"
 #include "kit/Files.h"
-#include "kit/MusicStream.h"
 #include "kit/Picture.h"
 #include "kit/Window.h"
 
