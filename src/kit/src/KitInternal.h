@@ -43,6 +43,11 @@ void setMaxTextureSide(int side);
 // Test seam: windows opened from now on draw as on a renderer without render targets.
 void forceDirectDrawing(bool direct);
 
+// The X server connection of a window is watched (DisplayWatch.cpp): its loss is recorded instead
+// of ending the process. Other video drivers have nothing to watch.
+void watchDisplayConnection(SDL_Window* window);
+bool displayConnectionLost();
+
 // Key codes: ours <-> SDL's layout-dependent key codes.
 Key keyFromSdl(SDL_Keycode code);
 SDL_Keycode sdlFromKey(Key key);

@@ -10,6 +10,10 @@ namespace {
 Window* g_current = nullptr;
 bool g_forceDirect = false;
 
+// A window whose display is gone takes no more requests: the X server's answers that SDL waits
+// for (a mapped or unmapped window, a new size) would never come.
+bool reachable(SDL_Window* window) { return window != nullptr && !internal::displayConnectionLost(); }
+
 using internal::channel;
 
 void setDrawColor(SDL_Renderer* renderer, Color color)
@@ -217,6 +221,8 @@ Status Window::open(int logicalWidth, int logicalHeight, bool fullScreen, const 
         return failed;
     }
     d.createBackBuffer();
+    internal::watchDisplayConnection(d.window);
+    d.displayLost = false;
     d.primaryMode = displayMode(0);
     // Leftovers of an earlier window must not reach this one's callback.
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -246,11 +252,15 @@ void Window::destroy()
         SDL_DestroyTexture(d.backBuffer);
         d.backBuffer = nullptr;
     }
-    SDL_DestroyRenderer(d.renderer);
+    // Without a display the window, its renderer and the video system are left to the process's
+    // end: taking them down waits for answers of a server that is gone.
+    if (!internal::displayConnectionLost()) {
+        SDL_DestroyRenderer(d.renderer);
+        SDL_DestroyWindow(d.window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     d.renderer = nullptr;
-    SDL_DestroyWindow(d.window);
     d.window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     internal::inputState() = internal::InputState{};
     d.open = false;
     d.destroying = false;
@@ -307,6 +317,9 @@ Status Window::setFullScreen(bool fullScreen)
     if (!d.open) {
         return Status::failure("window \"" + d.title + "\": not open");
     }
+    if (!reachable(d.window)) {
+        return Status::failure("window \"" + d.title + "\": the display is gone");
+    }
     if (SDL_SetWindowFullscreen(d.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         return Status::failure("window \"" + d.title + "\": cannot switch to " +
                                (fullScreen ? "full screen: " : "windowed mode: ") + SDL_GetError());
@@ -331,14 +344,14 @@ bool Window::isVisible() const
 
 void Window::minimise()
 {
-    if (impl_->window) {
+    if (reachable(impl_->window)) {
         SDL_MinimizeWindow(impl_->window);
     }
 }
 
 void Window::raise()
 {
-    if (!impl_->window) {
+    if (!reachable(impl_->window)) {
         return;
     }
     if (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MINIMIZED) {
@@ -350,19 +363,21 @@ void Window::raise()
 
 void Window::hide()
 {
-    if (impl_->window) {
+    if (reachable(impl_->window)) {
         SDL_HideWindow(impl_->window);
     }
 }
 
 void Window::show()
 {
-    if (impl_->window) {
+    if (reachable(impl_->window)) {
         SDL_ShowWindow(impl_->window);
     }
 }
 
 bool Window::isQuitRequested() const { return impl_->quitRequested; }
+
+bool Window::isDisplayLost() const { return impl_->displayLost || internal::displayConnectionLost(); }
 
 void Window::postQuit() { impl_->quitRequested = true; }
 
@@ -374,7 +389,7 @@ DesktopMode Window::desktopMode() const
 void Window::setTitle(const std::string& title)
 {
     impl_->title = title;
-    if (impl_->window) {
+    if (reachable(impl_->window)) {
         SDL_SetWindowTitle(impl_->window, title.c_str());
     }
 }

@@ -348,6 +348,11 @@ void Window::processMessages()
     while (impl_->open && SDL_PollEvent(&event)) {
         impl_->translate(*this, event);
     }
+    // Nothing can be shown or asked any more: the window is done, without a close question.
+    if (impl_->open && !impl_->displayLost && internal::displayConnectionLost()) {
+        impl_->displayLost = true;
+        impl_->quitRequested = true;
+    }
     // A second start of the game asked this copy to come to the front.
     if (Instance* instance = Instance::current(); impl_->open && instance && instance->takeRaiseRequest()) {
         impl_->deliverMessage(*this, MessageRaiseRequest, 0);

@@ -21,6 +21,7 @@ struct Window::Impl {
     bool open = false;
     bool destroying = false;
     bool quitRequested = false;
+    bool displayLost = false;
     std::string title;
     DesktopMode primaryMode; // last seen mode of the primary display (display-change detection)
     bool pointerInside = false;

@@ -14,6 +14,8 @@ constexpr const char* kCaptionCannotCreateGame = "Unable to create game object. 
 constexpr const char* kCaptionBase = "WinMain";
 constexpr const char* kSeedOption = "--seed";
 constexpr const char* kSeedVariable = "QD_SEED";
+constexpr const char* kDisplayLostText =
+    "the connection to the display (the X server) was lost; the game saves your settings and progress and ends";
 } // namespace
 
 std::string HLXFinalCaption()
@@ -130,6 +132,12 @@ void HLXShutDown()
     const std::string caption = HLXFinalCaption();
     CHLXGame_Quendara_Silverpane* game = module.m_pGame.get();
     kit::Window* window = module.Window();
+    // A lost display ends the game wherever it is noticed (start-up, a fade, the main loop; the
+    // window then counts as asked to quit, without a question): it is told as the error it is.
+    if (window != nullptr && window->isDisplayLost() && !module.m_resultMain.IsError()) {
+        module.m_resultMain = HLX_RESULT(HLX_ERR_GRAPHICS);
+        module.m_resultMain.SetFile(kDisplayLostText);
+    }
     // The error that ended the game is shown (once).
     // The box is shown in full screen too (the error box leaves full screen first): an error
     // that ends the game is never swallowed.

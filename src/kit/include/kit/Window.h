@@ -55,8 +55,11 @@ public:
     void show();
 
     bool isQuitRequested() const; // closed by the user (and allowed) or destroyed
-    void postCloseRequest();      // as if the user had clicked the close box
-    void postQuit();              // mark asked-to-quit without asking
+    // The connection to the display (the X server) broke: nothing shows any more and the window
+    // counts as asked to quit. Noticed while processing messages.
+    bool isDisplayLost() const;
+    void postCloseRequest(); // as if the user had clicked the close box
+    void postQuit();         // mark asked-to-quit without asking
 
     DesktopMode desktopMode() const;
     void setTitle(const std::string& title);

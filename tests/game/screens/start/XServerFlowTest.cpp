@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -346,6 +347,34 @@ TEST_F(XServerFlowTest, StartFlowWithRealInput)
     m_game = -1;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(fs::exists(m_data / "Qd-Sp" / "Qd-Sp.hls")) << "the settings are written to the fresh data folder";
+}
+
+// The X server dies under the running game (a session ending, a crashed server): the game ends
+// by itself with a clear error instead of a crash, and still writes the player's settings.
+TEST_F(XServerFlowTest, GameEndsInOrderWhenItsXServerDies)
+{
+    StartGame();
+    Sleep(2000);
+    const auto killedAt = fs::file_time_type::clock::now();
+    ::kill(m_xvfb, SIGKILL);
+    ::waitpid(m_xvfb, nullptr, 0);
+    m_xvfb = -1;
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 300 && ended == 0; ++i) {
+        ended = ::waitpid(m_game, &status, WNOHANG);
+        Sleep(100);
+    }
+    ASSERT_EQ(ended, m_game) << "the game went on without its X server";
+    m_game = -1;
+    std::ifstream in(m_shots / "game.log");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << log;
+    EXPECT_EQ(log.find("AddressSanitizer"), std::string::npos) << log;
+    EXPECT_NE(log.find("the connection to the display (the X server) was lost"), std::string::npos) << log;
+    const fs::path settings = m_data / "Qd-Sp" / "Qd-Sp.hls";
+    ASSERT_TRUE(fs::exists(settings)) << log;
+    EXPECT_GE(fs::last_write_time(settings), killedAt) << "the settings were not written at the end";
 }
 
 } // namespace
