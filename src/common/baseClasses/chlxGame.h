@@ -333,7 +333,6 @@ public:
     // Moves the current level without loading a screen (the map stands between two levels).
     void SetCurrentLevelWithoutLoading(std::int32_t iLevel) { m_iCurrentGameLevel = iLevel; }
     kit::TextFace* GetFont(int iFontSize) const; // 20, 14, or the display face for any other size
-    kit::MusicStream* GetMusic() const { return m_pMusic.get(); }
     kit::Sample* GetSoundEffect(std::uint32_t uiIndex) const;
     kit::Picture* GetBackgroundGraphic(bool bForOverlay) const;
     const std::vector<std::uint32_t>& GetBackgroundPixels(bool bForOverlay) const;

@@ -132,23 +132,43 @@ public:
                 GTEST_SKIP() << tool << " is missing (scripts/install-deps installs it): no real X server test";
             }
         }
-        m_shots = fs::path(QD_GAME_DIR).parent_path() / "test-artefacts" / "x-flow";
+        // A folder per test: the tests of this fixture may run side by side.
+        m_shots = fs::path(QD_GAME_DIR).parent_path() / "test-artefacts" / "x-flow" /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_shots);
         fs::create_directories(m_shots);
         m_data = m_shots / "data";
         fs::create_directories(m_data);
-        // A display number of our own.
-        for (int n = 71; n < 99; ++n) {
-            if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) {
-                m_display = ":" + std::to_string(n);
-                break;
+        // A display number of our own. Tests of this fixture may run at the same moment (ctest -j),
+        // so a server that finds its number taken exits and the next number is tried; the number
+        // is ours once the lock file names our server's process.
+        for (int n = 71; n < 99 && m_xvfb <= 0; ++n) {
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            if (fs::exists(lock)) {
+                continue;
+            }
+            const pid_t server =
+                Spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {},
+                      m_shots / "xvfb.log");
+            for (int i = 0; i < 100; ++i) {
+                if (::waitpid(server, nullptr, WNOHANG) == server) {
+                    break; // lost the number to another server
+                }
+                std::ifstream in(lock);
+                long owner = 0;
+                if (in >> owner && owner == server) {
+                    m_xvfb = server;
+                    m_display = ":" + std::to_string(n);
+                    break;
+                }
+                Sleep(50);
+            }
+            if (m_xvfb <= 0 && ::waitpid(server, nullptr, WNOHANG) == 0) {
+                ::kill(server, SIGTERM);
+                ::waitpid(server, nullptr, 0);
             }
         }
-        ASSERT_FALSE(m_display.empty());
-        m_xvfb = Spawn({"Xvfb", m_display, "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {}, m_shots / "xvfb.log");
-        for (int i = 0; i < 100 && !fs::exists("/tmp/.X" + m_display.substr(1) + "-lock"); ++i) {
-            Sleep(50);
-        }
+        ASSERT_FALSE(m_display.empty()) << "no X display number was free";
         Sleep(300);
     }
 

@@ -54,7 +54,7 @@ private:
     CHLXResult DrawBackground(const char* pictureFile, bool bWithGridPicture);
     CHLXResult PlaceSkipButton(std::uint32_t uiGameTime);
     // Phase steps (chlxRiddleScreenPhase.cpp).
-    CHLXResult StepRunning(std::uint32_t uiGameTime);
+    CHLXResult StepRunning();
     CHLXResult ShowRepairedPainting();
     CHLXResult AddBonusTokens(std::uint32_t uiGameTime);
     CHLXResult ShowClosingMessage(std::uint32_t uiGameTime);

@@ -33,7 +33,7 @@ CHLXResult CHLXRiddleScreen::OnTimeSlice(std::uint32_t uiGameTime)
     }
     switch (m_game.GetPlayState()) {
     case HLX_PLAY_STATE_MINI_GAME_RUNNING:
-        return StepRunning(uiGameTime);
+        return StepRunning();
     case HLX_PLAY_STATE_MINI_GAME_SOLVED:
         m_game.SetPlayState(HLX_PLAY_STATE_MINI_GAME_REWARD);
         return HLX_SUCCESS();
@@ -54,7 +54,7 @@ CHLXResult CHLXRiddleScreen::OnTimeSlice(std::uint32_t uiGameTime)
     }
 }
 
-CHLXResult CHLXRiddleScreen::StepRunning(std::uint32_t uiGameTime)
+CHLXResult CHLXRiddleScreen::StepRunning()
 {
     m_game.SetGameInProgress(true);
     const bool grid = m_riddle.iKind == HLX_MINI_GAME_GRID_MIRROR;
