@@ -51,13 +51,13 @@ bool NeedsNoErrorFirst(std::uint32_t uiButtonID)
 
 CHLXResult CHLXGame_Quendara_Silverpane::OnHLXScreenOverlayMessageButtonActivation(std::uint32_t uiButtonID)
 {
-    // 1.
+    // Answers need a running game (or the loose start before a profile exists).
     if (!IsReady(false) && !IsReadyLoose(false)) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
     ClearGraphicsReloaded();
     SetScreenHoldsPause(false);
-    // 2. A key or click for a button the open overlay does not show does nothing, except Continue.
+    // A key or click for a button the open overlay does not show does nothing, except Continue.
     // The locked Mirrored Scenes button only says that the version is locked: the question stays.
     if (uiButtonID == HLX_BUTTON_MIRRORED_LOCKED ||
         (uiButtonID != HLX_BUTTON_CONTINUE && FindOverlaySprite(uiButtonID) == nullptr &&
@@ -67,7 +67,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnHLXScreenOverlayMessageButtonActivati
     std::uint32_t now = 0;
     CHLXResult result = GetGameTimeInMsec(now);
     const std::int32_t level = GetCurrentGameLevel();
-    // 3.
+    // The framework answers the quit prompt and the name entry first; a closed prompt gives back the screen it covered.
     if (!IsNameEntryActive()) {
         const bool promptWasOpen = IsQuitPromptOpen();
         result.KeepFirstError(CHLXGame::OnHLXScreenOverlayMessageButtonActivation(uiButtonID));
@@ -90,18 +90,18 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnHLXScreenOverlayMessageButtonActivati
             }
         }
     }
-    // 4.
+    // Any answer but a page turn ends a journal the game opened on its own.
     if (uiButtonID != HLX_BUTTON_PAGE_BACK && uiButtonID != HLX_BUTTON_PAGE_FORWARD) {
         m_flow.bJournalOpenedByGame = false;
     }
-    // 5.
+    // Only answers that move the game on go further; some wait for a clean answer above.
     if (!MovesTheGameOn(uiButtonID) || (NeedsNoErrorFirst(uiButtonID) && result.IsError())) {
         return result;
     }
-    // 6.
+    // The game counts as in progress again only once the next screen runs.
     // (The play scene starts its state timers afresh when a level loads.)
     SetGameInProgress(false);
-    // 7.
+    // Each answer's own way on.
     switch (uiButtonID) {
     case HLX_BUTTON_NEW_PLAYER: {
         bool room = false;

@@ -44,18 +44,17 @@ CHLXSprite2D* ClueLine(CHLXSpriteManager& ref_manager, std::uint32_t n)
 CHLXResult CHLXJournalBook::EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Row2AndChangeTheirText(
     std::uint32_t uiGameTime, std::uint32_t uiSceneUID, const std::string& text)
 {
-    // 1.
     CHLXSpriteManager* manager = m_game.GetSpriteManager();
     if (!m_game.IsReady() || manager == nullptr || text.empty()) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
-    // 2.
+    // The block's reward kind names the special item on the line.
     const HLXMapRewardRow* row = HLXMapRewardRowOfSceneUID(uiSceneUID);
     const std::uint32_t kind = row != nullptr ? row->uiRewardKind : HLX_REWARD_NONE;
     if (kind >= kItemNames.size()) {
         return HLX_SUCCESS();
     }
-    // 3. The special item answers clicks as a listed item does.
+    // The special item answers clicks as a listed item does.
     CHLXSprite2D* special = nullptr;
     manager->GetSpriteWithSpecifiedMustBeOnAndOrMustBeOffFlags(special, nullptr, HLX_SPRITE_LIST_ACTIVE, 1,
                                                                HLX_SPECIAL_ITEM_FLAG, 0);
@@ -63,7 +62,7 @@ CHLXResult CHLXJournalBook::EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Ro
         (special->m_uiSpriteID < HLX_FIRST_CLUE_TEXT_ID || special->m_uiSpriteID > HLX_LAST_FINDABLE_ID)) {
         special->m_uiSpriteID = HLX_FIRST_CLUE_TEXT_ID;
     }
-    // 4.
+    // The line stands where the first clue line stands (mirrored in a mirrored scene).
     const bool mirrored = m_game.AreScenesMirrored();
     const float x = static_cast<float>(mirrored ? HLX_CLUE_LIST_LINE_MIRRORED_X : HLX_CLUE_LIST_LINE_X);
     std::string line = text + kItemNames[kind];

@@ -110,7 +110,7 @@ CHLXResult CHLXJournalBook::SetUpDisplayPageInBook(std::int32_t iPageLevel, std:
                                                    bool bPresentOverOverlay, bool& ref_bShown)
 {
     ref_bShown = false;
-    // 1.
+    // The book picture with its two text columns, unless the page turns out to be a letter.
     std::string picture = HLX_JOURNAL_BOOK_PICTURE;
     SHLXJournalTextElement left{.text = {},
                                 .iX = HLX_JOURNAL_LEFT_COLUMN_X,
@@ -129,17 +129,17 @@ CHLXResult CHLXJournalBook::SetUpDisplayPageInBook(std::int32_t iPageLevel, std:
     right.iWidth = HLX_JOURNAL_RIGHT_COLUMN_WIDTH;
     right.iHeight = HLX_PAGE_BEFORE_LEVEL_RIGHT_HEIGHT;
     const std::int32_t m = iLevel % HLX_LEVELS_PER_BLOCK;
-    // 2.
+    // Only play levels have a page.
     if (iPageLevel < 1 || iPageLevel > HLX_FINAL_LEVEL) {
         return HLX_SUCCESS();
     }
-    // 3., 4.
+    // Both pages' texts, the riddle hint shown once its portrait is found.
     const bool riddleFlag =
         HLXPageBeforeLevelRiddleFlag(iLevel, [this](std::int32_t level) { return PortraitFoundAtLevel(level); });
     const HLXJournalTableLookup table = HLXStoryJournalTableLookup();
     left.text = PageText(HLXLookUpLeftJournalPage(iPageLevel, bPlainText, riddleFlag, table), true, left.iFontSize);
     right.text = PageText(HLXLookUpRightJournalPage(iPageLevel, bPlainText, riddleFlag, table), false, right.iFontSize);
-    // 5.
+    // A letter is shown on the telegram instead of the book.
     const bool letter = HLXIsLetterSignedLove(right.text);
     if (letter) {
         picture = HLX_JOURNAL_TELEGRAM_PICTURE;
@@ -157,11 +157,11 @@ CHLXResult CHLXJournalBook::SetUpDisplayPageInBook(std::int32_t iPageLevel, std:
         left.text += "\r\n\r\n" + right.text;
         right.text = "  ";
     }
-    // 6.
+    // A level with nothing written before it shows no page.
     if (left.text.empty()) {
         return HLX_SUCCESS();
     }
-    // 7.
+    // The location's name and thumbnail on the right page (a letter has none).
     SHLXJournalTextElement name = right;
     std::string thumbnail;
     if (!letter) {
@@ -176,7 +176,7 @@ CHLXResult CHLXJournalBook::SetUpDisplayPageInBook(std::int32_t iPageLevel, std:
         }
         thumbnail = std::string(HLX_JOURNAL_THUMBNAIL_FOLDER) + uidText + "_th.png";
     }
-    // 8.
+    // Painted into the back buffer: picture first, then the texts over it.
     CHLXResult result = RenderBookJournalBackgroundImage(picture, 0, 0);
     if (result.IsSuccess()) {
         result = RenderBookJournalTextElement(left);
@@ -207,7 +207,7 @@ CHLXResult CHLXJournalBook::SetUpDisplayPageInBook(std::int32_t iPageLevel, std:
     }
     m_strPageBeforeLevelText = left.text;
 
-    // 9. Presented as an overlay's frame would be, and kept to stay under the start button.
+    // Presented as an overlay's frame would be, and kept to stay under the start button.
     m_pPageBeforeLevel = std::make_unique<kit::Picture>();
     if (!m_pPageBeforeLevel->captureBackBuffer()) {
         m_pPageBeforeLevel.reset();

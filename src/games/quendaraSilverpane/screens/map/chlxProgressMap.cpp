@@ -96,7 +96,6 @@ std::int32_t CHLXProgressMap::LevelOfMarker(std::uint32_t uiMarkerID) const
 CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTime, std::int32_t iDepth,
                                                          bool bRestartMusic, bool bClearScreen, bool bAlreadyUnloaded)
 {
-    // 1.
     if (!m_game.IsReady()) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
@@ -112,7 +111,7 @@ CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTim
     }
     Leave();
 
-    // 2.
+    // Where the framework and the scene visits say the player goes on.
     bool frameworkFinished = false;
     std::int32_t next = m_game.GetNextGameLevel(frameworkFinished);
     bool blockFinished = false;
@@ -124,7 +123,7 @@ CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTim
         return m_game.SetCurrentLevelAndLoad(HLX_LEVEL_MENU, true, false);
     }
 
-    // 3.
+    // No level by the visits (every visit is done): the framework's next level.
     if (byVisits == HLX_NO_VALUE) {
         byVisits = next;
     }
@@ -140,16 +139,14 @@ CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTim
         }
     }
 
-    // 4. (Every play level has a scene: none gives way to the next.)
-
-    // 5. Differences levels are played without the map.
+    // (Every play level has a scene: none gives way to the next.)
+    // Differences levels are played without the map.
     if (HLXIsDifferencesLevel(byVisits)) {
         result = m_game.SetCurrentLevelAndLoad(byVisits, true, false);
         m_game.SetPlayState(HLX_PLAY_STATE_START_MESSAGE);
         return result;
     }
 
-    // 6.
     std::int32_t mapOffset = 0;
     result = LoadProgressMapRoom(bRestartMusic, mapOffset, bClearScreen);
     if (result.IsError()) {
@@ -157,7 +154,7 @@ CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTim
     }
     m_game.SetPlayState(HLX_PLAY_STATE_NONE);
 
-    // 7.
+    // The block's visit code says which locations the map offers.
     const HLXSceneVisitLookups lookups = m_game.SceneVisitLookups();
     const std::uint32_t sceneA = HLXSceneUIDOfLevel(next);
     std::int32_t firstLevel = HLXFirstLevelOfBlock(HLXBlockOfLevel(next));
@@ -178,13 +175,12 @@ CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTim
         code = HLXVisitCodeOfBlock(HLXBlockOfLevel(firstLevel), lookups);
     }
 
-    // 8.
     m_offers = HLXChooseMapOffers(code, firstLevel, sceneA, byVisits, lookups);
     if (m_offers.iNewCurrentLevel != HLX_NO_VALUE) {
         m_game.SetCurrentLevelWithoutLoading(m_offers.iNewCurrentLevel);
     }
 
-    // 9.
+    // The message over the map names the first offered location.
     const std::uint32_t visit = m_offers.uiVisitNumber;
     const char* name = HLXSceneNameOfUID(m_offers.aOffers[0].uiSceneUID);
     m_strMessage = HLXMapMessageForVisitNumber(visit, name != nullptr ? name : kUnnamedLocation);
@@ -194,12 +190,12 @@ CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTim
                   nullptr);
     }
 
-    // 10. A block whose scenes have all had both visits is behind the player: on to the next one.
+    // A block whose scenes have all had both visits is behind the player: on to the next one.
     if (HLXMapSkipsBonusToNextBlock(visit, iDepth)) {
         return MoveOnToTheNextBlock(firstLevel + HLX_LEVELS_PER_BLOCK, uiGameTime, iDepth, bRestartMusic, bClearScreen);
     }
 
-    // 11. and 12.
+    // Markers on the offered locations; the message waits while a lock still turns.
     m_iMapOffset = mapOffset;
     result = PlaceMarkers(uiGameTime);
     if (result.IsError()) {

@@ -87,7 +87,6 @@ CHLXResult CHLXProgressMap::LoadMapSprites()
 
 CHLXResult CHLXProgressMap::LoadProgressMapRoom(bool bRestartMusic, std::int32_t& ref_iMapOffset, bool bClearScreen)
 {
-    // 1.
     ref_iMapOffset = 0;
     if (!m_game.IsReady()) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
@@ -96,7 +95,7 @@ CHLXResult CHLXProgressMap::LoadProgressMapRoom(bool bRestartMusic, std::int32_t
     if (bClearScreen) {
         window->clear(0x000000);
     }
-    // 2. The next slice changes the track (a track that cannot be played leaves the map silent).
+    // The next slice changes the track (a track that cannot be played leaves the map silent).
     if (bRestartMusic || !m_game.IsMusicPlaying()) {
         m_game.RequestMusicChange(HLX_GAME_MENU_MUSIC);
     }
@@ -109,7 +108,7 @@ CHLXResult CHLXProgressMap::LoadProgressMapRoom(bool bRestartMusic, std::int32_t
         return result;
     }
 
-    // 4.
+    // The half of the map that shows the level the player goes on to.
     bool finished = false;
     const std::int32_t byVisits = m_game.GetNextGameLevelBasedOnSceneVisits(finished, false);
     bool resume = false;
@@ -123,13 +122,12 @@ CHLXResult CHLXProgressMap::LoadProgressMapRoom(bool bRestartMusic, std::int32_t
     m_iMapOffset = half.iMapOffset;
     ref_iMapOffset = half.iMapOffset;
 
-    // 3. and 5.
     result = DrawMapHalf();
-    // 6. and 7.
+    // Locks over the locations not yet open, reward icons over the rewards found.
     if (result.IsSuccess()) {
         result = DrawLocksAndIcons(half.iLevel, now);
     }
-    // 8. The picture is in the background now.
+    // The picture is in the background now.
     m_pMapPicture.reset();
     if (result.IsSuccess()) {
         m_bShowing = true;

@@ -58,7 +58,7 @@ CHLXResult CHLXRiddleScreen::PlaceSkipButton(std::uint32_t uiGameTime)
 
 CHLXResult CHLXRiddleScreen::LoadRiddleScreenLevelN(std::int32_t iLevel)
 {
-    // 1. The screen holds the pause while it builds; the flag goes on every way out.
+    // The screen holds the pause while it builds; the flag goes on every way out.
     m_game.SetScreenHoldsPause(true);
     struct ReleasePause {
         CHLXGame_Quendara_Silverpane& game;
@@ -67,27 +67,26 @@ CHLXResult CHLXRiddleScreen::LoadRiddleScreenLevelN(std::int32_t iLevel)
     CHLXResult result = m_game.SetCurrentGameLevel(iLevel, true, false);
     std::int32_t next = HLX_NO_VALUE;
     m_game.SetLevelBasedOnSceneVisits(m_game.GetCurrentGameLevelBasedOnSceneVisits(next));
-    // 2.
+    // A riddle needs a running game and a level that has one.
     if (!m_game.IsReady() || m_game.GetSpriteManager() == nullptr) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
     if (iLevel - 1 >= HLX_FINAL_LEVEL || iLevel < 1) {
         return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
     }
-    // 3.
+    // Whatever the last screen left goes first.
     result.KeepFirstError(Unload());
     result.KeepFirstError(m_game.CleanupCommonScreenObjects());
     if (result.IsError()) {
         return result;
     }
     m_game.RequestMusicChange(HLX_RIDDLE_MUSIC);
-    // 4.
     std::uint32_t now = 0;
     result = m_game.GetGameTimeInMsec(now);
     if (result.IsError()) {
         return result;
     }
-    // 5.
+    // The level tables say which puzzle this riddle position holds.
     const HLXRiddleOfLevel riddle = HLXRiddleOfLevelFromTables(iLevel);
     if (riddle.iKind == HLX_MINI_GAME_NONE) {
         return HLX_RESULT(HLX_ERR_NOT_IMPLEMENTED);
@@ -102,7 +101,7 @@ CHLXResult CHLXRiddleScreen::LoadRiddleScreenLevelN(std::int32_t iLevel)
     m_bRewardStarted = false;
     m_uiBonusTokens = 0;
 
-    // 6.-9. Background, the grid picture under its tiles, the puzzle.
+    // Background, the grid picture under its tiles, the puzzle.
     if (grid) {
         m_pGrid = std::make_unique<CHLX5x5GridMirrorGame>(&m_game);
         result = m_pGrid->LoadPuzzle(HLX_GRID_PICTURES[riddle.iIndex], now);
@@ -123,14 +122,13 @@ CHLXResult CHLXRiddleScreen::LoadRiddleScreenLevelN(std::int32_t iLevel)
     }
     if (result.IsSuccess()) {
         m_riddle = riddle;
-        // 10.
         result = PlaceSkipButton(now);
     }
     if (result.IsError()) {
         Unload();
         return result;
     }
-    // 11. The screen fades in with its first frame.
+    // The screen fades in with its first frame.
     m_game.RequestFadeIn();
     return result;
 }
