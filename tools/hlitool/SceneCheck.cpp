@@ -553,7 +553,7 @@ int CheckScenes(const std::string& gameDir, const std::vector<std::uint32_t>& sc
     std::map<std::uint32_t, Picture> pictures;
     std::vector<std::string> faults;
     int checked = 0;
-    for (const HLXSceneRule& rule : kHLXSceneRules) {
+    for (const HLXSceneRule& rule : HLXSceneRules()) {
         if (!scenes.empty() && std::find(scenes.begin(), scenes.end(), rule.uid) == scenes.end())
             continue;
         ++checked;
@@ -567,7 +567,7 @@ int CheckScenes(const std::string& gameDir, const std::vector<std::uint32_t>& sc
         }
     }
     for (std::uint32_t uid : scenes)
-        if (std::none_of(kHLXSceneRules.begin(), kHLXSceneRules.end(),
+        if (std::none_of(HLXSceneRules().begin(), HLXSceneRules().end(),
                          [uid](const HLXSceneRule& r) { return r.uid == uid; }))
             faults.push_back(std::to_string(uid) + ": not a scene of the game");
     for (const std::string& f : faults)

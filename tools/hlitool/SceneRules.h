@@ -1,8 +1,7 @@
 #pragma once
-// What every scene must hold, by scene UID: the scene table's reward kinds (the Rose Key, the
-// portrait with its picture UID, the locked shard box), the nine differences scenes and the
-// final room.
-#include <array>
+// What every scene must hold, by scene UID: its reward (the Rose Key, the portrait with its
+// picture UID, the locked shard box), the nine differences scenes and the final room.
+#include <vector>
 #include <cstdint>
 
 enum class HLXSceneType {
@@ -24,45 +23,9 @@ struct HLXSceneRule {
     std::uint32_t portraitUid; // portrait scenes only
 };
 
-inline constexpr std::array<HLXSceneRule, 37> kHLXSceneRules{{
-    {933330130, HLXSceneType::Castle, HLXSceneReward::RoseKey, 0},
-    {944440310, HLXSceneType::Castle, HLXSceneReward::Portrait, 944441043},
-    {944440180, HLXSceneType::Castle, HLXSceneReward::ShardBox, 0},
-    {933330050, HLXSceneType::Castle, HLXSceneReward::Portrait, 977770022},
-    {944440420, HLXSceneType::Castle, HLXSceneReward::RoseKey, 0},
-    {944440390, HLXSceneType::Castle, HLXSceneReward::ShardBox, 0},
-    {944440350, HLXSceneType::Castle, HLXSceneReward::Portrait, 944441073},
-    {944440290, HLXSceneType::Castle, HLXSceneReward::RoseKey, 0},
-    {944440370, HLXSceneType::Castle, HLXSceneReward::ShardBox, 0},
-    {933330060, HLXSceneType::Castle, HLXSceneReward::RoseKey, 0},
-    {933330120, HLXSceneType::Castle, HLXSceneReward::Portrait, 944441082},
-    {944440300, HLXSceneType::Castle, HLXSceneReward::ShardBox, 0},
-    {944440430, HLXSceneType::Castle, HLXSceneReward::RoseKey, 0},
-    {944440320, HLXSceneType::Castle, HLXSceneReward::Portrait, 944441111},
-    {944440250, HLXSceneType::Castle, HLXSceneReward::ShardBox, 0},
-    {933330010, HLXSceneType::Castle, HLXSceneReward::Portrait, 944441066},
-    {944440450, HLXSceneType::Castle, HLXSceneReward::RoseKey, 0},
-    {944440360, HLXSceneType::Castle, HLXSceneReward::ShardBox, 0},
-    {933330190, HLXSceneType::Castle, HLXSceneReward::Portrait, 944441123},
-    {944440200, HLXSceneType::Castle, HLXSceneReward::RoseKey, 0},
-    {933330110, HLXSceneType::Castle, HLXSceneReward::ShardBox, 0},
-    {944440280, HLXSceneType::Castle, HLXSceneReward::RoseKey, 0},
-    {933330070, HLXSceneType::Castle, HLXSceneReward::Portrait, 944441102},
-    {933330100, HLXSceneType::Castle, HLXSceneReward::ShardBox, 0},
-    {944440400, HLXSceneType::Castle, HLXSceneReward::Portrait, 977770015},
-    {944440410, HLXSceneType::Castle, HLXSceneReward::RoseKey, 0},
-    {944440440, HLXSceneType::Castle, HLXSceneReward::ShardBox, 0},
-    {944440380, HLXSceneType::Final, HLXSceneReward::None, 0},
-    {30326930, HLXSceneType::Differences, HLXSceneReward::None, 0},
-    {30322709, HLXSceneType::Differences, HLXSceneReward::None, 0},
-    {999993420, HLXSceneType::Differences, HLXSceneReward::None, 0},
-    {999993491, HLXSceneType::Differences, HLXSceneReward::None, 0},
-    {65342886, HLXSceneType::Differences, HLXSceneReward::None, 0},
-    {19212007, HLXSceneType::Differences, HLXSceneReward::None, 0},
-    {999993520, HLXSceneType::Differences, HLXSceneReward::None, 0},
-    {30321080, HLXSceneType::Differences, HLXSceneReward::None, 0},
-    {999993490, HLXSceneType::Differences, HLXSceneReward::None, 0},
-}};
+// Built from the game's own scene and reward tables, so the checker holds the content to exactly
+// what the game will ask of it.
+const std::vector<HLXSceneRule>& HLXSceneRules();
 
 // Special UIDs the rules name.
 constexpr std::uint32_t HLX_UID_SHARD_BOX = 944440701;

@@ -2,6 +2,12 @@
 // light their objects take on.
 #include "placement/Placement.h"
 
+#include "story/hlxSceneTable.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
 namespace contentgen::place {
 
 namespace {
@@ -11,58 +17,103 @@ constexpr double kOutdoor[3] = {1.0, 1.0, 1.0};
 constexpr double kDim[3] = {0.86, 0.82, 0.8};
 constexpr double kWater[3] = {0.72, 0.94, 1.0};
 
-ScenePlan castle(std::uint32_t uid, const char* name, int block, Reward reward, const char* groups,
-                 const double (&tint)[3], bool bat = false)
-{
-    return ScenePlan{uid, name, SceneType::Castle, block, reward, groups, {tint[0], tint[1], tint[2]}, bat};
-}
+// How each castle scene dresses its objects; which scene, its name, block and reward come from
+// the game's own tables, so the placement files cannot drift from what the game asks of them.
+struct SceneLook {
+    std::uint32_t uid;
+    const char* groups;
+    const double (&tint)[3];
+    bool flyingCreature;
+};
 
-ScenePlan differences(std::uint32_t uid, const char* name, int block)
+const SceneLook kLooks[] = {
+    {933330130, "gfa", kOutdoor, false}, // Main Gate
+    {944440310, "sbm", kIndoor, false},  // Drawing Room
+    {944440180, "mst", kIndoor, false},  // Music Room
+    {933330050, "tbsc", kIndoor, false}, // Attic
+    {944440420, "sab", kIndoor, false},  // Staircase
+    {944440390, "fga", kIndoor, false},  // Stables
+    {944440350, "as", kIndoor, false},   // Armory
+    {944440290, "k", kIndoor, false},    // Kitchen
+    {944440370, "g", kOutdoor, false},   // Garden Walk
+    {933330060, "sl", kIndoor, false},   // Study Fireplace
+    {933330120, "acs", kIndoor, false},  // Tower Base
+    {944440300, "bt", kIndoor, false},   // Bedchamber
+    {944440430, "bs", kIndoor, false},   // Dressing Room
+    {944440320, "bsk", kIndoor, false},  // Guest Room
+    {944440250, "wg", kWater, false},    // Moat Underwater
+    {933330010, "lbm", kIndoor, false},  // Gypsy Wagon
+    {944440450, "gf", kOutdoor, true},   // Castle Approach
+    {944440360, "t", kIndoor, false},    // Nursery
+    {933330190, "fga", kOutdoor, false}, // Courtyard
+    {944440200, "ck", kDim, false},      // Wine Cellar
+    {933330110, "g", kOutdoor, true},    // Deep Forest
+    {944440280, "ca", kDim, true},       // Dungeon Entrance
+    {933330070, "cl", kDim, false},      // Dungeon Cell
+    {933330100, "ag", kOutdoor, true},   // Tower Battlements
+    {944440400, "l", kIndoor, false},    // Alchemist's Lair
+    {944440410, "g", kOutdoor, false},   // Conservatory
+    {944440440, "km", kIndoor, false},   // Dining Hall
+};
+
+Reward RewardOf(std::uint32_t uid)
 {
-    return ScenePlan{uid, name, SceneType::Differences, block, Reward::None, "x", {1, 1, 1}, false};
+    const HLXMapRewardRow* row = HLXMapRewardRowOfSceneUID(uid);
+    switch (row != nullptr ? row->uiRewardKind : HLX_REWARD_NONE) {
+    case HLX_REWARD_ROSE_KEY:
+        return Reward::RoseKey;
+    case HLX_REWARD_PORTRAIT:
+        return Reward::Portrait;
+    case HLX_REWARD_SHARD_BOX:
+        return Reward::ShardBox;
+    default:
+        return Reward::None;
+    }
 }
 
 std::vector<ScenePlan> build()
 {
-    return {
-        castle(933330130, "Main Gate", 0, Reward::RoseKey, "gfa", kOutdoor),
-        castle(944440310, "Drawing Room", 0, Reward::Portrait, "sbm", kIndoor),
-        castle(944440180, "Music Room", 0, Reward::ShardBox, "mst", kIndoor),
-        castle(933330050, "Attic", 1, Reward::Portrait, "tbsc", kIndoor),
-        castle(944440420, "Staircase", 1, Reward::RoseKey, "sab", kIndoor),
-        castle(944440390, "Stables", 1, Reward::ShardBox, "fga", kIndoor),
-        castle(944440350, "Armory", 2, Reward::Portrait, "as", kIndoor),
-        castle(944440290, "Kitchen", 2, Reward::RoseKey, "k", kIndoor),
-        castle(944440370, "Garden Walk", 2, Reward::ShardBox, "g", kOutdoor),
-        castle(933330060, "Study Fireplace", 3, Reward::RoseKey, "sl", kIndoor),
-        castle(933330120, "Tower Base", 3, Reward::Portrait, "acs", kIndoor),
-        castle(944440300, "Bedchamber", 3, Reward::ShardBox, "bt", kIndoor),
-        castle(944440430, "Dressing Room", 4, Reward::RoseKey, "bs", kIndoor),
-        castle(944440320, "Guest Room", 4, Reward::Portrait, "bsk", kIndoor),
-        castle(944440250, "Moat Underwater", 4, Reward::ShardBox, "wg", kWater),
-        castle(933330010, "Gypsy Wagon", 5, Reward::Portrait, "lbm", kIndoor),
-        castle(944440450, "Castle Approach", 5, Reward::RoseKey, "gf", kOutdoor, true),
-        castle(944440360, "Nursery", 5, Reward::ShardBox, "t", kIndoor),
-        castle(933330190, "Courtyard", 6, Reward::Portrait, "fga", kOutdoor),
-        castle(944440200, "Wine Cellar", 6, Reward::RoseKey, "ck", kDim),
-        castle(933330110, "Deep Forest", 6, Reward::ShardBox, "g", kOutdoor, true),
-        castle(944440280, "Dungeon Entrance", 7, Reward::RoseKey, "ca", kDim, true),
-        castle(933330070, "Dungeon Cell", 7, Reward::Portrait, "cl", kDim),
-        castle(933330100, "Tower Battlements", 7, Reward::ShardBox, "ag", kOutdoor, true),
-        castle(944440400, "Alchemist's Lair", 8, Reward::Portrait, "l", kIndoor),
-        castle(944440410, "Conservatory", 8, Reward::RoseKey, "g", kOutdoor),
-        castle(944440440, "Dining Hall", 8, Reward::ShardBox, "km", kIndoor),
-        ScenePlan{944440380, "Silverpane Room", SceneType::Final, 9, Reward::None, "", {1, 0.97, 0.92}, false},
-        differences(30326930, "differences, block 0", 0),
-        differences(30322709, "differences, block 1", 1),
-        differences(999993420, "differences, block 2", 2),
-        differences(999993491, "differences, block 3", 3),
-        differences(65342886, "differences, block 4", 4),
-        differences(19212007, "differences, block 5", 5),
-        differences(999993520, "differences, block 6", 6),
-        differences(30321080, "differences, block 7", 7),
-        differences(999993490, "differences, block 8", 8),
-    };
+    std::vector<ScenePlan> plans;
+    for (std::size_t row = 0; row < HLX_SCENE_ROWS; ++row) {
+        const HLXSceneRow& scene = HLX_SCENE_TABLE[row];
+        const int block = static_cast<int>(row / 3);
+        if (row == HLX_FINAL_ROOM_SCENE_ROW) {
+            plans.push_back(
+                {scene.uiUID, scene.name, SceneType::Final, block, Reward::None, "", {1, 0.97, 0.92}, false});
+            continue;
+        }
+        const auto look = std::find_if(std::begin(kLooks), std::end(kLooks),
+                                       [&](const SceneLook& l) { return l.uid == scene.uiUID; });
+        if (look == std::end(kLooks)) {
+            throw std::logic_error("no look for the scene " + std::string(scene.name));
+        }
+        plans.push_back({scene.uiUID,
+                         scene.name,
+                         SceneType::Castle,
+                         block,
+                         RewardOf(scene.uiUID),
+                         look->groups,
+                         {look->tint[0], look->tint[1], look->tint[2]},
+                         look->flyingCreature});
+    }
+    static const std::array<std::string, HLX_BLOCKS_COUNT> differencesNames = [] {
+        std::array<std::string, HLX_BLOCKS_COUNT> names;
+        for (std::size_t b = 0; b < names.size(); ++b) {
+            names[b] = "differences, block " + std::to_string(b);
+        }
+        return names;
+    }();
+    for (std::size_t b = 0; b < differencesNames.size(); ++b) {
+        plans.push_back({HLX_DIFFERENCES_SCENE_UIDS[b],
+                         differencesNames[b].c_str(),
+                         SceneType::Differences,
+                         static_cast<int>(b),
+                         Reward::None,
+                         "x",
+                         {1, 1, 1},
+                         false});
+    }
+    return plans;
 }
 
 } // namespace

@@ -2,10 +2,14 @@
 
 #include "pictures/scenes/SceneBuilder.h"
 
+#include "story/hlxSceneTable.h"
+
 #include <array>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 
 namespace contentgen::scenes {
 
@@ -54,13 +58,36 @@ const std::array<SceneInfo, 37> kScenes{{
     {36, 999993490, "9999_349", "", K::Differences, 8},
 }};
 
+// The pictures' table names every scene again beside its picture data; it must say what the
+// game's own tables say, or a background would be painted for the wrong scene.
+void checkAgainstTheGame()
+{
+    for (const SceneInfo& s : kScenes) {
+        const auto row = static_cast<std::size_t>(s.row);
+        const bool castle = row < HLX_SCENE_ROWS;
+        const std::uint32_t uid =
+            castle ? HLX_SCENE_TABLE[row].uiUID : HLX_DIFFERENCES_SCENE_UIDS[row - HLX_SCENE_ROWS];
+        const std::string_view name = castle ? HLX_SCENE_TABLE[row].name : "";
+        const int block = static_cast<int>(castle ? row / 3 : row - HLX_SCENE_ROWS);
+        if (s.uid != uid || s.name != name || s.block != block) {
+            throw std::logic_error("scene picture row " + std::to_string(s.row) + " (" + std::to_string(s.uid) +
+                                   ") disagrees with the game's scene table");
+        }
+    }
+}
+
 } // namespace
 
-std::span<const SceneInfo> sceneTable() { return kScenes; }
+std::span<const SceneInfo> sceneTable()
+{
+    static std::once_flag checked;
+    std::call_once(checked, checkAgainstTheGame);
+    return kScenes;
+}
 
 const SceneInfo* findScene(std::uint32_t uid)
 {
-    for (const SceneInfo& s : kScenes)
+    for (const SceneInfo& s : sceneTable())
         if (s.uid == uid)
             return &s;
     return nullptr;
