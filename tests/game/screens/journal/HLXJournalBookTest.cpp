@@ -127,9 +127,7 @@ TEST_F(JournalBookTest, ASpreadWithoutItsPortraitIsShownOnceAndTheNextTurnStarts
     }
     LoadPlayLevel(1);
     std::int32_t next = 0;
-    if (game().GetCurrentGameLevelBasedOnSceneVisits(next) <= 2) {
-        GTEST_SKIP() << "the level by scene visits does not follow the visits yet";
-    }
+    ASSERT_GT(game().GetCurrentGameLevelBasedOnSceneVisits(next), 2) << "the visits carry the player beyond page 2";
     OpenFromThePlayScreen();
     ClickSprite(HLX_BUTTON_PAGE_FORWARD);
     EXPECT_EQ(ShownPage(), 2);

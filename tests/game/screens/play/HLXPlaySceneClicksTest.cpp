@@ -1,6 +1,7 @@
 // Clicks on a play level through the real event path: listed objects found and flown off, misclicks
 // and their penalty, hint mirrors and tokens, the Rose Key and the locked shard box, the portrait,
 // the final room's three stages, and clicks that never end the game.
+#include "BoxRecorder.h"
 #include "HLXPlaySceneFixture.h"
 
 #include "chlxPlayer.h"
@@ -473,14 +474,17 @@ TEST_F(PlaySceneClicks, AClickNeverEndsTheGame)
     objects.push_back({944440735u, 40, 300, "x4000", "Hand Mirror"});
     objects.push_back({HLX_UID_ROSE_KEY, 600, 260, "x820010", "Rose Key", {40, 20}});
     Load(1, kMainGate, objects);
+    const BoxRecorder boxes;
     const std::vector<std::pair<int, int>> points = {{0, 0},     {55, 35},   {400, 300}, {610, 265}, {55, 315},
                                                      {100, 545}, {640, 510}, {760, 520}, {400, 590}, {799, 599}};
-    for (const std::int32_t state : {-1, 0, 3, 4, 5, 6, 10, 15, 16, 17, 18, 19, 20, 21, 22, 24, 26, 30, 31, 33, 35}) {
+    for (std::int32_t state = HLX_PLAY_STATE_NONE - 1; state <= HLX_PLAY_STATE_LEAVE_FOR_MAP_AFTER_MINI_GAME; ++state) {
         game().SetPlayState(state);
         for (const auto& [x, y] : points) {
             Click(x, y);
             Throw();
             EXPECT_FALSE(module().m_bShutdown) << "state " << state << " at " << x << "," << y;
+            EXPECT_TRUE(boxes.boxes.empty()) << "state " << state << " at " << x << "," << y << ": "
+                                             << (boxes.boxes.empty() ? "" : boxes.boxes.front().text);
         }
         if (game().IsOverlayMessageOpen()) {
             game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE);

@@ -17,6 +17,7 @@
 #include "story/hlxSceneTable.h"
 
 #include "kit/Files.h"
+#include "kit/Sample.h"
 #include "kit/Window.h"
 
 #include <gtest/gtest.h>
@@ -250,4 +251,50 @@ TEST_F(PlaySceneContent, ADifferenceIsFoundUnderTheTwinPointer)
         return;
     }
     FAIL() << "no difference whose mirrored place is free";
+}
+
+// With the magnifying glass of a differences level, the pointer over a special item worth picking
+// up makes the glass grow with a chime; off it, the glass is its own size again.
+TEST_F(PlaySceneContent, TheMagnifyingGlassGrowsOverASpecialItem)
+{
+    ASSERT_TRUE(game().LoadMainPlayScreenLevelN(5, false, false).IsSuccess());
+    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    Passes(5);
+    CHLXSprite2D* glass = game().GetMirrorCursorSprite();
+    ASSERT_NE(glass, nullptr);
+    ASSERT_NE(glass->m_ucFlagsA & HLX_FLAG_A_VISIBLE, 0);
+    // The content puts no reward in a differences scene: one of its objects plays the special item.
+    CHLXSprite2D* item = nullptr;
+    std::optional<std::pair<int, int>> point;
+    for (CHLXSprite2D* sprite : game().GetSpriteManager()->ActiveSprites()) {
+        if (sprite->m_hiddenObjectUID != 0 && sprite->m_uiGoalSpriteID == 0 &&
+            !HLXIsControlSpriteID(sprite->m_uiSpriteID)) {
+            point = ClickablePointOf(*sprite);
+            if (point.has_value()) {
+                item = sprite;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(item, nullptr) << "no unlisted object to hover";
+    item->m_uiSpecialFlags |= HLX_SPECIAL_MUST_COLLECT;
+    const kit::Sample* chime = game().GetSoundEffect(23);
+    ASSERT_NE(chime, nullptr);
+    const unsigned before = chime->playCount();
+
+    kit::Window& window = *game().GetWindow();
+    window.injectPointerMove(point->first, point->second);
+    Passes(2);
+    EXPECT_FLOAT_EQ(glass->m_fBaseScaleFactor, 1.5f);
+    EXPECT_EQ(chime->playCount(), before + 1);
+    // Moving on over the same item neither chimes again nor grows further.
+    window.injectPointerMove(point->first, point->second);
+    Passes(2);
+    EXPECT_FLOAT_EQ(glass->m_fBaseScaleFactor, 1.5f);
+    EXPECT_EQ(chime->playCount(), before + 1);
+
+    item->m_uiSpecialFlags &= ~HLX_SPECIAL_MUST_COLLECT;
+    window.injectPointerMove(point->first, point->second);
+    Passes(2);
+    EXPECT_FLOAT_EQ(glass->m_fBaseScaleFactor, 1.0f);
 }

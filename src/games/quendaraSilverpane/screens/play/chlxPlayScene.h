@@ -245,6 +245,7 @@ private:
 
     // The answer a click gives, tried again under the twin pointer of a differences level.
     std::uint32_t AnswerUnderTwinPointer(const kit::EventRecord& event, std::uint32_t uiAnswer) const;
+    void UpdateMagnifyingGlass(const CHLXSprite2D* pHovered, std::uint32_t uiGameTime);
     // A click while a message is open or in the tutorial: only a hint a tutorial step asks for.
     CHLXResult OnHintClickDuringMessage(int iX, int iY, std::uint32_t uiAnswer);
 
@@ -277,6 +278,7 @@ private:
     CHLXResult FindDeed(CHLXSprite2D& ref_deed, std::uint32_t uiGameTime);
 
     std::uint32_t m_uiHoveredButtonID = 0;
+    bool m_bMagnifyingGlassEnlarged = false;
     std::uint32_t m_uiLastStruckClueTextID = 0;
     std::uint32_t m_uiLastHintTargetID = 0;
     bool m_bFinalRoomTargetsCounted = false;

@@ -6,6 +6,7 @@
 #include "chlxSprite.h"
 #include "chlxSpriteManager.h"
 #include "hlxSpriteManagerDefines.h"
+#include "rules/hlxClickSounds.h"
 #include "rules/hlxMisclickLimit.h"
 #include "story/hlxSceneTable.h"
 #include "story/hlxStoryTexts.h"
@@ -21,6 +22,10 @@ constexpr std::uint32_t kPenaltyBlingDurationInMsec = 1600;
 constexpr float kPenaltyBlingScale = 0.75f;
 constexpr float kPenaltyBlingSize = 53.0f;
 constexpr std::uint32_t kCreatureFlag = 0x8u;
+constexpr std::uint32_t kSoundMagnifyingGlass = 23;
+constexpr float kMagnifyingGlassGrowth = 0.5f;
+constexpr std::uint32_t kWorthALookKinds =
+    HLX_ENTRY_SPECIAL_KIND_PIECE | HLX_ENTRY_SPECIAL_KIND_BOX | HLX_ENTRY_SPECIAL_KIND_PORTRAIT;
 constexpr std::uint32_t kInterfaceIDLow = 0xC00022Fu;
 constexpr std::uint32_t kInterfaceIDHigh = 0xC000233u;
 // Where the magnifying glass's twin stands against the mirrored pointer.
@@ -243,10 +248,12 @@ CHLXResult CHLXPlayScene::OnMouseMove(kit::EventRecord* pEvent)
     if (manager->FindHighestZSpriteAtXYPoint(sprite, pEvent->x, pEvent->y, specialFlag, false).IsError() ||
         sprite == nullptr) {
         m_uiHoveredButtonID = 0;
+        UpdateMagnifyingGlass(nullptr, 0);
         return HLX_SUCCESS();
     }
     std::uint32_t now = 0;
     m_game.GetGameTimeInMsec(now);
+    UpdateMagnifyingGlass(sprite, now);
     if (HLXIsControlSpriteID(sprite->m_uiSpriteID)) {
         if (sprite->m_uiSpriteID != m_uiHoveredButtonID) {
             m_game.PlaySoundEffect(kSoundButtonHover, 50);
@@ -266,6 +273,29 @@ CHLXResult CHLXPlayScene::OnMouseMove(kit::EventRecord* pEvent)
         m_game.PlaySoundEffect(kSoundCreature, 100);
     }
     return HLX_SUCCESS();
+}
+
+void CHLXPlayScene::UpdateMagnifyingGlass(const CHLXSprite2D* pHovered, std::uint32_t uiGameTime)
+{
+    // The glass (shown in differences levels) grows over a special item worth picking up, so a
+    // player who searches with it learns where the reward lies.
+    CHLXSprite2D* glass = m_game.GetMirrorCursorSprite();
+    if (glass == nullptr || (glass->m_ucFlagsA & HLX_FLAG_A_VISIBLE) == 0 || m_flags.uiHeldItemID != 0) {
+        return;
+    }
+    const bool worthALook = pHovered != nullptr && !HLXIsControlSpriteID(pHovered->m_uiSpriteID) &&
+                            pHovered->m_hiddenObjectUID != HLX_UID_FORCED_LISTED_ITEM_WITH_CLICK &&
+                            !pHovered->m_bDeathRattleStarted &&
+                            (pHovered->m_uiSpecialFlags & (HLX_SPECIAL_MUST_COLLECT | kWorthALookKinds)) != 0;
+    if (worthALook && !m_bMagnifyingGlassEnlarged) {
+        m_game.PlaySoundEffect(kSoundMagnifyingGlass, 100);
+        glass->ResetBaseScaleFactor(1.0f + kMagnifyingGlassGrowth, false);
+        glass->StartAnimation(uiGameTime, true, false);
+        m_bMagnifyingGlassEnlarged = true;
+    } else if (!worthALook && m_bMagnifyingGlassEnlarged) {
+        glass->ResetBaseScaleFactor(1.0f, false);
+        m_bMagnifyingGlassEnlarged = false;
+    }
 }
 
 bool CHLXPlayScene::ReachedMaxNumberOfConsecutiveNonClueItemsMissclicksInCurrentLevel(bool bReset)

@@ -241,7 +241,9 @@ CHLXResult CHLXPlayScene::PrepareLevel()
         m_game.ClearHintTokenSlot(slot);
     }
     m_game.EndMouseDrag();
+    m_bMagnifyingGlassEnlarged = false;
     if (CHLXSprite2D* guide = m_game.GetMirrorCursorSprite()) {
+        guide->ResetBaseScaleFactor(1.0f, false);
         if (HLXIsDifferencesLevel(m_iLevel)) {
             guide->m_ucFlagsA |= HLX_FLAG_A_VISIBLE;
         } else {
