@@ -3,6 +3,7 @@
 // a player, driven through its real event path: clicks go into the kit window, through the
 // callback and the ring, to the game's handlers. The journal and riddle screens need the real
 // book, buttons, puzzle pieces and pictures. Screenshots go to test-artefacts/<folder>/.
+#include "HLXContentGame.h"
 #include "HLXGameEnvironment.h"
 #include "HLXScreenshot.h"
 #include "hlxMainLoop.h"
@@ -24,28 +25,14 @@
 
 class HLXBookContentFixture : public ::testing::Test {
 protected:
-    static std::string ContentFolder()
-    {
-        const char* chosen = std::getenv("QD_TEST_CONTENT_DIR");
-        return chosen != nullptr ? chosen : QD_GAME_DIR;
-    }
+    static std::string ContentFolder() { return fixtures::ContentFolder(); }
 
     void SetUp() override
     {
-        namespace fs = std::filesystem;
-        if (!fs::exists(fs::path(ContentFolder()) / "images" / "sprites" / "minigamePieces") ||
-            !fs::exists(fs::path(ContentFolder()) / "story" / "journal.txt")) {
+        if (!fixtures::HasGeneratedContent({"images/sprites/minigamePieces", "story/journal.txt"})) {
             GTEST_SKIP() << "no generated data set in " << ContentFolder();
         }
-        kit::Files::setApplicationFolder(ContentFolder());
-        module().Reset();
-        module().CreateGame();
-        module().ClearDelayedEventRing();
-        const CHLXResult result =
-            game().Initialize(true, [](kit::EventRecord& event) { return WinMacEventCallbackProc(&event); });
-        ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
-        ASSERT_TRUE(
-            game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = true, .bOriginalScenes = true}).IsSuccess());
+        ASSERT_TRUE(fixtures::StartGameOnContent(true));
     }
 
     void TearDown() override { module().Reset(); }

@@ -3,6 +3,7 @@
 // differences level played without the map, the next block once all six visits are made), the
 // bonus offer after three nested moves, the half of the map by level, and screenshots kept as test
 // artefacts (build folder, test-artefacts/map/*.png) for people to look at.
+#include "HLXContentGame.h"
 #include "HLXGameEnvironment.h"
 #include "HLXScreenshot.h"
 #include "hlxMainLoop.h"
@@ -31,11 +32,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string ContentFolder()
-{
-    const char* chosen = std::getenv("QD_TEST_CONTENT_DIR");
-    return chosen != nullptr ? chosen : QD_GAME_DIR;
-}
+using fixtures::ContentFolder;
 
 constexpr const char* kUnlockedDrawingRoom =
     "You have unlocked the Drawing Room.  Click its highlighted mirror to search that location for clues.";
@@ -52,20 +49,11 @@ class ProgressMap : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const fs::path picture =
-            fs::path(ContentFolder()) / "images" / "backgrounds" / "800x600" / "4444_046b_ProgressRoomNavMenu.jpg";
-        if (!fs::exists(picture) || !fs::exists(fs::path(ContentFolder()) / "hlhod" / "933330130.hlhod")) {
+        if (!fixtures::HasGeneratedContent(
+                {"images/backgrounds/800x600/4444_046b_ProgressRoomNavMenu.jpg", "hlhod/933330130.hlhod"})) {
             GTEST_SKIP() << "no generated data set in " << ContentFolder();
         }
-        kit::Files::setApplicationFolder(ContentFolder());
-        module().Reset();
-        module().CreateGame();
-        module().ClearDelayedEventRing();
-        const CHLXResult result =
-            game().Initialize(true, [](kit::EventRecord& event) { return WinMacEventCallbackProc(&event); });
-        ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
-        ASSERT_TRUE(
-            game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = false, .bOriginalScenes = true}).IsSuccess());
+        ASSERT_TRUE(fixtures::StartGameOnContent(false));
         game().SetAskingForPlayerName(false);
     }
     void TearDown() override { module().Reset(); }

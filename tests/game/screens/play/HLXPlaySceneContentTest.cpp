@@ -2,6 +2,7 @@
 // level load through the real game and are drawn by its real time slice; a screenshot of each is
 // kept as a test artefact (build folder, test-artefacts/play/*.png) for people to look at. The data
 // set is the build's game folder, or the folder QD_TEST_CONTENT_DIR names.
+#include "HLXContentGame.h"
 #include "HLXGameEnvironment.h"
 #include "bot/HLXBot.h"
 #include "HLXScreenshot.h"
@@ -32,27 +33,16 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string ContentFolder()
-{
-    const char* chosen = std::getenv("QD_TEST_CONTENT_DIR");
-    return chosen != nullptr ? chosen : QD_GAME_DIR;
-}
+using fixtures::ContentFolder;
 
 class PlaySceneContent : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!fs::exists(fs::path(ContentFolder()) / "hlhod" / "933330130.hlhod")) {
+        if (!fixtures::HasGeneratedContent({"hlhod/933330130.hlhod"})) {
             GTEST_SKIP() << "no generated scenes in " << ContentFolder();
         }
-        kit::Files::setApplicationFolder(ContentFolder());
-        module().Reset();
-        module().CreateGame();
-        const CHLXResult result =
-            game().Initialize(true, [](kit::EventRecord& event) { return WinMacEventCallbackProc(&event); });
-        ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
-        ASSERT_TRUE(
-            game().SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = true, .bOriginalScenes = true}).IsSuccess());
+        ASSERT_TRUE(fixtures::StartGameOnContent(true));
     }
     void TearDown() override { module().Reset(); }
 
