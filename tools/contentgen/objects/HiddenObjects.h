@@ -22,7 +22,6 @@ namespace contentgen::obj {
 inline constexpr std::string_view kObjectFolder = "images\\sprites\\misclObjects\\_non-scene-specific\\";
 inline constexpr std::string_view kDropShadowFolder =
     "images\\sprites\\misclObjects\\_non-scene-specific\\dropShadows\\";
-inline constexpr std::string_view kClipArtRoot = "/usr/share/openclipart/svg/";
 
 // Scene groups an ordinary object suits (a set of these letters per object).
 //   k kitchen and food, m music, a arms and tools, s study, books and games, t toys and nursery,
@@ -33,7 +32,7 @@ using DrawFn = std::function<void(cairo_t*, double w, double h)>;
 struct ObjectSpec {
     std::uint32_t uid = 0;
     std::string name;        // display name: the clue-list text and the click-sound key
-    std::string svg;         // clip art, relative to kClipArtRoot; empty when drawn
+    std::string svg;         // clip art, relative to pic::kClipArtRoot; empty when drawn
     DrawFn draw;             // drawn in code into a w x h frame (when svg is empty)
     int longSide = 40;       // size of the longer side at scale 1, in scene pixels
     double aspect = 1.0;     // width / height of a drawn object

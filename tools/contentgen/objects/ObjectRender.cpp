@@ -3,7 +3,7 @@
 
 #include "pictures/Paint.h"
 
-#include <librsvg/rsvg.h>
+#include "pictures/SvgDocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,24 +104,11 @@ void sceneLight(pic::Canvas& c)
 RenderedObject renderSvg(const ObjectSpec& entryDef)
 {
     RenderedObject failed;
-    const std::string file = std::string(kClipArtRoot) + entryDef.svg;
-    GError* gerror = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &gerror);
-    if (!handle) {
-        failed.error = file + ": cannot read the clip art: " + (gerror ? gerror->message : "unknown error");
-        if (gerror)
-            g_error_free(gerror);
-        return failed;
-    }
+    pic::SvgDocument document(entryDef.svg);
     constexpr int kBig = 480;
     pic::Canvas big(kBig, kBig);
-    const RsvgRectangle viewport{0, 0, kBig, kBig};
-    const gboolean ok = rsvg_handle_render_document(handle, big.cr(), &viewport, &gerror);
-    g_object_unref(handle);
-    if (!ok) {
-        failed.error = file + ": cannot render the clip art: " + (gerror ? gerror->message : "unknown error");
-        if (gerror)
-            g_error_free(gerror);
+    if (!document.ok() || !document.render(big.cr(), 0, 0, kBig, kBig)) {
+        failed.error = document.error();
         return failed;
     }
     const std::uint32_t* d = big.data();
@@ -136,7 +123,7 @@ RenderedObject renderSvg(const ObjectSpec& entryDef)
                 y1 = std::max(y1, y);
             }
     if (x1 < 0) {
-        failed.error = file + ": the clip art draws nothing";
+        failed.error = document.path() + ": the clip art draws nothing";
         return failed;
     }
     const double bw = x1 - x0 + 1, bh = y1 - y0 + 1;

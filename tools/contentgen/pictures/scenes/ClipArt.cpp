@@ -1,6 +1,6 @@
 #include "pictures/scenes/ClipArt.h"
 
-#include <librsvg/rsvg.h>
+#include "pictures/SvgDocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,38 +9,21 @@ namespace contentgen::scenes {
 
 std::unique_ptr<pic::Canvas> renderClipArt(std::string_view file, int w, int h, std::string& error)
 {
-    const std::string path = std::string(kClipArtRoot) + std::string(file);
-    GError* gerror = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &gerror);
-    if (!handle) {
-        error = path + ": cannot read clip art: " + (gerror ? gerror->message : "unknown error");
-        if (gerror)
-            g_error_free(gerror);
+    pic::SvgDocument document(file);
+    double iw = 0, ih = 0;
+    if (!document.ok()) {
+        error = document.error();
         return nullptr;
     }
-    double iw = 0, ih = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &iw, &ih) || iw <= 0 || ih <= 0) {
-        RsvgRectangle ink{}, logical{};
-        if (rsvg_handle_get_geometry_for_element(handle, nullptr, &ink, &logical, nullptr)) {
-            iw = ink.width;
-            ih = ink.height;
-        }
-    }
-    if (iw <= 0 || ih <= 0) {
-        g_object_unref(handle);
-        error = path + ": clip art has no size";
+    if (!document.size(iw, ih)) {
+        error = document.path() + ": clip art has no size";
         return nullptr;
     }
     const double s = std::min(w / iw, h / ih);
     const double dw = iw * s, dh = ih * s;
     auto canvas = std::make_unique<pic::Canvas>(w, h);
-    RsvgRectangle viewport{(w - dw) / 2, h - dh, dw, dh};
-    const bool ok = rsvg_handle_render_document(handle, canvas->cr(), &viewport, &gerror);
-    g_object_unref(handle);
-    if (!ok) {
-        error = path + ": cannot render clip art: " + (gerror ? gerror->message : "unknown error");
-        if (gerror)
-            g_error_free(gerror);
+    if (!document.render(canvas->cr(), (w - dw) / 2, h - dh, dw, dh)) {
+        error = document.error();
         return nullptr;
     }
     cairo_surface_flush(canvas->surface());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pictures/Canvas.h"
+#include "pictures/SvgDocument.h"
 
 #include <memory>
 #include <string>
@@ -10,10 +11,7 @@
 
 namespace contentgen::scenes {
 
-// Where the package installs its SVG files.
-inline constexpr std::string_view kClipArtRoot = "/usr/share/openclipart/svg/";
-
-// Renders `file` (relative to kClipArtRoot) to fit a w x h box, keeping its proportions,
+// Renders `file` (relative to pic::kClipArtRoot) to fit a w x h box, keeping its proportions,
 // centred horizontally and standing on the box's bottom. Null with `error` naming the file
 // when it is missing or unreadable.
 std::unique_ptr<pic::Canvas> renderClipArt(std::string_view file, int w, int h, std::string& error);
