@@ -206,6 +206,9 @@ Status Window::open(int logicalWidth, int logicalHeight, bool fullScreen, const 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return failed;
     }
+    // Watched from the moment the window exists: creating a GL renderer can take seconds on a busy
+    // machine, and a server lost meanwhile must not end the process from inside the GL library.
+    internal::watchDisplayConnection(d.window);
     d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!d.renderer) {
         d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
@@ -221,7 +224,6 @@ Status Window::open(int logicalWidth, int logicalHeight, bool fullScreen, const 
         return failed;
     }
     d.createBackBuffer();
-    internal::watchDisplayConnection(d.window);
     d.displayLost = false;
     d.primaryMode = displayMode(0);
     // Leftovers of an earlier window must not reach this one's callback.
