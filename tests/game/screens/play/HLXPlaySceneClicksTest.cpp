@@ -5,6 +5,7 @@
 #include "HLXPlaySceneFixture.h"
 
 #include "chlxPlayer.h"
+#include "rules/hlxMovedItemAim.h"
 #include "story/hlxSceneTable.h"
 
 #include <algorithm>
@@ -384,6 +385,35 @@ TEST_F(PlaySceneClicks, APortraitFliesToTheJournalButton)
     portrait->CalculateCurrentLocation(environment_now(), at);
     EXPECT_GT(at.m_fX, 350.0f) << "on its way to the journal button at the right";
     EXPECT_GT(at.m_fY, 320.0f);
+}
+
+// A portrait that slides aside rather than flying comes to rest its own width to the right (to
+// the left in the mirrored version). (This fixture has no sound files: the slide sound is not
+// counted here.)
+TEST_F(PlaySceneClicks, ASlidingPortraitRestsBesideItsPlace)
+{
+    for (const bool mirrored : {false, true}) {
+        std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
+        objects.push_back({944441043u, 300, 300, "x800020", "Portrait", {60, 80}});
+        ASSERT_TRUE(game().SetSceneVisitNumber(kDrawingRoom, 1));
+        fixtures::WriteScene(environment.applicationFolder(), kDrawingRoom, objects);
+        const CHLXResult loaded = game().LoadMainPlayScreenLevelN(6, mirrored, false);
+        ASSERT_TRUE(loaded.IsSuccess()) << std::hex << loaded.Code() << " " << loaded.File();
+        game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+        CHLXSprite2D* portrait = ByUID(944441043u);
+        ASSERT_NE(portrait, nullptr);
+        portrait->m_uiSpecialFlags |= 0x1000u | HLX_SPECIAL_SLIDE_RIGHT; // slides, to the right
+        CHLXLocation4D before;
+        portrait->CalculateCurrentLocation(environment_now(), before);
+        const auto [x, y] = Centre(*portrait);
+        Click(x, y);
+        Throw();
+        Wait(100);
+        CHLXLocation4D after;
+        portrait->CalculateCurrentLocation(environment_now(), after);
+        EXPECT_FLOAT_EQ(after.m_fX - before.m_fX, mirrored ? -60.0f : 60.0f) << (mirrored ? "mirrored" : "original");
+        EXPECT_FLOAT_EQ(after.m_fY, before.m_fY);
+    }
 }
 
 TEST_F(PlaySceneClicks, TheFinalRoomIsCompletedStageByStage)

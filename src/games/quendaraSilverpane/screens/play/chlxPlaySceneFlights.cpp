@@ -5,6 +5,7 @@
 #include "chlxSprite.h"
 #include "chlxSpriteManager.h"
 #include "hlxToDo.h"
+#include "rules/hlxMovedItemAim.h"
 #include "story/hlxSceneTable.h"
 
 #include <array>
@@ -42,6 +43,7 @@ constexpr std::uint32_t kSoundMissclick = 25;
 constexpr std::uint32_t kSoundHint = 27;
 constexpr std::uint32_t kSoundKeyPointer = 16;
 constexpr std::uint32_t kSoundBoxOpens = 3;
+constexpr std::uint32_t kSoundSlide = 9;
 constexpr std::uint32_t kBoxPresentInMsec = 1000;
 constexpr float kBoxPresentAbove = 55.0f;
 constexpr float kBoxPresentScale = 0.5f;
@@ -507,9 +509,13 @@ CHLXResult CHLXPlayScene::FlyItem(CHLXSprite2D& ref_item, const HLXThrowRecord& 
     } else if (moved) {
         duration = kBoxOrPortraitDurationInMsec;
         ref_item.m_fDeathRattleScaleFactorDelta = 0.0f;
-        aimX = x;
-        aimY = y;
+        const HLXSlide slide = HLXSlideOfMovedItem(ref_item.m_uiSpecialFlags, w, h, m_bMirroredScenes);
+        aimX = x + slide.fDX;
+        aimY = y + slide.fDY;
         targetZ = z;
+        if (slide != HLXSlide{}) {
+            m_game.PlaySoundEffect(kSoundSlide, 100);
+        }
     } else {
         const CHLXSprite2D* target = kind == FlightKind::Listed ? FindActiveSprite(ref_record.uiTargetID) : &ref_item;
         const float tw = target != nullptr ? ScaledWidth(*target) : 0.0f;
