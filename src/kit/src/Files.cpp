@@ -167,7 +167,28 @@ Status Files::readAll(const std::string& path, std::vector<std::uint8_t>& out)
         out.insert(out.end(), buffer, buffer + n);
     }
     ::close(fd);
+    noteRead(path);
     return Status::success();
+}
+
+namespace {
+std::function<void(const std::string&)>& readObserver()
+{
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+} // namespace
+
+void Files::setReadObserver(std::function<void(const std::string& path)> observer)
+{
+    readObserver() = std::move(observer);
+}
+
+void Files::noteRead(const std::string& path)
+{
+    if (readObserver()) {
+        readObserver()(path);
+    }
 }
 
 Status Files::replaceAtomically(const std::string& path, const void* data, std::size_t size)

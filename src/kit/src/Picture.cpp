@@ -1,5 +1,8 @@
 #include "kit/Picture.h"
 
+#include "kit/Files.h"
+
+#include "FrameRecorder.h"
 #include "KitInternal.h"
 #include "WindowImpl.h"
 
@@ -62,11 +65,16 @@ struct Picture::Impl {
     bool stale = false;            // pixels changed since the upload
     Color blitColor;
     bool filtered = false;
+    bool opaque = false; // every pixel has full alpha
+
 
     bool loaded() const { return width > 0 && height > 0; }
 
     void dropTextures()
     {
+        if (!tiles.empty()) {
+            internal::frames().texturesChanging();
+        }
         for (Tile& tile : tiles) {
             SDL_DestroyTexture(tile.texture);
         }
@@ -80,6 +88,7 @@ struct Picture::Impl {
         pixels = std::move(argb);
         width = w;
         height = h;
+        opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
     }
 
     void updateTile(const Tile& tile) const
@@ -95,6 +104,7 @@ struct Picture::Impl {
         }
         if (!tiles.empty()) {
             if (stale) {
+                internal::frames().texturesChanging();
                 for (const Tile& tile : tiles) {
                     updateTile(tile);
                 }
@@ -102,6 +112,7 @@ struct Picture::Impl {
             }
             return true;
         }
+        internal::frames().texturesChanging();
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
         int maxW = info.max_texture_width > 0 ? info.max_texture_width : width;
@@ -140,6 +151,7 @@ struct Picture::Impl {
         }
         const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
         const Uint8 alpha = channel(blitColor.a * extraAlpha);
+        const Window* window = Window::current();
         for (const Tile& tile : tiles) {
             SDL_Rect part;
             if (!SDL_IntersectRect(&src, &tile.area, &part)) {
@@ -156,15 +168,19 @@ struct Picture::Impl {
             if (mirrorY) {
                 std::tie(fy0, fy1) = std::pair(1.0f - fy1, 1.0f - fy0);
             }
-            const SDL_FRect to{dst.x + fx0 * dst.w, dst.y + fy0 * dst.h, (fx1 - fx0) * dst.w, (fy1 - fy0) * dst.h};
-            const SDL_Rect from{part.x - tile.area.x, part.y - tile.area.y, part.w, part.h};
-            const SDL_FPoint centre{pivot.x - to.x, pivot.y - to.y};
-            SDL_SetTextureColorMod(tile.texture, channel(blitColor.r), channel(blitColor.g), channel(blitColor.b));
-            SDL_SetTextureAlphaMod(tile.texture, alpha);
-            SDL_SetTextureScaleMode(tile.texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-            // SDL turns clockwise.
-            SDL_RenderCopyExF(renderer, tile.texture, &from, &to, -ccwDegrees, &centre,
-                              static_cast<SDL_RendererFlip>(flip));
+            internal::DrawCall call;
+            call.texture = tile.texture;
+            call.dst = SDL_FRect{dst.x + fx0 * dst.w, dst.y + fy0 * dst.h, (fx1 - fx0) * dst.w, (fy1 - fy0) * dst.h};
+            call.src = SDL_Rect{part.x - tile.area.x, part.y - tile.area.y, part.w, part.h};
+            call.centre = SDL_FPoint{pivot.x - call.dst.x, pivot.y - call.dst.y};
+            call.angle = -ccwDegrees; // SDL turns clockwise
+            call.flip = flip;
+            call.colour = SDL_Color{channel(blitColor.r), channel(blitColor.g), channel(blitColor.b), alpha};
+            call.scaleMode = filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+            call.coversAll = opaque && alpha == 255 && call.angle == 0.0 && window != nullptr && call.dst.x <= 0.0f &&
+                             call.dst.y <= 0.0f && call.dst.x + call.dst.w >= static_cast<float>(window->logicalWidth()) &&
+                             call.dst.y + call.dst.h >= static_cast<float>(window->logicalHeight());
+            internal::frames().submit(call);
         }
     }
 
@@ -277,6 +293,7 @@ Status Picture::load(const std::string& path)
     SDL_UnlockSurface(argb);
     impl_->setPixels(std::move(pixels), argb->w, argb->h);
     SDL_FreeSurface(argb);
+    Files::noteRead(path);
     return Status::success();
 }
 

@@ -1,5 +1,6 @@
 #include "kit/TextFace.h"
 
+#include "FrameRecorder.h"
 #include "KitInternal.h"
 #include "TextLayout.h"
 
@@ -90,6 +91,7 @@ struct TextFace::Impl {
 
     void destroyPages()
     {
+        internal::frames().texturesChanging();
         for (Size& s : sizes) {
             for (Page& p : s.pages) {
                 SDL_DestroyTexture(p.texture);
@@ -124,6 +126,7 @@ struct TextFace::Impl {
         if (sizes.size() >= kMaxCachedHeights) {
             auto oldest = std::min_element(sizes.begin(), sizes.end(),
                                            [](const Size& a, const Size& b) { return a.lastUse < b.lastUse; });
+            internal::frames().texturesChanging();
             for (Page& p : oldest->pages) {
                 SDL_DestroyTexture(p.texture);
             }
@@ -212,6 +215,7 @@ struct TextFace::Impl {
             if (pw > side || ph > side) {
                 return false;
             }
+            internal::frames().texturesChanging();
             Page p;
             p.size = side;
             p.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
@@ -249,6 +253,7 @@ struct TextFace::Impl {
         int pageIndex = -1;
         SDL_Rect at{};
         if (place(r, s, argb->w, argb->h, pageIndex, at)) {
+            internal::frames().texturesChanging();
             SDL_UpdateTexture(s.pages[static_cast<std::size_t>(pageIndex)].texture, &at, argb->pixels, argb->pitch);
             g.page = pageIndex;
             g.src = at;
@@ -280,12 +285,14 @@ struct TextFace::Impl {
             const auto c = static_cast<unsigned char>(ch);
             const Glyph& g = glyph(r, *s, c);
             if (g.page >= 0) {
-                // Setting the mods only stores them; pages made during this line get them too.
-                SDL_Texture* tex = s->pages[static_cast<std::size_t>(g.page)].texture;
-                SDL_SetTextureColorMod(tex, red, green, blue);
-                SDL_SetTextureAlphaMod(tex, alpha);
-                const SDL_Rect dst{static_cast<int>(std::floor(pen + 0.5f)) + s->inkOffset[c], top, g.src.w, g.src.h};
-                SDL_RenderCopy(r, tex, &g.src, &dst);
+                internal::DrawCall call;
+                call.texture = s->pages[static_cast<std::size_t>(g.page)].texture;
+                call.src = g.src;
+                call.dst = SDL_FRect{static_cast<float>(static_cast<int>(std::floor(pen + 0.5f)) + s->inkOffset[c]),
+                                     static_cast<float>(top), static_cast<float>(g.src.w), static_cast<float>(g.src.h)};
+                call.colour = SDL_Color{red, green, blue, alpha};
+                call.plain = true;
+                internal::frames().submit(call);
             }
             pen += s->advance[c] + spacing;
         }

@@ -1,8 +1,10 @@
+#include "FrameRecorder.h"
 #include "KitInternal.h"
 #include "WindowImpl.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace kit {
@@ -16,9 +18,16 @@ bool reachable(SDL_Window* window) { return window != nullptr && !internal::disp
 
 using internal::channel;
 
-void setDrawColor(SDL_Renderer* renderer, Color color)
+// Start-up benchmarks time the process up to its n-th frame on the screen (QD_EXIT_AFTER_FRAME=n).
+void exitAfterFrameIfAsked(std::uint64_t presented)
 {
-    SDL_SetRenderDrawColor(renderer, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+    static const long wanted = [] {
+        const char* text = std::getenv("QD_EXIT_AFTER_FRAME");
+        return text != nullptr ? std::strtol(text, nullptr, 10) : 0L;
+    }();
+    if (wanted > 0 && presented == static_cast<std::uint64_t>(wanted)) {
+        std::_Exit(0);
+    }
 }
 
 SDL_FRect normalised(float x1, float y1, float x2, float y2)
@@ -84,6 +93,8 @@ SDL_Rect Window::Impl::letterboxInWindow() const
 
 bool Window::Impl::createBackBuffer()
 {
+    internal::frames().texturesChanging();
+    internal::frames().forgetLastFrame();
     if (backBuffer) {
         SDL_DestroyTexture(backBuffer);
         backBuffer = nullptr;
@@ -144,6 +155,7 @@ bool Window::Impl::readBackBuffer(std::vector<std::uint32_t>& out) const
     if (!renderer) {
         return false;
     }
+    internal::frames().drawWaiting();
     out.assign(static_cast<std::size_t>(logicalWidth) * static_cast<std::size_t>(logicalHeight), 0);
     if (backBuffer) {
         return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), logicalWidth * 4) == 0;
@@ -223,6 +235,7 @@ Status Window::open(int logicalWidth, int logicalHeight, bool fullScreen, const 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return failed;
     }
+    internal::frames().reset();
     d.createBackBuffer();
     d.displayLost = false;
     d.primaryMode = displayMode(0);
@@ -247,6 +260,7 @@ void Window::destroy()
     d.fillPointer(record);
     d.deliver(record);
     d.quitRequested = true;
+    internal::frames().reset(); // what waits is never drawn into a window that goes
     internal::dropAllPictureTextures();
     internal::releaseCursors();
     SDL_StopTextInput();
@@ -281,6 +295,11 @@ void Window::present()
     if (!d.open) {
         return;
     }
+    // A frame equal to the one on the screen is not shown again; the events are still processed.
+    if (!internal::frames().endFrame(d.backBuffer != nullptr)) {
+        processMessages();
+        return;
+    }
     if (d.backBuffer) {
         SDL_SetRenderTarget(d.renderer, nullptr);
         SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
@@ -310,6 +329,7 @@ void Window::present()
         SDL_RenderPresent(d.renderer);
         d.applyDirectTransform();
     }
+    exitAfterFrameIfAsked(internal::frames().framesPresented());
     processMessages();
 }
 
@@ -327,6 +347,7 @@ Status Window::setFullScreen(bool fullScreen)
                                (fullScreen ? "full screen: " : "windowed mode: ") + SDL_GetError());
     }
     d.applyDirectTransform();
+    internal::frames().forgetLastFrame();
     return Status::success();
 }
 
@@ -418,17 +439,13 @@ void Window::clear(std::uint32_t rgb)
     if (!impl_->renderer) {
         return;
     }
-    SDL_SetRenderDrawColor(impl_->renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                           static_cast<Uint8>(rgb), 255);
-    if (impl_->backBuffer) {
-        SDL_RenderClear(impl_->renderer);
-        return;
-    }
-    // Clearing would ignore the viewport and paint the bars too.
-    const SDL_Rect all{0, 0, impl_->logicalWidth, impl_->logicalHeight};
-    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(impl_->renderer, &all);
-    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    internal::DrawCall call;
+    call.kind = internal::DrawCall::Kind::Clear;
+    call.colour = SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+    call.direct = impl_->backBuffer == nullptr;
+    call.dst = SDL_FRect{0.0f, 0.0f, static_cast<float>(impl_->logicalWidth), static_cast<float>(impl_->logicalHeight)};
+    call.coversAll = true;
+    internal::frames().submit(call);
 }
 
 void Window::drawLine(float x1, float y1, float x2, float y2, Color color)
@@ -436,8 +453,11 @@ void Window::drawLine(float x1, float y1, float x2, float y2, Color color)
     if (!impl_->renderer) {
         return;
     }
-    setDrawColor(impl_->renderer, color);
-    SDL_RenderDrawLineF(impl_->renderer, x1, y1, x2, y2);
+    internal::DrawCall call;
+    call.kind = internal::DrawCall::Kind::Line;
+    call.colour = SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    call.dst = SDL_FRect{x1, y1, x2, y2};
+    internal::frames().submit(call);
 }
 
 void Window::drawRect(float x1, float y1, float x2, float y2, Color color, bool filled)
@@ -449,12 +469,11 @@ void Window::drawRect(float x1, float y1, float x2, float y2, Color color, bool 
     if (rect.w <= 0.0f || rect.h <= 0.0f) {
         return;
     }
-    setDrawColor(impl_->renderer, color);
-    if (filled) {
-        SDL_RenderFillRectF(impl_->renderer, &rect);
-    } else {
-        SDL_RenderDrawRectF(impl_->renderer, &rect);
-    }
+    internal::DrawCall call;
+    call.kind = filled ? internal::DrawCall::Kind::FilledRect : internal::DrawCall::Kind::Rect;
+    call.colour = SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    call.dst = rect;
+    internal::frames().submit(call);
 }
 
 std::uint32_t Window::readPixel(int x, int y) const
@@ -464,6 +483,7 @@ std::uint32_t Window::readPixel(int x, int y) const
         return 0;
     }
     if (d.backBuffer) {
+        internal::frames().drawWaiting();
         SDL_Rect rect{x, y, 1, 1};
         std::uint32_t pixel = 0;
         return SDL_RenderReadPixels(d.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0 ? pixel : 0;
@@ -473,6 +493,20 @@ std::uint32_t Window::readPixel(int x, int y) const
 }
 
 void Window::simulateDeviceLoss() { impl_->resetDevice(); }
+
+void Window::setSkipUnchangedFrames(bool skip) { internal::FrameRecorder::setSkipping(skip); }
+
+std::uint64_t Window::presentedFrames() const { return internal::frames().framesPresented(); }
+
+std::uint64_t Window::skippedFrames() const { return internal::frames().framesSkipped(); }
+
+std::size_t Window::lastFrameDrawCalls() const { return internal::frames().lastFrame().size(); }
+
+void Window::drawLastFrameAsPlainCopies()
+{
+    internal::frames().drawWaiting();
+    internal::frames().drawShownAsPlainCopies();
+}
 
 // ---- kit-internal access to the current window ---------------------------------------------------
 

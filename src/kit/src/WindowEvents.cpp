@@ -12,6 +12,7 @@
 // - there is no monitor power-down, session-change or context-menu message from SDL; those
 //   kinds are never produced here (the test seam can still inject the window messages).
 #include "kit/Instance.h"
+#include "FrameRecorder.h"
 #include "KitInternal.h"
 #include "WindowImpl.h"
 
@@ -205,6 +206,10 @@ void Window::Impl::translate(Window& owner, const SDL_Event& e)
     case SDL_WINDOWEVENT:
         if (!ours(e.window.windowID)) {
             return;
+        }
+        // Shown, uncovered, resized or moved: the screen needs the frame again.
+        if (e.window.event != SDL_WINDOWEVENT_ENTER && e.window.event != SDL_WINDOWEVENT_LEAVE) {
+            internal::frames().forgetLastFrame();
         }
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE:

@@ -235,6 +235,12 @@ CHLXResult HandleDeactivated(CHLXMainModule& module)
 }
 
 // Input events (kinds 2, 3, 5, 6, 7, 8, 11). Returns whether the kit may carry on.
+void NoteInputHandled(CHLXMainModule& module, CHLXGame_Quendara_Silverpane& game)
+{
+    ++module.m_uiHandledInputEvents;
+    static_cast<void>(game.GetGameTimeInMsec(module.m_uiLastInputHandledAt));
+}
+
 CHLXResult FilterInputEvent(CHLXMainModule& module, kit::EventRecord& event, bool& ref_bAllow)
 {
     CHLXGame_Quendara_Silverpane& game = *module.m_pGame;
@@ -360,6 +366,8 @@ void CHLXMainModule::Reset()
     m_uiSessionChangeCount = 0;
     m_uiPowerBroadcastCount = 0;
     m_uiRaiseRequestCount = 0;
+    m_uiHandledInputEvents = 0;
+    m_uiLastInputHandledAt = 0;
     m_fnEndProcess = nullptr;
     m_randomSeed.reset();
 }
@@ -386,6 +394,7 @@ bool WinMacEventCallbackProc(kit::EventRecord* pEvent)
         result = HandleWindowMessage(module, event, allow);
         break;
     case kit::EventPointerMoved:
+        NoteInputHandled(module, game);
         result = game.OnMouseMove(&event, level);
         break;
     case kit::EventButtonReleased:
@@ -429,6 +438,7 @@ CHLXResult MainThreadDelayedHandlingOfWinMacEvent(kit::EventRecord* pEvent)
     kit::EventRecord& event = *pEvent;
     const std::int32_t level = game.GetCurrentGameLevel();
     CHLXResult result = HLX_SUCCESS();
+    NoteInputHandled(module, game);
     switch (event.kind) {
     case kit::EventPointerMoved:
         result = game.OnMouseMove(&event, level);

@@ -51,6 +51,9 @@ public:
     std::uint32_t m_uiRaiseRequestCount = 0;
     // How the process ends after the display-change restart message (tests replace it).
     std::function<void(int)> m_fnEndProcess;
+    // Input events that reached the game's handlers, and the game time of the last one.
+    std::uint32_t m_uiHandledInputEvents = 0;
+    std::uint32_t m_uiLastInputHandledAt = 0;
     // The random seed asked for at start (--seed N or QD_SEED); none: the clock's.
     std::optional<std::uint32_t> m_randomSeed;
 };

@@ -16,6 +16,20 @@ constexpr const char* kSeedOption = "--seed";
 constexpr const char* kSeedVariable = "QD_SEED";
 constexpr const char* kDisplayLostText =
     "the connection to the display (the X server) was lost; the game saves your settings and progress and ends";
+
+// Queued events are handed one a pass, 1 ms apart; with none waiting the loop sleeps until the next
+// slice is due instead of waking every millisecond to find it too soon (input reaches the ring
+// only while a slice processes the window's messages).
+std::uint32_t MillisecondsToSleep(const CHLXMainModule& module, CHLXGame_Quendara_Silverpane& game)
+{
+    std::uint32_t now = 0;
+    const std::uint32_t last = game.GetLastTimeSlice();
+    if (module.CountQueuedEvents() > 0 || last == HLX_NO_TIME || game.GetGameTimeInMsec(now).IsError()) {
+        return 1;
+    }
+    const std::uint32_t elapsed = now - last;
+    return elapsed >= HLX_MIN_MSEC_BETWEEN_TIME_SLICES ? 1 : HLX_MIN_MSEC_BETWEEN_TIME_SLICES - elapsed;
+}
 } // namespace
 
 std::string HLXFinalCaption()
@@ -101,7 +115,7 @@ bool HLXMainLoopPass()
             window = game.GetWindow();
             if (window != nullptr && !window->isQuitRequested()) {
                 module.HandleOneDelayedEvent();
-                kit::Clock::sleep(1);
+                kit::Clock::sleep(MillisecondsToSleep(module, game));
             }
         }
     }

@@ -9,8 +9,8 @@
 
 // Creates and initialises the game and loads its first screens. Returns whether the loop may run.
 bool HLXStartUp();
-// One pass of the main loop: clock, time slice, at most one queued event, a 1 ms sleep. Returns
-// false when the loop ends.
+// One pass of the main loop: clock, time slice, at most one queued event, then a sleep (1 ms while
+// events wait, else until the next slice is due). Returns false when the loop ends.
 bool HLXMainLoopPass();
 // Unloads, shows the quit screen (which saves), destroys the window and deletes the game.
 void HLXShutDown();

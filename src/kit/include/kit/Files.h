@@ -4,6 +4,7 @@
 #include "kit/Status.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
         Rename
     };
     static void failWriteStep(WriteStep step, int nthCall);
+    // Benchmarks and tests: told the path of every file read whole (readAll) or decoded as a
+    // picture (Picture::load), so a level's files can be listed and double reads seen. Empty: none.
+    static void setReadObserver(std::function<void(const std::string& path)> observer);
+    static void noteRead(const std::string& path);
     static Status remove(const std::string& path);
 };
 

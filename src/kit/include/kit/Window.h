@@ -6,6 +6,8 @@
 #include "kit/Event.h"
 #include "kit/Status.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,8 +43,19 @@ public:
 
     void setEventCallback(EventCallback callback);
 
-    // Copies the back buffer to the screen, then processes pending system events.
+    // Copies the back buffer to the screen, then processes pending system events. A frame drawn
+    // with the same calls as the one on the screen (over the whole back buffer, with no picture
+    // changed in between) is neither drawn nor shown again: a still screen costs next to nothing.
     void present();
+    // Frames shown and frames found equal to the one on the screen since the process started.
+    std::uint64_t presentedFrames() const;
+    std::uint64_t skippedFrames() const;
+    // Benchmarks measure the drawing of every frame: false draws and shows each one.
+    static void setSkipUnchangedFrames(bool skip);
+    // Benchmarks: the draw calls of the last frame shown, and that frame drawn again into the back
+    // buffer with every turned, scaled or tinted copy made a plain copy of its source (the floor).
+    std::size_t lastFrameDrawCalls() const;
+    void drawLastFrameAsPlainCopies();
     // Processes pending system events without presenting.
     void processMessages();
 

@@ -1,0 +1,328 @@
+// The busiest play level of the generated castle (the scene with the most placed objects), as the
+// game runs it headless on the software renderer, each measured against the floor SDL sets for the
+// same work in the same run:
+//   BM_PlayFrame_Game      one frame drawn and presented by the game's own slice
+//   BM_PlayFrame_RawSdl    the same draw calls as plain copies of the ready textures, presented
+//   BM_LevelLoad_Game      LoadMainPlayScreenLevelN through its stages (waits take no time)
+//   BM_LevelLoad_RawDecode reading and decoding the pictures that load opens, and nothing else
+//   BM_Click_FullScene     resolving a click over the scene: the pixel test of every candidate
+// The data set is the build's game folder (QD_BENCH_CONTENT_DIR names another one).
+#include "chlxGameQuendara_Silverpane.h"
+#include "chlxSprite.h"
+#include "chlxSpriteManager.h"
+#include "hlxEventRing.h"
+#include "hlxPlaySceneDefines.h"
+#include "rules/hlxBlockRules.h"
+#include "story/hlxSceneTable.h"
+
+#include "kit/Clock.h"
+#include "kit/Files.h"
+#include "kit/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kFrameInMsec = 16;
+
+std::string ContentFolder()
+{
+    const char* chosen = std::getenv("QD_BENCH_CONTENT_DIR");
+    return chosen != nullptr ? chosen : QD_GAME_DIR;
+}
+
+// The objects a scene places: the lines of its placement file that are not comments.
+int PlacedObjects(std::uint32_t sceneUID)
+{
+    std::ifstream file(fs::path(ContentFolder()) / "hlhod" / (std::to_string(sceneUID) + ".hlhod"));
+    int count = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.rfind("//", 0) != 0) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::int32_t BusiestLevel()
+{
+    std::int32_t best = 1;
+    int most = -1;
+    for (std::int32_t level = 1; level < HLX_FINAL_LEVEL; ++level) {
+        const int placed = HLXIsDifferencesLevel(level) ? -1 : PlacedObjects(HLXSceneUIDOfLevel(level));
+        if (placed > most) {
+            most = placed;
+            best = level;
+        }
+    }
+    return best;
+}
+
+bool IsPicturePath(const std::string& path)
+{
+    const std::string extension = fs::path(path).extension().string();
+    return extension == ".hli" || extension == ".jpg" || extension == ".png";
+}
+
+// The real game with a player on the busiest level, on a clock the benchmarks move by hand.
+class PlayLevel {
+public:
+    static PlayLevel& Get()
+    {
+        static PlayLevel level;
+        return level;
+    }
+
+    CHLXGame_Quendara_Silverpane& Game() { return *HLXMainModule().m_pGame; }
+    bool Ready() const { return m_error.empty(); }
+    const std::string& Error() const { return m_error; }
+    std::int32_t Level() const { return m_level; }
+
+    // Slices of the game's own main loop, one frame of game time apart.
+    bool Slices(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            m_now += kFrameInMsec;
+            std::uint32_t gameTime = 0;
+            if (Game().GetGameTimeInMsec(gameTime).IsError() || Game().OnTimeSlice(gameTime).IsError()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    CHLXResult Load()
+    {
+        CHLXResult result = Game().LoadMainPlayScreenLevelN(m_level, false, false);
+        Game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+        return result;
+    }
+
+    // Every picture file the level's load reads, in order, and how many were read more than once.
+    std::vector<std::string> FilesOfLoad(int& ref_readAgain)
+    {
+        std::vector<std::string> files;
+        kit::Files::setReadObserver([&files](const std::string& path) {
+            if (IsPicturePath(path)) {
+                files.push_back(path);
+            }
+        });
+        Game().UnloadMainPlayScreenLevelN(m_level, false, false);
+        Load();
+        kit::Files::setReadObserver({});
+        std::vector<std::string> unique;
+        for (const std::string& file : files) {
+            if (std::find(unique.begin(), unique.end(), file) == unique.end()) {
+                unique.push_back(file);
+            }
+        }
+        ref_readAgain = static_cast<int>(files.size() - unique.size());
+        return unique;
+    }
+
+private:
+    PlayLevel()
+    {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::string pattern = (fs::temp_directory_path() / "qd-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            ::setenv("XDG_DATA_HOME", pattern.c_str(), 1);
+        }
+        if (!fs::exists(fs::path(ContentFolder()) / "hlhod")) {
+            m_error = "no generated data set in " + ContentFolder();
+            return;
+        }
+        kit::Clock::setSource([this] { return m_now; }, [this](std::uint32_t ms) { m_now += ms; });
+        kit::Files::setApplicationFolder(ContentFolder());
+        CHLXMainModule& module = HLXMainModule();
+        module.Reset();
+        module.CreateGame();
+        module.ClearDelayedEventRing();
+        CHLXResult result =
+            Game().Initialize(true, [](kit::EventRecord& event) { return WinMacEventCallbackProc(&event); });
+        if (result.IsSuccess()) {
+            result = Game().SwitchPlayer("bench", {.bSetModes = true, .bTimedPlay = true, .bOriginalScenes = true});
+        }
+        m_level = BusiestLevel();
+        if (result.IsSuccess()) {
+            result = Load();
+        }
+        if (result.IsError()) {
+            m_error = "the game did not start on level " + std::to_string(m_level) + ": " + result.File();
+            return;
+        }
+        if (!Slices(30)) {
+            m_error = "the level's slice failed";
+        }
+    }
+
+    std::uint32_t m_now = 1000;
+    std::int32_t m_level = 1;
+    std::string m_error;
+};
+
+// Skipping equal frames is measured elsewhere: every frame here is drawn and presented.
+class EveryFrameDrawn {
+public:
+    EveryFrameDrawn() { kit::Window::setSkipUnchangedFrames(false); }
+    ~EveryFrameDrawn() { kit::Window::setSkipUnchangedFrames(true); }
+    EveryFrameDrawn(const EveryFrameDrawn&) = delete;
+    EveryFrameDrawn& operator=(const EveryFrameDrawn&) = delete;
+};
+
+void BM_PlayFrame_Game(benchmark::State& state)
+{
+    PlayLevel& level = PlayLevel::Get();
+    if (!level.Ready()) {
+        state.SkipWithError(level.Error().c_str());
+        return;
+    }
+    EveryFrameDrawn drawn;
+    for (auto _ : state) {
+        if (!level.Slices(1)) {
+            state.SkipWithError("the slice failed");
+            break;
+        }
+    }
+    state.counters["level"] = level.Level();
+    state.counters["drawCalls"] = static_cast<double>(level.Game().GetWindow()->lastFrameDrawCalls());
+}
+BENCHMARK(BM_PlayFrame_Game)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFrame_RawSdl(benchmark::State& state)
+{
+    PlayLevel& level = PlayLevel::Get();
+    if (!level.Ready()) {
+        state.SkipWithError(level.Error().c_str());
+        return;
+    }
+    EveryFrameDrawn drawn;
+    level.Slices(1);
+    kit::Window& window = *level.Game().GetWindow();
+    for (auto _ : state) {
+        window.drawLastFrameAsPlainCopies();
+        window.present();
+    }
+    state.counters["drawCalls"] = static_cast<double>(window.lastFrameDrawCalls());
+}
+BENCHMARK(BM_PlayFrame_RawSdl)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelLoad_Game(benchmark::State& state)
+{
+    PlayLevel& level = PlayLevel::Get();
+    if (!level.Ready()) {
+        state.SkipWithError(level.Error().c_str());
+        return;
+    }
+    int readAgain = 0;
+    const std::vector<std::string> files = level.FilesOfLoad(readAgain);
+    for (auto _ : state) {
+        state.PauseTiming();
+        level.Game().UnloadMainPlayScreenLevelN(level.Level(), false, false);
+        state.ResumeTiming();
+        if (level.Load().IsError()) {
+            state.SkipWithError("the level did not load");
+            break;
+        }
+    }
+    state.counters["pictureFiles"] = static_cast<double>(files.size());
+    state.counters["readAgain"] = readAgain;
+}
+BENCHMARK(BM_LevelLoad_Game)->Unit(benchmark::kMillisecond);
+
+// A file decoded as the kit decodes it: SDL_image (libjpeg, libpng) into 32-bit ARGB. A sprite
+// file's pixels are the PNG stream inside it.
+bool DecodeRaw(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t start = 0;
+    const bool sprite = fs::path(path).extension() == ".hli";
+    if (sprite) {
+        static const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+        const auto found = std::search(bytes.begin(), bytes.end(), kPngSignature, kPngSignature + 8);
+        if (found == bytes.end()) {
+            return !bytes.empty(); // raw pixels: reading them is all there is
+        }
+        start = static_cast<std::size_t>(found - bytes.begin());
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data() + start, static_cast<int>(bytes.size() - start));
+    SDL_Surface* decoded = sprite ? IMG_LoadPNG_RW(memory) : IMG_Load_RW(memory, 0);
+    SDL_RWclose(memory);
+    if (decoded == nullptr) {
+        return false;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    const bool ok = argb != nullptr;
+    SDL_FreeSurface(argb);
+    return ok;
+}
+
+void BM_LevelLoad_RawDecode(benchmark::State& state)
+{
+    PlayLevel& level = PlayLevel::Get();
+    if (!level.Ready()) {
+        state.SkipWithError(level.Error().c_str());
+        return;
+    }
+    int readAgain = 0;
+    const std::vector<std::string> files = level.FilesOfLoad(readAgain);
+    for (auto _ : state) {
+        for (const std::string& file : files) {
+            if (!DecodeRaw(file)) {
+                state.SkipWithError(("cannot decode " + file).c_str());
+                return;
+            }
+        }
+    }
+    state.counters["pictureFiles"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_LevelLoad_RawDecode)->Unit(benchmark::kMillisecond);
+
+void BM_Click_FullScene(benchmark::State& state)
+{
+    PlayLevel& level = PlayLevel::Get();
+    if (!level.Ready()) {
+        state.SkipWithError(level.Error().c_str());
+        return;
+    }
+    level.Slices(1);
+    CHLXSpriteManager& manager = *level.Game().GetSpriteManager();
+    // Points on a 20-pixel grid over the scene above the tray, taken in turn.
+    std::vector<std::pair<int, int>> points;
+    for (int y = 10; y < 490; y += 20) {
+        for (int x = 10; x < 800; x += 20) {
+            points.emplace_back(x, y);
+        }
+    }
+    std::size_t i = 0;
+    int found = 0;
+    for (auto _ : state) {
+        const auto [x, y] = points[i++ % points.size()];
+        CHLXSprite2D* sprite = nullptr;
+        bool special = false;
+        manager.FindHighestZSpriteAtXYPoint(sprite, x, y, special, false);
+        found += sprite != nullptr ? 1 : 0;
+        benchmark::DoNotOptimize(sprite);
+    }
+    state.counters["activeSprites"] = static_cast<double>(manager.ActiveSprites().size());
+    state.counters["hitShare"] = static_cast<double>(found) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_Click_FullScene)->Unit(benchmark::kMicrosecond);
+
+} // namespace
