@@ -6,17 +6,20 @@
 //   BM_LevelLoad_Game      LoadMainPlayScreenLevelN through its stages (waits take no time)
 //   BM_LevelLoad_RawDecode reading and decoding the pictures that load opens, and nothing else
 //   BM_Click_FullScene     resolving a click over the scene: the pixel test of every candidate
+//   BM_IdleCpu_*           share of one core the real main loop takes over 10 s (play level, menu)
 // The data set is the build's game folder (QD_BENCH_CONTENT_DIR names another one).
 #include "chlxGameQuendara_Silverpane.h"
 #include "chlxSprite.h"
 #include "chlxSpriteManager.h"
 #include "hlxEventRing.h"
+#include "hlxMainLoop.h"
 #include "hlxPlaySceneDefines.h"
 #include "rules/hlxBlockRules.h"
 #include "story/hlxSceneTable.h"
 
 #include "kit/Clock.h"
 #include "kit/Files.h"
+#include "kit/Picture.h"
 #include "kit/Window.h"
 
 #include <SDL.h>
@@ -31,6 +34,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -71,6 +75,18 @@ std::int32_t BusiestLevel()
     return best;
 }
 
+// A field of /proc/self/status in megabytes (VmRSS: resident now, VmHWM: the peak so far).
+double StatusMegabytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::atof(line.c_str() + field.size() + 1) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
 bool IsPicturePath(const std::string& path)
 {
     const std::string extension = fs::path(path).extension().string();
@@ -90,6 +106,8 @@ public:
     bool Ready() const { return m_error.empty(); }
     const std::string& Error() const { return m_error; }
     std::int32_t Level() const { return m_level; }
+    // Resident megabytes of the started game before the level loaded.
+    double IdleMegabytes() const { return m_idleMegabytes; }
 
     // Slices of the game's own main loop, one frame of game time apart.
     bool Slices(int n)
@@ -109,6 +127,14 @@ public:
         CHLXResult result = Game().LoadMainPlayScreenLevelN(m_level, false, false);
         Game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
         return result;
+    }
+
+    // The clock follows real time (and sleeps take it) until set back; it never runs backwards.
+    void RealTime(bool real)
+    {
+        m_realBase = m_now;
+        m_realStart = SDL_GetTicks();
+        m_real = real;
     }
 
     // Every picture file the level's load reads, in order, and how many were read more than once.
@@ -146,7 +172,20 @@ private:
             m_error = "no generated data set in " + ContentFolder();
             return;
         }
-        kit::Clock::setSource([this] { return m_now; }, [this](std::uint32_t ms) { m_now += ms; });
+        kit::Clock::setSource(
+            [this] {
+                if (m_real) {
+                    m_now = m_realBase + (SDL_GetTicks() - m_realStart);
+                }
+                return m_now;
+            },
+            [this](std::uint32_t ms) {
+                if (m_real) {
+                    SDL_Delay(ms);
+                } else {
+                    m_now += ms;
+                }
+            });
         kit::Files::setApplicationFolder(ContentFolder());
         CHLXMainModule& module = HLXMainModule();
         module.Reset();
@@ -158,6 +197,7 @@ private:
             result = Game().SwitchPlayer("bench", {.bSetModes = true, .bTimedPlay = true, .bOriginalScenes = true});
         }
         m_level = BusiestLevel();
+        m_idleMegabytes = StatusMegabytes("VmRSS");
         if (result.IsSuccess()) {
             result = Load();
         }
@@ -172,6 +212,10 @@ private:
 
     std::uint32_t m_now = 1000;
     std::int32_t m_level = 1;
+    double m_idleMegabytes = 0.0;
+    bool m_real = false;
+    std::uint32_t m_realBase = 0;
+    std::uint32_t m_realStart = 0;
     std::string m_error;
 };
 
@@ -200,6 +244,10 @@ void BM_PlayFrame_Game(benchmark::State& state)
     }
     state.counters["level"] = level.Level();
     state.counters["drawCalls"] = static_cast<double>(level.Game().GetWindow()->lastFrameDrawCalls());
+    // Memory while the scene is played: the started game's idle size, the peak, the decoded pictures.
+    state.counters["idleRssMB"] = level.IdleMegabytes();
+    state.counters["peakRssMB"] = StatusMegabytes("VmHWM");
+    state.counters["pictureMB"] = static_cast<double>(kit::Picture::liveBytes()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_PlayFrame_Game)->Unit(benchmark::kMicrosecond);
 
@@ -324,5 +372,60 @@ void BM_Click_FullScene(benchmark::State& state)
     state.counters["hitShare"] = static_cast<double>(found) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
 }
 BENCHMARK(BM_Click_FullScene)->Unit(benchmark::kMicrosecond);
+
+// Share of one core the real main loop takes over 10 s of real time on a screen: the play level
+// with its pulsing and flying items, or the menu standing still. Every pass as the application
+// runs it (slices at least 5 ms apart, one queued event a pass, sleeps in between).
+double MainLoopCpuPercent(PlayLevel& level, std::uint32_t seconds)
+{
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    const std::uint32_t start = SDL_GetTicks();
+    level.RealTime(true);
+    while (SDL_GetTicks() - start < seconds * 1000u && HLXMainLoopPass()) {
+    }
+    level.RealTime(false);
+    const double wall = static_cast<double>(SDL_GetTicks() - start) / 1000.0;
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    const auto seconds_of = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    const double cpu = seconds_of(after.ru_utime) - seconds_of(before.ru_utime) + seconds_of(after.ru_stime) -
+                       seconds_of(before.ru_stime);
+    return 100.0 * cpu / wall;
+}
+
+void BM_IdleCpu_PlayScene(benchmark::State& state)
+{
+    PlayLevel& level = PlayLevel::Get();
+    if (!level.Ready()) {
+        state.SkipWithError(level.Error().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.counters["cpuPercent"] = MainLoopCpuPercent(level, 10);
+    }
+    const kit::Window& window = *level.Game().GetWindow();
+    state.counters["framesShown"] = static_cast<double>(window.presentedFrames());
+    state.counters["framesSkipped"] = static_cast<double>(window.skippedFrames());
+}
+BENCHMARK(BM_IdleCpu_PlayScene)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_IdleCpu_Menu(benchmark::State& state)
+{
+    PlayLevel& level = PlayLevel::Get();
+    if (!level.Ready()) {
+        state.SkipWithError(level.Error().c_str());
+        return;
+    }
+    if (level.Game().SetCurrentLevelAndLoad(HLX_LEVEL_MENU, false, false).IsError()) {
+        state.SkipWithError("the menu did not load");
+        return;
+    }
+    for (auto _ : state) {
+        state.counters["cpuPercent"] = MainLoopCpuPercent(level, 10);
+    }
+    level.Load(); // the other benchmarks expect the play level
+}
+BENCHMARK(BM_IdleCpu_Menu)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -379,6 +379,17 @@ void Picture::blitStretchedRotated(float x1, float y1, float x2, float y2, float
     impl_->stretched(x1, y1, x2, y2, dx1, dy1, dx2, dy2, angle, alpha, mirrorX, mirrorY);
 }
 
+std::size_t Picture::liveCount() { return registry().size(); }
+
+std::size_t Picture::liveBytes()
+{
+    std::size_t bytes = 0;
+    for (const Picture* picture : registry()) {
+        bytes += picture->impl_->pixels.size() * sizeof(std::uint32_t);
+    }
+    return bytes;
+}
+
 void Picture::drawLine(int x1, int y1, int x2, int y2, Color color)
 {
     Impl& d = *impl_;

@@ -5,6 +5,7 @@
 #include "kit/Color.h"
 #include "kit/Status.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,6 +58,11 @@ public:
     // centre, with an extra opacity factor multiplied into the blit colour's alpha.
     void blitStretchedRotated(float x1, float y1, float x2, float y2, float dx1, float dy1, float dx2, float dy2,
                               float angle, float alpha, bool mirrorX = false, bool mirrorY = false);
+
+    // Pictures alive in the process and the bytes of their decoded pixels (memory reports, and
+    // tests that nothing is left behind).
+    static std::size_t liveCount();
+    static std::size_t liveBytes();
 
     // Drawing into the picture's own pixels.
     void drawLine(int x1, int y1, int x2, int y2, Color color);

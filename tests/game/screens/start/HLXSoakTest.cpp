@@ -1,12 +1,16 @@
 // A long session: play levels loaded, run and unloaded in a row on the generated data set. Every
 // unload leaves the sprite lists empty, a level loaded again holds as many sprites as the first
-// time, and the heap after the last level is within 10 % of the heap after the first. The short
-// form (10 levels) runs with the tests; scripts/soak runs 60 (QD_SOAK_LEVELS).
+// time, the pictures alive after the last unload are as many as after the first, and the heap
+// after the last level is within 10 % of the heap after the first. The short form (20 levels)
+// runs with the tests; scripts/soak runs 60 (QD_SOAK_LEVELS).
 #include "HLXStartFlowFixture.h"
 
 #include "chlxSpriteManager.h"
 #include "rules/hlxBlockRules.h"
 
+#include "kit/Picture.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -39,7 +43,7 @@ int SoakLevels()
 {
     const char* wanted = std::getenv("QD_SOAK_LEVELS");
     const int levels = wanted != nullptr ? std::atoi(wanted) : 0;
-    return levels > 0 ? levels : 10;
+    return levels > 0 ? levels : 20;
 }
 
 using SoakTest = HLXStartFlowFixture;
@@ -56,6 +60,8 @@ TEST_F(SoakTest, LevelsLoadedPlayedAndUnloadedInARowKeepNothingBehind)
     std::map<std::int32_t, std::size_t> spritesOfLevel;
     std::size_t afterFirst = 0;
     std::size_t afterLast = 0;
+    std::size_t picturesAfterFirst = 0;
+    std::size_t mostPictureBytes = 0;
     // Round the castle: the search levels (the final room's stages need a finished game, and a
     // differences level loaded straight from the menu is refused by its set-up today).
     std::vector<std::int32_t> round;
@@ -72,6 +78,7 @@ TEST_F(SoakTest, LevelsLoadedPlayedAndUnloadedInARowKeepNothingBehind)
         ASSERT_TRUE(Pass(30)) << std::hex << module().m_resultMain.Code() << " " << module().m_resultMain.File();
         const std::size_t count = spriteCount();
         EXPECT_GT(count, 0u);
+        mostPictureBytes = std::max(mostPictureBytes, kit::Picture::liveBytes());
         if (const auto seen = spritesOfLevel.find(level); seen != spritesOfLevel.end()) {
             EXPECT_EQ(count, seen->second) << "the level holds more or fewer sprites than at its first load";
         }
@@ -82,11 +89,14 @@ TEST_F(SoakTest, LevelsLoadedPlayedAndUnloadedInARowKeepNothingBehind)
         afterLast = MemoryInUse();
         if (i == 0) {
             afterFirst = afterLast;
+            picturesAfterFirst = kit::Picture::liveCount();
         }
     }
+    EXPECT_EQ(kit::Picture::liveCount(), picturesAfterFirst) << "pictures left behind after " << levels << " levels";
     RecordProperty("Levels", levels);
     RecordProperty("MemoryAfterFirstLevel", std::to_string(afterFirst));
     RecordProperty("MemoryAfterLastLevel", std::to_string(afterLast));
+    RecordProperty("MostDecodedPictureBytesOfALevel", std::to_string(mostPictureBytes));
     EXPECT_LE(afterLast, afterFirst + afterFirst / 10)
         << "memory after the first level " << afterFirst << ", after level " << levels << " " << afterLast;
 }
