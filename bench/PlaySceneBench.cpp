@@ -102,6 +102,17 @@ public:
         return level;
     }
 
+    // The level, or null once the benchmark was told why it cannot run.
+    static PlayLevel* ReadyFor(benchmark::State& state)
+    {
+        PlayLevel& level = Get();
+        if (!level.Ready()) {
+            state.SkipWithError(level.Error().c_str());
+            return nullptr;
+        }
+        return &level;
+    }
+
     CHLXGame_Quendara_Silverpane& Game() { return *HLXMainModule().m_pGame; }
     bool Ready() const { return m_error.empty(); }
     const std::string& Error() const { return m_error; }
@@ -219,23 +230,34 @@ private:
     std::string m_error;
 };
 
-// Skipping equal frames is measured elsewhere: every frame here is drawn and presented.
+// Skipping equal frames is measured elsewhere: every frame here is drawn and presented. With
+// QD_BENCH_DRAW_EVERY_CALL set, frames do not start from the kit's kept copy either (the drawing
+// as it was before the copy was kept).
 class EveryFrameDrawn {
 public:
-    EveryFrameDrawn() { kit::Window::setSkipUnchangedFrames(false); }
-    ~EveryFrameDrawn() { kit::Window::setSkipUnchangedFrames(true); }
+    EveryFrameDrawn()
+    {
+        kit::Window::setSkipUnchangedFrames(false);
+        kit::Window::setKeepLeadingCalls(std::getenv("QD_BENCH_DRAW_EVERY_CALL") == nullptr);
+    }
+    ~EveryFrameDrawn()
+    {
+        kit::Window::setSkipUnchangedFrames(true);
+        kit::Window::setKeepLeadingCalls(true);
+    }
     EveryFrameDrawn(const EveryFrameDrawn&) = delete;
     EveryFrameDrawn& operator=(const EveryFrameDrawn&) = delete;
 };
 
 void BM_PlayFrame_Game(benchmark::State& state)
 {
-    PlayLevel& level = PlayLevel::Get();
-    if (!level.Ready()) {
-        state.SkipWithError(level.Error().c_str());
+    PlayLevel* ready = PlayLevel::ReadyFor(state);
+    if (ready == nullptr) {
         return;
     }
+    PlayLevel& level = *ready;
     EveryFrameDrawn drawn;
+    const std::uint64_t keptBefore = level.Game().GetWindow()->framesFromKeptCopy();
     for (auto _ : state) {
         if (!level.Slices(1)) {
             state.SkipWithError("the slice failed");
@@ -244,6 +266,8 @@ void BM_PlayFrame_Game(benchmark::State& state)
     }
     state.counters["level"] = level.Level();
     state.counters["drawCalls"] = static_cast<double>(level.Game().GetWindow()->lastFrameDrawCalls());
+    state.counters["fromKeptCopy"] = static_cast<double>(level.Game().GetWindow()->framesFromKeptCopy() - keptBefore) /
+                                     static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
     // Memory while the scene is played: the started game's idle size, the peak, the decoded pictures.
     state.counters["idleRssMB"] = level.IdleMegabytes();
     state.counters["peakRssMB"] = StatusMegabytes("VmHWM");
@@ -253,11 +277,11 @@ BENCHMARK(BM_PlayFrame_Game)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayFrame_RawSdl(benchmark::State& state)
 {
-    PlayLevel& level = PlayLevel::Get();
-    if (!level.Ready()) {
-        state.SkipWithError(level.Error().c_str());
+    PlayLevel* ready = PlayLevel::ReadyFor(state);
+    if (ready == nullptr) {
         return;
     }
+    PlayLevel& level = *ready;
     EveryFrameDrawn drawn;
     level.Slices(1);
     kit::Window& window = *level.Game().GetWindow();
@@ -271,11 +295,11 @@ BENCHMARK(BM_PlayFrame_RawSdl)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelLoad_Game(benchmark::State& state)
 {
-    PlayLevel& level = PlayLevel::Get();
-    if (!level.Ready()) {
-        state.SkipWithError(level.Error().c_str());
+    PlayLevel* ready = PlayLevel::ReadyFor(state);
+    if (ready == nullptr) {
         return;
     }
+    PlayLevel& level = *ready;
     int readAgain = 0;
     const std::vector<std::string> files = level.FilesOfLoad(readAgain);
     for (auto _ : state) {
@@ -323,11 +347,11 @@ bool DecodeRaw(const std::string& path)
 
 void BM_LevelLoad_RawDecode(benchmark::State& state)
 {
-    PlayLevel& level = PlayLevel::Get();
-    if (!level.Ready()) {
-        state.SkipWithError(level.Error().c_str());
+    PlayLevel* ready = PlayLevel::ReadyFor(state);
+    if (ready == nullptr) {
         return;
     }
+    PlayLevel& level = *ready;
     int readAgain = 0;
     const std::vector<std::string> files = level.FilesOfLoad(readAgain);
     for (auto _ : state) {
@@ -344,11 +368,11 @@ BENCHMARK(BM_LevelLoad_RawDecode)->Unit(benchmark::kMillisecond);
 
 void BM_Click_FullScene(benchmark::State& state)
 {
-    PlayLevel& level = PlayLevel::Get();
-    if (!level.Ready()) {
-        state.SkipWithError(level.Error().c_str());
+    PlayLevel* ready = PlayLevel::ReadyFor(state);
+    if (ready == nullptr) {
         return;
     }
+    PlayLevel& level = *ready;
     level.Slices(1);
     CHLXSpriteManager& manager = *level.Game().GetSpriteManager();
     // Points on a 20-pixel grid over the scene above the tray, taken in turn.
@@ -369,7 +393,8 @@ void BM_Click_FullScene(benchmark::State& state)
         benchmark::DoNotOptimize(sprite);
     }
     state.counters["activeSprites"] = static_cast<double>(manager.ActiveSprites().size());
-    state.counters["hitShare"] = static_cast<double>(found) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["hitShare"] =
+        static_cast<double>(found) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
 }
 BENCHMARK(BM_Click_FullScene)->Unit(benchmark::kMicrosecond);
 
@@ -394,36 +419,41 @@ double MainLoopCpuPercent(PlayLevel& level, std::uint32_t seconds)
     return 100.0 * cpu / wall;
 }
 
-void BM_IdleCpu_PlayScene(benchmark::State& state)
+void MeasureMainLoop(benchmark::State& state, PlayLevel& level)
 {
-    PlayLevel& level = PlayLevel::Get();
-    if (!level.Ready()) {
-        state.SkipWithError(level.Error().c_str());
-        return;
-    }
+    const kit::Window& window = *level.Game().GetWindow();
+    const std::uint64_t shown = window.presentedFrames();
+    const std::uint64_t skipped = window.skippedFrames();
     for (auto _ : state) {
         state.counters["cpuPercent"] = MainLoopCpuPercent(level, 10);
     }
-    const kit::Window& window = *level.Game().GetWindow();
-    state.counters["framesShown"] = static_cast<double>(window.presentedFrames());
-    state.counters["framesSkipped"] = static_cast<double>(window.skippedFrames());
+    state.counters["framesShown"] = static_cast<double>(window.presentedFrames() - shown);
+    state.counters["framesSkipped"] = static_cast<double>(window.skippedFrames() - skipped);
+}
+
+void BM_IdleCpu_PlayScene(benchmark::State& state)
+{
+    PlayLevel* ready = PlayLevel::ReadyFor(state);
+    if (ready == nullptr) {
+        return;
+    }
+    PlayLevel& level = *ready;
+    MeasureMainLoop(state, level);
 }
 BENCHMARK(BM_IdleCpu_PlayScene)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void BM_IdleCpu_Menu(benchmark::State& state)
 {
-    PlayLevel& level = PlayLevel::Get();
-    if (!level.Ready()) {
-        state.SkipWithError(level.Error().c_str());
+    PlayLevel* ready = PlayLevel::ReadyFor(state);
+    if (ready == nullptr) {
         return;
     }
+    PlayLevel& level = *ready;
     if (level.Game().SetCurrentLevelAndLoad(HLX_LEVEL_MENU, false, false).IsError()) {
         state.SkipWithError("the menu did not load");
         return;
     }
-    for (auto _ : state) {
-        state.counters["cpuPercent"] = MainLoopCpuPercent(level, 10);
-    }
+    MeasureMainLoop(state, level);
     level.Load(); // the other benchmarks expect the play level
 }
 BENCHMARK(BM_IdleCpu_Menu)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

@@ -1,7 +1,8 @@
-// Start-up as a process: the real game from exec to its second frame on the screen (the first is
-// the black window it opens, the second the splash's first picture), against a bare SDL program
-// that opens the same window and presents one frame. Both run headless (dummy video and audio)
-// with a data folder of their own.
+// Start-up as a process: the real game from exec to its first frame on the screen (the black
+// splash the window opens with), against a bare SDL program that opens the same window and
+// presents one frame; and to its second frame, the first of the splash's pictures (start-up's
+// waits for the sound system included). All run headless (dummy video and audio) with a data
+// folder of their own.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -48,9 +49,15 @@ void RunStartup(benchmark::State& state, const std::string& program, const char*
 
 void BM_Startup_FirstFrame(benchmark::State& state)
 {
-    RunStartup(state, std::string(QD_GAME_DIR) + "/quendara-silverpane", "2");
+    RunStartup(state, std::string(QD_GAME_DIR) + "/quendara-silverpane", "1");
 }
 BENCHMARK(BM_Startup_FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_Startup_SplashPicture(benchmark::State& state)
+{
+    RunStartup(state, std::string(QD_GAME_DIR) + "/quendara-silverpane", "2");
+}
+BENCHMARK(BM_Startup_SplashPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_Startup_RawSdl(benchmark::State& state) { RunStartup(state, QD_BARE_WINDOW_PROGRAM, "0"); }
 BENCHMARK(BM_Startup_RawSdl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

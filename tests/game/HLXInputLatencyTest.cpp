@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kEvents = 500;
-constexpr std::uint32_t kSpacingInMsec = 2;   // 500 events in one second
+constexpr std::uint32_t kSpacingInMsec = 2; // 500 events in one second
 constexpr std::uint32_t kLatencyInMsec = 50;
 
 using InputLatencyTest = HLXStartFlowFixture;

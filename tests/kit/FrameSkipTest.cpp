@@ -49,7 +49,15 @@ protected:
     kit::Picture sprite;
 };
 
-enum class Change { SameCalls, NothingDrawn, SpriteMoved, OneCallMore, OneCallFewer, WindowUncovered, SkippingOff };
+enum class Change {
+    SameCalls,
+    NothingDrawn,
+    SpriteMoved,
+    OneCallMore,
+    OneCallFewer,
+    WindowUncovered,
+    SkippingOff
+};
 
 struct SecondFrame {
     std::string name;
@@ -152,6 +160,43 @@ TEST_F(FrameSkipTest, FramesThatDoNotPaintEveryPixelFirstAreAlwaysShown)
         EXPECT_LT(now & 0xFF, last & 0xFF) << "frame " << i;
         last = now;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Five turned sprites lie still on the background and one moves over them: frames start from the
+// kept copy of the still part, and each must equal the same calls drawn one by one, also around a
+// change of the still sprites' pixels.
+TEST_F(FrameSkipTest, FramesStartedFromTheKeptCopyEqualTheCallsDrawnOneByOne)
+{
+    const auto frame = [this](float movingX) {
+        background.blit(0, 0, 800, 600, 0, 0);
+        for (int i = 0; i < 5; ++i) {
+            sprite.blitRotated(0, 0, 16, 16, 50.0f + 40.0f * static_cast<float>(i), 50.0f, 30.0f, 1.5f);
+        }
+        sprite.blit(0, 0, 16, 16, movingX, 60.0f);
+    };
+    const auto pixels = [] {
+        kit::Picture shot;
+        EXPECT_TRUE(shot.captureBackBuffer());
+        return shot.pixels();
+    };
+    const std::uint64_t keptBefore = window.framesFromKeptCopy();
+    for (int i = 0; i < 8; ++i) {
+        if (i == 4) {
+            sprite.drawRect(0, 0, 8, 8, kit::Color{0.0f, 1.0f, 0.0f, 1.0f}, true);
+        }
+        frame(40.0f + 10.0f * static_cast<float>(i));
+        ASSERT_TRUE(Shown()) << "frame " << i;
+        const std::vector<std::uint32_t> kept = pixels();
+        window.drawLastFrameAgain();
+        EXPECT_EQ(pixels(), kept) << "frame " << i;
+    }
+    // The copy is kept in the frame after two frames began alike (2, and 6 after the change in 4)
+    // and used by the next one.
+    EXPECT_EQ(window.framesFromKeptCopy() - keptBefore, 2u);
 }
 
 } // namespace

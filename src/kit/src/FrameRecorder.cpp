@@ -8,6 +8,9 @@
 namespace kit::internal {
 namespace {
 bool g_skipping = true;
+bool g_keeping = true;
+// A kept copy costs a copy of the whole back buffer: it pays only for a few calls or more.
+constexpr std::size_t kMinKeptCalls = 4;
 
 bool sameRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 } // namespace
@@ -18,7 +21,8 @@ bool DrawCall::operator==(const DrawCall& other) const
            sameRect(dst, other.dst) && angle == other.angle && centre.x == other.centre.x &&
            centre.y == other.centre.y && flip == other.flip && colour.r == other.colour.r &&
            colour.g == other.colour.g && colour.b == other.colour.b && colour.a == other.colour.a &&
-           scaleMode == other.scaleMode && plain == other.plain && direct == other.direct && coversAll == other.coversAll;
+           scaleMode == other.scaleMode && plain == other.plain && direct == other.direct &&
+           coversAll == other.coversAll;
 }
 
 FrameRecorder& frames()
@@ -28,7 +32,7 @@ FrameRecorder& frames()
 }
 
 void FrameRecorder::setSkipping(bool skipping) { g_skipping = skipping; }
-bool FrameRecorder::skipping() { return g_skipping; }
+void FrameRecorder::setKeeping(bool keeping) { g_keeping = keeping; }
 
 void FrameRecorder::draw(const DrawCall& call)
 {
@@ -88,12 +92,20 @@ void FrameRecorder::drawShownAsPlainCopies() const
             draw(call);
             continue;
         }
-        const SDL_Rect to{static_cast<int>(std::lround(call.dst.x + (call.dst.w - static_cast<float>(call.src.w)) / 2.0f)),
-                          static_cast<int>(std::lround(call.dst.y + (call.dst.h - static_cast<float>(call.src.h)) / 2.0f)),
-                          call.src.w, call.src.h};
+        const SDL_Rect to{
+            static_cast<int>(std::lround(call.dst.x + (call.dst.w - static_cast<float>(call.src.w)) / 2.0f)),
+            static_cast<int>(std::lround(call.dst.y + (call.dst.h - static_cast<float>(call.src.h)) / 2.0f)),
+            call.src.w, call.src.h};
         SDL_SetTextureColorMod(call.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(call.texture, 255);
         SDL_RenderCopy(r, call.texture, &call.src, &to);
+    }
+}
+
+void FrameRecorder::drawShownAgain() const
+{
+    for (const DrawCall& call : m_shown) {
+        draw(call);
     }
 }
 
@@ -101,18 +113,37 @@ void FrameRecorder::submit(const DrawCall& call)
 {
     if (!m_started) {
         m_started = true;
-        m_waiting = g_skipping && m_shownValid && !m_forced;
+        m_matchesShown = g_skipping && m_shownValid && !m_forced;
+        m_matchesKept = g_keeping && m_keptValid;
+        m_waiting = m_matchesShown || m_matchesKept;
     }
     m_current.push_back(call);
-    if (m_waiting) {
-        const std::size_t i = m_current.size() - 1;
-        if (i < m_shown.size() && m_shown[i] == call) {
-            return;
-        }
-        drawWaiting();
+    if (!m_waiting) {
+        draw(call);
+        keepCopyIfDue(m_current.size());
         return;
     }
-    draw(call);
+    const std::size_t i = m_current.size() - 1;
+    m_matchesShown = m_matchesShown && i < m_shown.size() && m_shown[i] == call;
+    if (i < m_kept.size()) {
+        m_matchesKept = m_matchesKept && m_kept[i] == call;
+    }
+    // Still possibly the frame on the screen, or still within the kept copy's calls: wait.
+    if (m_matchesShown || (m_matchesKept && m_current.size() < m_kept.size())) {
+        return;
+    }
+    drawWaiting();
+}
+
+bool FrameRecorder::useKeptCopy()
+{
+    SDL_Renderer* r = renderer();
+    if (!m_matchesKept || !m_keptValid || m_current.size() < m_kept.size() || !r || m_keptOwner != r) {
+        return false;
+    }
+    SDL_RenderCopy(r, m_keptTexture, nullptr, nullptr);
+    ++m_fromKept;
+    return true;
 }
 
 void FrameRecorder::drawWaiting()
@@ -121,15 +152,56 @@ void FrameRecorder::drawWaiting()
         return;
     }
     m_waiting = false;
-    for (const DrawCall& call : m_current) {
-        draw(call);
+    const std::size_t from = useKeptCopy() ? m_kept.size() : 0;
+    for (std::size_t j = from; j < m_current.size(); ++j) {
+        draw(m_current[j]);
+        keepCopyIfDue(j + 1);
     }
+}
+
+void FrameRecorder::keepCopyIfDue(std::size_t drawn)
+{
+    if (!g_keeping || drawn != m_keepAt || drawn < kMinKeptCalls ||
+        (m_keptValid && m_matchesKept && m_kept.size() == drawn)) {
+        return;
+    }
+    SDL_Renderer* r = renderer();
+    SDL_Texture* back = backBuffer();
+    const auto first = m_current.begin();
+    if (!r || !back || drawn > m_current.size() ||
+        std::none_of(first, first + static_cast<std::ptrdiff_t>(drawn),
+                     [](const DrawCall& c) { return c.coversAll; })) {
+        return;
+    }
+    if (m_keptOwner != r) {
+        m_keptTexture = nullptr; // it went with the renderer it belonged to
+    }
+    if (!m_keptTexture) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(back, nullptr, nullptr, &w, &h);
+        m_keptTexture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!m_keptTexture) {
+            return;
+        }
+        SDL_SetTextureBlendMode(m_keptTexture, SDL_BLENDMODE_NONE);
+        m_keptOwner = r;
+    }
+    SDL_SetRenderTarget(r, m_keptTexture);
+    SDL_RenderCopy(r, back, nullptr, nullptr);
+    SDL_SetRenderTarget(r, back);
+    m_kept.assign(first, first + static_cast<std::ptrdiff_t>(drawn));
+    m_keptValid = true;
+    m_matchesKept = true;
 }
 
 void FrameRecorder::texturesChanging()
 {
     drawWaiting();
     m_shownValid = false;
+    m_keptValid = false;
+    m_matchesKept = false;
+    m_keepAt = 0; // what was drawn before the change must not be kept as if drawn after it
 }
 
 bool FrameRecorder::endFrame(bool backBufferKept)
@@ -137,7 +209,7 @@ bool FrameRecorder::endFrame(bool backBufferKept)
     const bool quiet = g_skipping && backBufferKept && !m_forced;
     // Nothing drawn leaves the back buffer as it was shown; the same calls over a frame that
     // paints every pixel first draw the same picture again.
-    const bool same = quiet && (!m_started || (m_waiting && m_current.size() == m_shown.size()));
+    const bool same = quiet && (!m_started || (m_waiting && m_matchesShown && m_current.size() == m_shown.size()));
     if (same) {
         ++m_skipped;
         m_current.clear();
@@ -148,9 +220,17 @@ bool FrameRecorder::endFrame(bool backBufferKept)
     drawWaiting();
     ++m_presented;
     if (m_started) {
+        // The calls this frame began with as the last one did are likely to begin the next one too.
+        std::size_t common = 0;
+        if (m_shownValid && backBufferKept) {
+            while (common < m_current.size() && common < m_shown.size() && m_current[common] == m_shown[common]) {
+                ++common;
+            }
+        }
+        m_keepAt = common;
         m_shown.swap(m_current);
-        m_shownValid = backBufferKept && std::any_of(m_shown.begin(), m_shown.end(),
-                                                     [](const DrawCall& call) { return call.coversAll; });
+        m_shownValid = backBufferKept &&
+                       std::any_of(m_shown.begin(), m_shown.end(), [](const DrawCall& call) { return call.coversAll; });
     }
     m_current.clear();
     m_started = false;
@@ -164,8 +244,22 @@ void FrameRecorder::forgetLastFrame()
     m_shownValid = false;
 }
 
+void FrameRecorder::dropKeptCopy()
+{
+    if (m_keptTexture && m_keptOwner == renderer()) {
+        SDL_DestroyTexture(m_keptTexture);
+    }
+    m_keptTexture = nullptr;
+    m_keptOwner = nullptr;
+    m_kept.clear();
+    m_keptValid = false;
+    m_matchesKept = false;
+    m_keepAt = 0;
+}
+
 void FrameRecorder::reset()
 {
+    dropKeptCopy();
     m_current.clear();
     m_shown.clear();
     m_waiting = false;

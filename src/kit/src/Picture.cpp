@@ -67,7 +67,6 @@ struct Picture::Impl {
     bool filtered = false;
     bool opaque = false; // every pixel has full alpha
 
-
     bool loaded() const { return width > 0 && height > 0; }
 
     void dropTextures()
@@ -178,7 +177,8 @@ struct Picture::Impl {
             call.colour = SDL_Color{channel(blitColor.r), channel(blitColor.g), channel(blitColor.b), alpha};
             call.scaleMode = filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
             call.coversAll = opaque && alpha == 255 && call.angle == 0.0 && window != nullptr && call.dst.x <= 0.0f &&
-                             call.dst.y <= 0.0f && call.dst.x + call.dst.w >= static_cast<float>(window->logicalWidth()) &&
+                             call.dst.y <= 0.0f &&
+                             call.dst.x + call.dst.w >= static_cast<float>(window->logicalWidth()) &&
                              call.dst.y + call.dst.h >= static_cast<float>(window->logicalHeight());
             internal::frames().submit(call);
         }
@@ -322,6 +322,11 @@ Status Picture::captureBackBuffer()
     std::vector<std::uint32_t> pixels;
     if (!window->impl().readBackBuffer(pixels)) {
         return Status::failure(std::string("capture of the back buffer: ") + SDL_GetError());
+    }
+    // The screen is opaque. SDL's blending leaves the back buffer's alpha at 253 here and there;
+    // kept, it would let whatever lies under a drawn capture show through.
+    for (std::uint32_t& p : pixels) {
+        p |= 0xFF000000u;
     }
     impl_->setPixels(std::move(pixels), window->logicalWidth(), window->logicalHeight());
     return Status::success();

@@ -95,6 +95,7 @@ bool Window::Impl::createBackBuffer()
 {
     internal::frames().texturesChanging();
     internal::frames().forgetLastFrame();
+    internal::frames().dropKeptCopy();
     if (backBuffer) {
         SDL_DestroyTexture(backBuffer);
         backBuffer = nullptr;
@@ -495,6 +496,16 @@ std::uint32_t Window::readPixel(int x, int y) const
 void Window::simulateDeviceLoss() { impl_->resetDevice(); }
 
 void Window::setSkipUnchangedFrames(bool skip) { internal::FrameRecorder::setSkipping(skip); }
+
+void Window::setKeepLeadingCalls(bool keep) { internal::FrameRecorder::setKeeping(keep); }
+
+std::uint64_t Window::framesFromKeptCopy() const { return internal::frames().framesFromKeptCopy(); }
+
+void Window::drawLastFrameAgain()
+{
+    internal::frames().drawWaiting();
+    internal::frames().drawShownAgain();
+}
 
 std::uint64_t Window::presentedFrames() const { return internal::frames().framesPresented(); }
 

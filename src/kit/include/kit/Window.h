@@ -47,11 +47,19 @@ public:
     // with the same calls as the one on the screen (over the whole back buffer, with no picture
     // changed in between) is neither drawn nor shown again: a still screen costs next to nothing.
     void present();
-    // Frames shown and frames found equal to the one on the screen since the process started.
+    // Frames shown, and frames found equal to the one on the screen, since the process started.
     std::uint64_t presentedFrames() const;
     std::uint64_t skippedFrames() const;
+    // The back buffer as it stood after the draw calls that frames keep beginning with (a scene and
+    // what lies placed on it) is kept; a frame that begins with the same calls starts from that
+    // copy instead of drawing them. Frames that started so since the process started:
+    std::uint64_t framesFromKeptCopy() const;
     // Benchmarks measure the drawing of every frame: false draws and shows each one.
     static void setSkipUnchangedFrames(bool skip);
+    // Benchmarks measure the floor with and without the kept copy: false draws every call.
+    static void setKeepLeadingCalls(bool keep);
+    // Tests: draws the calls of the last frame shown again, one by one, into the back buffer.
+    void drawLastFrameAgain();
     // Benchmarks: the draw calls of the last frame shown, and that frame drawn again into the back
     // buffer with every turned, scaled or tinted copy made a plain copy of its source (the floor).
     std::size_t lastFrameDrawCalls() const;

@@ -18,6 +18,7 @@
 #include "story/hlxSceneTable.h"
 
 #include "kit/Files.h"
+#include "kit/Picture.h"
 #include "kit/Sample.h"
 #include "kit/Window.h"
 
@@ -287,4 +288,55 @@ TEST_F(PlaySceneContent, TheMagnifyingGlassGrowsOverASpecialItem)
     window.injectPointerMove(point->first, point->second);
     Passes(2);
     EXPECT_FLOAT_EQ(glass->m_fBaseScaleFactor, 1.0f);
+}
+
+// The kit keeps a copy of the back buffer after the calls that frames keep beginning with (the
+// scene and its placed objects) and starts later frames from it. On level 1 with the search
+// running, the pointer moving and an object found and flying, every frame that started from the
+// kept copy must equal the same frame drawn call by call.
+TEST_F(PlaySceneContent, FramesStartedFromTheKeptCopyEqualFramesDrawnCallByCall)
+{
+    ASSERT_TRUE(game().LoadMainPlayScreenLevelN(1, false, false).IsSuccess());
+    game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
+    kit::Window& window = *game().GetWindow();
+    const auto pixels = [] {
+        kit::Picture shot;
+        EXPECT_TRUE(shot.captureBackBuffer());
+        return shot.pixels();
+    };
+    CHLXSprite2D* listed = Active(HLX_FIRST_CLUE_TEXT_ID);
+    ASSERT_NE(listed, nullptr);
+    CHLXSprite2D* object = Active(listed->m_uiGoalSpriteID);
+    ASSERT_NE(object, nullptr);
+    const std::optional<std::pair<int, int>> point = ClickablePointOf(*object);
+    ASSERT_TRUE(point.has_value());
+
+    int compared = 0;
+    std::uint64_t kept = window.framesFromKeptCopy();
+    for (int pass = 0; pass < 60; ++pass) {
+        if (pass % 10 == 5) {
+            window.injectPointerMove(100 + 7 * pass, 200 + 3 * pass);
+        }
+        if (pass == 30) {
+            window.injectButton(kit::ButtonLeft, true, point->first, point->second);
+            window.injectButton(kit::ButtonLeft, false, point->first, point->second);
+        }
+        ASSERT_TRUE(Pass());
+        if (window.framesFromKeptCopy() == kept) {
+            continue; // drawn call by call already
+        }
+        kept = window.framesFromKeptCopy();
+        const std::vector<std::uint32_t> fromKeptCopy = pixels();
+        window.drawLastFrameAgain();
+        const std::vector<std::uint32_t> callByCall = pixels();
+        ASSERT_EQ(fromKeptCopy.size(), callByCall.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < callByCall.size(); ++i) {
+            differing += fromKeptCopy[i] != callByCall[i] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0u) << "pass " << pass;
+        ++compared;
+    }
+    EXPECT_GE(compared, 10) << "too few frames started from the kept copy";
+    EXPECT_EQ(game().GetPlayScene().GetClueItemsFound(), 1u) << "the click found nothing";
 }

@@ -501,7 +501,14 @@ CHLXResult CHLXPlayScene::LoadInterfaceSprites()
         }
         auto& sprite = m_apMachinerySprites[slot];
         sprite = std::make_unique<CHLXSprite2D>();
-        result = LoadSpriteFile(*sprite, id, std::string(kSpritesFolder) + file, x, y, z, m_uiLevelStartTime);
+        const auto& firstSlashMark = m_apMachinerySprites[HLX_MACHINERY_SLOT_FIRST_CLUE_TEXT];
+        if (slot > HLX_MACHINERY_SLOT_FIRST_CLUE_TEXT && slot < HLX_MACHINERY_SLOT_FIRST_SHARD_BOX && firstSlashMark) {
+            // Every clue line's slash mark is the same file at the same place: read and decoded
+            // once, its picture shared.
+            result = sprite->CopyFrom(*firstSlashMark, id);
+        } else {
+            result = LoadSpriteFile(*sprite, id, std::string(kSpritesFolder) + file, x, y, z, m_uiLevelStartTime);
+        }
         if (result.IsError()) {
             sprite.reset();
             break;
