@@ -204,6 +204,8 @@ private:
         module.ClearDelayedEventRing();
         CHLXResult result =
             Game().Initialize(true, [](kit::EventRecord& event) { return WinMacEventCallbackProc(&event); });
+        // The game goes before the kit's statics (made while it started, after the module) are.
+        std::atexit([] { HLXMainModule().Reset(); });
         if (result.IsSuccess()) {
             result = Game().SwitchPlayer("bench", {.bSetModes = true, .bTimedPlay = true, .bOriginalScenes = true});
         }
