@@ -153,6 +153,41 @@ protected:
     }
 };
 
+// A line of the clue list clicked during the search finds nothing by itself: it puts its object
+// on the list of sprites a spent hint will highlight.
+TEST_F(PlaySceneClicks, AClueLineClickedMarksItsObjectForAHighlight)
+{
+    Load(1, kMainGate, fixtures::FindableObjects(30));
+    CHLXSprite2D* item = ListedCopies().front();
+    CHLXSprite2D* line = Inserted(item->m_uiGoalSpriteID);
+    ASSERT_NE(line, nullptr);
+    CHLXLocation4D at;
+    line->CalculateCurrentLocation(environment_now(), at);
+    const auto sprites = []() {
+        std::vector<const CHLXSprite2D*> all;
+        for (const auto* list :
+             {&game().GetSpriteManager()->ActiveSprites(), &game().GetSpriteManager()->NotYetActiveSprites()}) {
+            all.insert(all.end(), list->begin(), list->end());
+        }
+        return all;
+    };
+    const std::vector<const CHLXSprite2D*> before = sprites();
+    Click(static_cast<int>(at.m_fX) + 12, static_cast<int>(at.m_fY) + 8);
+    Throw();
+    EXPECT_EQ(scene().GetClueItemsFound(), 0u) << "a click on the list is no find";
+    EXPECT_NE(item->m_iLifeState, HLX_LIFE_STATE_TAKEN_OVER);
+    // The next slice takes the marked object off the list and sets sparkles around it.
+    const auto [ix, iy] = Centre(*item);
+    int sparkles = 0;
+    for (const CHLXSprite2D* sprite : sprites()) {
+        if (std::find(before.begin(), before.end(), sprite) == before.end()) {
+            const auto [sx, sy] = Centre(*sprite);
+            sparkles += std::abs(sx - ix) < 90 && std::abs(sy - iy) < 90 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(sparkles, 3) << "sparkles around the object the line names";
+}
+
 TEST_F(PlaySceneClicks, AListedObjectClickedStrikesItsLineAndFliesOff)
 {
     Load(1, kMainGate, fixtures::FindableObjects(30));

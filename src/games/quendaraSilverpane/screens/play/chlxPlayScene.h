@@ -246,6 +246,8 @@ private:
     // The answer a click gives, tried again under the twin pointer of a differences level.
     std::uint32_t AnswerUnderTwinPointer(const kit::EventRecord& event, std::uint32_t uiAnswer) const;
     void UpdateMagnifyingGlass(const CHLXSprite2D* pHovered, std::uint32_t uiGameTime);
+    // The line of the clue list under the point, if it is the topmost sprite there.
+    CHLXSprite2D* ClueLineAt(int iX, int iY) const;
     // A click while a message is open or in the tutorial: only a hint a tutorial step asks for.
     CHLXResult OnHintClickDuringMessage(int iX, int iY, std::uint32_t uiAnswer);
 

@@ -154,6 +154,15 @@ CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32
     if (!IsSearchOrTutorialState()) {
         return HLX_SUCCESS();
     }
+    if (CHLXSprite2D* line = ClueLineAt(pEvent->x, pEvent->y)) {
+        // The list names what to find; clicking a name finds nothing, it marks the object for the
+        // next hint's highlight.
+        CHLXSprite2D* named = FindActiveSprite(line->m_uiGoalSpriteID);
+        if (state == HLX_PLAY_STATE_SEARCHING && named != nullptr) {
+            return m_game.AddASpriteToTheToBeBlingHighlightedList(named);
+        }
+        return HLX_SUCCESS();
+    }
     std::uint32_t now = 0;
     m_game.GetGameTimeInMsec(now);
     bool throwIt = true;
@@ -166,6 +175,18 @@ CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32
         QueueSpriteToBeThrown(ThrowRecordIDOf(uiAnswer));
     }
     return HLX_SUCCESS();
+}
+
+CHLXSprite2D* CHLXPlayScene::ClueLineAt(int iX, int iY) const
+{
+    CHLXSpriteManager* manager = m_game.GetSpriteManager();
+    CHLXSprite2D* top = nullptr;
+    bool specialFlag = false;
+    if (manager == nullptr || manager->FindHighestZSpriteAtXYPoint(top, iX, iY, specialFlag, false).IsError() ||
+        top == nullptr || top->m_iPlacementValue != HLX_PLACEMENT_CLUE_TEXT) {
+        return nullptr;
+    }
+    return top;
 }
 
 std::uint32_t CHLXPlayScene::AnswerUnderTwinPointer(const kit::EventRecord& event, std::uint32_t uiAnswer) const
