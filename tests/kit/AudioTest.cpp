@@ -158,10 +158,15 @@ TEST_F(AudioTest, BadFilesAreErrorsNamingTheFile)
         EXPECT_NE(ms.message.find(path), std::string::npos) << ms.message;
         EXPECT_FALSE(m.isOpen());
     }
-    kit::Sample s;
-    const kit::Status st = s.load(cut);
-    EXPECT_FALSE(st) << "a truncated sample must not load as a shorter sound";
-    EXPECT_NE(st.message.find(cut), std::string::npos) << st.message;
+    // A fuzzer's find: a stream whose seekable open fails inside libvorbisfile and leaves a few
+    // bytes behind there (the leak checker at the end of this test is the other half of it).
+    const std::string finding = QD_SOURCE_DIR "/tests/kit/findings/ogg-seekable-open-leak.ogg";
+    for (const std::string& path : {cut, finding}) {
+        kit::Sample s;
+        const kit::Status st = s.load(path);
+        EXPECT_FALSE(st) << "a damaged sample must not load as a shorter sound: " << path;
+        EXPECT_NE(st.message.find(path), std::string::npos) << st.message;
+    }
 }
 
 TEST_F(AudioTest, SamplesKeepWorkingSilentlyAfterTheDeviceCloses)

@@ -290,6 +290,13 @@ TEST_F(PictureTest, BadFilesGiveAnErrorNamingTheFileAndKeepThePicture)
     for (char& b : noise) {
         b = static_cast<char>(random());
     }
+    // A fuzzer's find: a chunk after the header that claims more bytes than the file holds (the
+    // reader once went on reading the same stale bytes for ever).
+    std::vector<char> chunkPastTheEnd(png.begin(), png.begin() + 33); // signature and IHDR
+    for (const char c : {'\0', '\0', '\x06', '\0', 'b', 'K', 'G', 'D'}) {
+        chunkPastTheEnd.push_back(c);
+    }
+    chunkPastTheEnd.resize(chunkPastTheEnd.size() + 10, '\0');
     std::vector<char> jpegHeaded = noise;
     const char soi[] = {'\xFF', '\xD8', '\xFF', '\xE0'};
     std::copy(std::begin(soi), std::end(soi), jpegHeaded.begin());
@@ -307,6 +314,7 @@ TEST_F(PictureTest, BadFilesGiveAnErrorNamingTheFileAndKeepThePicture)
         {"noise.jpg", noise, true},
         {"headed-noise.jpg", jpegHeaded, true},
         {"text.png", std::vector<char>{'h', 'e', 'l', 'l', 'o'}, true},
+        {"chunk-past-the-end.png", chunkPastTheEnd, true},
     };
     kit::Picture picture;
     ASSERT_TRUE(picture.load(good));

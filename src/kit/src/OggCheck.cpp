@@ -31,33 +31,6 @@ size_t memRead(void* dst, size_t size, size_t count, void* source)
     return n;
 }
 
-int memSeek(void* source, ogg_int64_t offset, int whence)
-{
-    auto* r = static_cast<MemoryReader*>(source);
-    ogg_int64_t base = 0;
-    switch (whence) {
-    case SEEK_SET:
-        base = 0;
-        break;
-    case SEEK_CUR:
-        base = static_cast<ogg_int64_t>(r->pos);
-        break;
-    case SEEK_END:
-        base = static_cast<ogg_int64_t>(r->bytes->size());
-        break;
-    default:
-        return -1;
-    }
-    const ogg_int64_t target = base + offset;
-    if (target < 0 || target > static_cast<ogg_int64_t>(r->bytes->size())) {
-        return -1;
-    }
-    r->pos = static_cast<std::size_t>(target);
-    return 0;
-}
-
-long memTell(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->pos); }
-
 std::string vorbisFault(int code)
 {
     switch (code) {
@@ -83,18 +56,13 @@ Status fault(const std::string& path, const std::string& what)
     return Status::failure("sound file \"" + path + "\": " + what);
 }
 
-// Header checks shared by both entry points; `vf` is open.
-Status checkOpened(const std::string& path, OggVorbis_File& vf, double& seconds)
+// The header check shared by both entry points; `vf` is open.
+Status checkOpened(const std::string& path, OggVorbis_File& vf)
 {
     const vorbis_info* info = ov_info(&vf, -1);
     if (!info || info->channels < 1 || info->rate < 1) {
         return fault(path, "no audio stream");
     }
-    const double total = ov_time_total(&vf, -1);
-    if (total < 0.0) {
-        return fault(path, "cannot tell its length");
-    }
-    seconds = total;
     return Status::success();
 }
 
@@ -102,15 +70,18 @@ Status checkOpened(const std::string& path, OggVorbis_File& vf, double& seconds)
 
 Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, double& seconds)
 {
+    // Opened as a stream that cannot seek: libvorbisfile's seekable open loses a few bytes of its
+    // own on some damaged streams, and the whole file is decoded below anyway, which also gives
+    // the length (summed per link, as a chained file may change its rate).
     MemoryReader reader{&bytes, 0};
-    const ov_callbacks callbacks{memRead, memSeek, nullptr, memTell};
+    const ov_callbacks callbacks{memRead, nullptr, nullptr, nullptr};
     OggVorbis_File vf;
     const int opened = ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks);
     if (opened != 0) {
         return fault(path, vorbisFault(opened));
     }
-    Status st = checkOpened(path, vf, seconds);
-    // Decode it all: damage in the middle shows only there, and samples are short.
+    Status st = checkOpened(path, vf);
+    double total = 0.0;
     char pcm[8192];
     int section = 0;
     while (st) {
@@ -118,11 +89,19 @@ Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& b
         if (n == 0) {
             break;
         }
+        const vorbis_info* info = ov_info(&vf, -1);
         if (n < 0) {
             st = fault(path, vorbisFault(static_cast<int>(n)));
+        } else if (!info || info->channels < 1 || info->rate < 1) {
+            st = fault(path, "no audio stream");
+        } else {
+            total += static_cast<double>(n) / (2.0 * info->channels * static_cast<double>(info->rate));
         }
     }
     ov_clear(&vf);
+    if (st) {
+        seconds = total;
+    }
     return st;
 }
 
@@ -147,7 +126,14 @@ Status checkOggFile(const std::string& path, double& seconds)
         std::fclose(f); // on failure the library leaves the file to us
         return fault(path, vorbisFault(opened));
     }
-    const Status st = checkOpened(path, vf, seconds);
+    Status st = checkOpened(path, vf);
+    const double total = st ? ov_time_total(&vf, -1) : 0.0;
+    if (st && total < 0.0) {
+        st = fault(path, "cannot tell its length");
+    }
+    if (st) {
+        seconds = total;
+    }
     ov_clear(&vf); // closes the file
     return st;
 }

@@ -7,6 +7,7 @@
 #include "WindowImpl.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -48,6 +49,37 @@ void blendInto(std::uint32_t& dst, Color color)
 std::string failure(const std::string& path, const std::string& why)
 {
     return "cannot load picture \"" + path + "\": " + why;
+}
+
+// The largest side a picture file may declare: far beyond any screen the game draws on, small
+// enough that a damaged header cannot make one picture take gigabytes and minutes to decode.
+constexpr std::uint32_t kMaxPictureSide = 8192;
+
+Status decodePng(const std::string& path, const std::vector<std::uint8_t>& bytes, std::vector<std::uint32_t>& pixels,
+                 int& width, int& height)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+        return Status::failure(failure(path, std::string("damaged PNG: ") + image.message));
+    }
+    // Straight alpha in memory order B, G, R, A, that is 0xAARRGGBB words; colour keys and
+    // palettes become alpha, pictures without alpha come out opaque.
+    image.format = PNG_FORMAT_BGRA;
+    if (image.width > kMaxPictureSide || image.height > kMaxPictureSide) {
+        png_image_free(&image);
+        return Status::failure(failure(path, "damaged PNG: it claims a size of " + std::to_string(image.width) + "x" +
+                                                 std::to_string(image.height) + " pixels"));
+    }
+    pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
+        const std::string why = image.message;
+        png_image_free(&image);
+        return Status::failure(failure(path, "damaged PNG: " + why));
+    }
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    return Status::success();
 }
 } // namespace
 
@@ -250,28 +282,38 @@ Picture::~Picture()
 
 Status Picture::load(const std::string& path)
 {
-    errno = 0;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        const int error = errno;
-        return Status::failure(failure(path, error ? std::string("cannot open the file: ") + std::strerror(error)
-                                                   : std::string(SDL_GetError())));
+    std::vector<std::uint8_t> bytes;
+    if (Status read = Files::readAll(path, bytes); !read) {
+        return Status::failure("cannot load picture: " + read.message);
+    }
+    if (bytes.empty()) {
+        return Status::failure(failure(path, "the file is empty"));
+    }
+    // PNG through libpng itself: SDL_image's reader ignores a short read, so a chunk that claims
+    // more bytes than the file holds makes libpng read the same stale bytes for ever.
+    if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
+        std::vector<std::uint32_t> pixels;
+        int width = 0;
+        int height = 0;
+        Status decoded = decodePng(path, bytes, pixels, width, height);
+        if (decoded) {
+            impl_->setPixels(std::move(pixels), width, height);
+        }
+        return decoded;
     }
     // Only the two formats the game's pictures come in; other decoders are never reached.
-    SDL_Surface* loaded = nullptr;
-    const bool png = IMG_isPNG(file) != 0;
-    const bool jpeg = !png && IMG_isJPG(file) != 0;
-    if (png) {
-        loaded = IMG_LoadPNG_RW(file);
-    } else if (jpeg) {
-        loaded = IMG_LoadJPG_RW(file);
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!memory) {
+        return Status::failure(failure(path, SDL_GetError()));
     }
-    SDL_RWclose(file);
-    if (!png && !jpeg) {
+    const bool jpeg = IMG_isJPG(memory) != 0;
+    SDL_Surface* loaded = jpeg ? IMG_LoadJPG_RW(memory) : nullptr;
+    SDL_RWclose(memory);
+    if (!jpeg) {
         return Status::failure(failure(path, "not a PNG or JPEG picture"));
     }
     if (!loaded) {
-        return Status::failure(failure(path, std::string(png ? "damaged PNG: " : "damaged JPEG: ") + IMG_GetError()));
+        return Status::failure(failure(path, std::string("damaged JPEG: ") + IMG_GetError()));
     }
     // Colour keys and palettes become alpha; pictures without alpha come out opaque.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
