@@ -14,6 +14,7 @@
 #include "kit/Window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -107,6 +108,11 @@ CHLXResult CHLXGame::Initialize(const HLXGameInitOptions& options)
     }
     if (!result.IsSuccess()) {
         return result;
+    }
+    // A save cut short by a crash or a power cut leaves its half-written temporary file behind
+    // (the settings and profiles themselves are whole); this copy alone owns the folder now.
+    for (const std::string& left : kit::Files::removeLeftoverTemporaries(m_strUserDataFolder)) {
+        std::fprintf(stderr, "Removed the unfinished save \"%s\"\n", left.c_str());
     }
 
     // Clock, sound device and random seed.

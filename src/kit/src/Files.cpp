@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace kit {
@@ -238,6 +239,27 @@ Status Files::replaceAtomically(const std::string& path, const void* data, std::
         ::close(dirFd);
     }
     return Status::success();
+}
+
+std::vector<std::string> Files::removeLeftoverTemporaries(const std::string& folder)
+{
+    // The names replaceAtomically makes: "<file>.tmp-" and mkstemp's six characters.
+    static constexpr std::string_view kMarker = ".tmp-";
+    static constexpr std::size_t kUniqueChars = 6;
+    std::vector<std::string> removed;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(toNative(folder), error)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t marker = name.rfind(kMarker);
+        if (marker == std::string::npos || marker == 0 || name.size() != marker + kMarker.size() + kUniqueChars ||
+            !entry.is_regular_file(error)) {
+            continue;
+        }
+        if (::unlink(entry.path().c_str()) == 0) {
+            removed.push_back(entry.path().string());
+        }
+    }
+    return removed;
 }
 
 Status Files::remove(const std::string& path)

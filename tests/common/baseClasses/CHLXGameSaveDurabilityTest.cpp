@@ -230,3 +230,36 @@ TEST_F(RefusedSaveTest, KeepsTheOldFilesTellsThePlayerOnceAndTheGameGoesOn)
 }
 
 } // namespace
+
+// ---- What a killed save leaves behind ------------------------------------------------------------
+
+class LeftoverSaveTest : public CHLXGameFixture {};
+
+TEST_F(LeftoverSaveTest, TheNextStartRemovesTheTemporaryFilesOfACutSaveAndKeepsTheRest)
+{
+    ASSERT_TRUE(game->SwitchPlayer("Ann", false, true, false).IsSuccess());
+    ASSERT_TRUE(game->WriteIniFileAndScores({.bWriteScores = true}).IsSuccess());
+    const fs::path folder = environment.dataFolder("Qd-Sp");
+    const std::map<std::string, std::string> saved = FolderContents(folder);
+    // Half-written temporary files as a save killed during its writes leaves them, and files of
+    // other names that only look alike.
+    for (const char* name : {"Qd-Sp.hls.tmp-a1B2c3", "Ann.hls.tmp-ZZZZZZ"}) {
+        std::ofstream(folder / name) << "[Half";
+    }
+    for (const char* name : {"notes.tmp-kept", ".tmp-abcdef", "Ann.hls.tmp-abcdefg"}) {
+        std::ofstream(folder / name) << "mine";
+    }
+
+    StartGame();
+    ASSERT_NE(game->GetCurrentPlayer(), nullptr);
+    EXPECT_EQ(game->GetCurrentPlayer()->Name(), "Ann");
+    for (const char* name : {"Qd-Sp.hls.tmp-a1B2c3", "Ann.hls.tmp-ZZZZZZ"}) {
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    }
+    for (const char* name : {"notes.tmp-kept", ".tmp-abcdef", "Ann.hls.tmp-abcdefg"}) {
+        EXPECT_EQ(ReadBytes(folder / name), "mine") << name;
+    }
+    for (const auto& [name, bytes] : saved) {
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    }
+}

@@ -33,6 +33,9 @@ public:
     // Writes to a temporary file in the same folder, flushes it, then renames it over `path`:
     // a crash or a full disk never leaves a truncated file, and on failure the old file stays.
     static Status replaceAtomically(const std::string& path, const void* data, std::size_t size);
+    // Deletes the temporary files that replaceAtomically calls cut short (by a crash) left in
+    // `folder`, and names them; only for the one process that owns the folder.
+    static std::vector<std::string> removeLeftoverTemporaries(const std::string& folder);
 
     // Test seam: the n-th coming call (1 = the next) of one step of replaceAtomically fails as it
     // does on a full disk (write, rename: ENOSPC) or a failing device (fsync: EIO). 0 clears it.
