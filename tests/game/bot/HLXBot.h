@@ -43,6 +43,19 @@ public:
         return true;
     }
 
+    // Game time passing while the player only watches: passes of the main loop 50 ms apart, as a
+    // slow machine draws them (the game's clock and animations do not depend on the frame rate).
+    bool Wait(std::uint32_t uiMsec)
+    {
+        for (std::uint32_t waited = 0; waited < uiMsec; waited += kWatchStepInMsec) {
+            m_environment.advance(kWatchStepInMsec - 10);
+            if (!Pass()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     void Click(int x, int y)
     {
         Window().injectPointerMove(x, y);
@@ -150,6 +163,7 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t kWatchStepInMsec = 50;
     HLXGameEnvironment& m_environment;
     std::uint32_t m_uiPasses = 0;
     std::uint32_t m_uiClicks = 0;

@@ -1,7 +1,8 @@
 // The bot plays the castle through the real input path, from a fresh profile on: name entry, the
 // play-mode question, the menu, the intro letter, and the levels one after another. It keeps going
 // as long as the game lets a player go on, and the test states how far a player gets today.
-#include "HLXBot.h"
+#include "HLXBotPlayer.h"
+#include "HLXScreenshot.h"
 
 #include "rules/hlxBlockRules.h"
 #include "screens/map/chlxProgressMap.h"
@@ -10,18 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
 namespace {
 namespace fs = std::filesystem;
 
-// Buttons the bot presses on an open message, the first present one wins: going on, never quitting.
-constexpr std::uint32_t kGoingOnButtons[] = {
-    HLX_MAP_FIRST_MARKER_ID, HLX_MAP_FIRST_MARKER_ID + 1, HLX_MAP_FIRST_MARKER_ID + 2, HLX_BUTTON_CONTINUE,
-    HLX_BUTTON_OK,           HLX_BUTTON_5555_011C,        HLX_BUTTON_5555_010C,        HLX_BUTTON_5555_019,
-    HLX_BUTTON_SKIP,         HLX_BUTTON_MENU_NO,
-};
+constexpr std::uint32_t kSeed = 20261213;
 
 class WholeGame : public ::testing::Test {
 protected:
@@ -31,112 +28,70 @@ protected:
             GTEST_SKIP() << "no generated data set in " << QD_GAME_DIR << " (build qd_content)";
         }
         kit::Files::setApplicationFolder(QD_GAME_DIR);
-        HLXMainModule().Reset();
-        HLXMainModule().CreateGame();
-        HLXMainModule().ClearDelayedEventRing();
-        CHLXResult result =
-            HLXBot::Game().Initialize(true, [](kit::EventRecord& event) { return WinMacEventCallbackProc(&event); });
-        ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
-        result = HLXBot::Game().SetCurrentLevelAndLoad(HLX_LEVEL_MENU, false, false);
-        ASSERT_TRUE(result.IsSuccess()) << std::hex << result.Code() << " " << result.File();
+        ASSERT_TRUE(StartTheGame());
     }
-    void TearDown() override { HLXMainModule().Reset(); }
 
-    // One decision and its input; false when the bot saw nothing to do but wait.
-    bool Act()
+    // The executable's start-up with a fixed seed: the game, its window, the splash and the menu.
+    static bool StartTheGame()
     {
-        CHLXGame_Quendara_Silverpane& game = HLXBot::Game();
-        const std::int32_t level = game.GetCurrentGameLevel();
-        if (game.IsNameEntryActive()) {
-            bot.Type("Botty");
-            return bot.ClickOverlayButton(HLX_BUTTON_UNTIMED);
-        }
-        if (game.IsModeChoicePending()) {
-            return bot.ClickOverlayButton(HLX_BUTTON_ORIGINAL_SCENES);
-        }
-        if (game.IsOverlayMessageOpen()) {
-            for (std::uint32_t id : kGoingOnButtons) {
-                if (bot.ClickOverlayButton(id)) {
-                    return true;
-                }
-            }
+        HLXMainModule().Reset();
+        HLXMainModule().m_randomSeed = kSeed;
+        if (!HLXStartUp()) {
+            ADD_FAILURE() << "start-up failed: " << std::hex << HLXMainModule().m_resultMain.Code() << " "
+                          << HLXMainModule().m_resultMain.File();
             return false;
         }
-        if (level == HLX_LEVEL_MENU) {
-            CHLXSprite2D* play = nullptr;
-            game.GetSpriteManager()->GetSpriteFromID(play, HLX_BUTTON_PLAY, nullptr);
-            if (play == nullptr) {
-                return false;
-            }
-            const auto [x, y] = HLXBot::CentreOf(*play);
-            bot.Click(x, y);
-            return true;
-        }
-        if (HLXIsIntroLevel(level)) {
-            bot.Click(400, 300);
-            return true;
-        }
-        if (HLXIsPlayLevel(level) && game.GetPlayState() == HLX_PLAY_STATE_SEARCHING) {
-            return FindNextListedItem();
-        }
-        // A riddle's puzzle: the bot takes the Skip button a player may take.
-        if (HLXIsPlayLevel(level) && game.GetPlayState() == HLX_PLAY_STATE_MINI_GAME_RUNNING) {
-            CHLXSprite2D* skip = HLXBot::Active(HLX_BUTTON_SKIP);
-            if (skip == nullptr) {
-                return false;
-            }
-            const auto [x, y] = HLXBot::CentreOf(*skip);
-            bot.Click(x, y);
-            return true;
-        }
-        return false;
+        return true;
     }
-
-    // Clicks the object of the next clue line not struck yet (a struck line fades to a third).
-    bool FindNextListedItem()
-    {
-        for (std::uint32_t id = HLX_FIRST_CLUE_TEXT_ID; id <= HLX_LAST_CLUE_TEXT_ID; ++id) {
-            CHLXSprite2D* line = HLXBot::Active(id);
-            if (line == nullptr || tried.count(line->m_uiGoalSpriteID) > 0) {
-                continue;
-            }
-            CHLXSprite2D* object = HLXBot::Active(line->m_uiGoalSpriteID);
-            if (object == nullptr) {
-                continue;
-            }
-            tried.insert(line->m_uiGoalSpriteID);
-            if (const auto point = HLXBot::ClickablePointOf(*object)) {
-                bot.Click(point->first, point->second);
-                return true;
-            }
-        }
-        return false;
-    }
+    void TearDown() override { HLXMainModule().Reset(); }
 
     // Acts until `done` holds; fails with what the player sees when nothing moves for 30 s of game time.
     void PlayUntil(const std::function<bool()>& done, const char* goal)
     {
         std::uint32_t idle = 0;
-        std::int32_t lastLevel = HLX_NO_VALUE;
         while (!done()) {
-            const std::int32_t level = HLXBot::Game().GetCurrentGameLevel();
-            if (level != lastLevel) {
-                tried.clear();
-                lastLevel = level;
+            if (ShootNewScreens()) {
+                ASSERT_TRUE(bot.Wait(50)) << "the game ended; " << HLXBot::Describe();
+                continue;
             }
-            if (Act()) {
+            if (player.Act()) {
                 idle = 0;
             } else {
-                ASSERT_TRUE(bot.Pass(5)) << "the game ended; " << HLXBot::Describe();
-                idle += 50;
+                ASSERT_TRUE(bot.Wait(100)) << "the game ended; " << HLXBot::Describe();
+                idle += 100;
             }
             ASSERT_LT(idle, 30000u) << "stuck on the way to " << goal << ": " << HLXBot::Describe();
         }
     }
 
+    // One screenshot per kind of screen, once it has shown for a while (fades done), for people to
+    // look at; true while the bot waits for a new kind of screen to settle.
+    bool ShootNewScreens()
+    {
+        const std::string kind = HLXBotPlayer::ScreenKind();
+        if (kind != screenKind) {
+            screenKind = kind;
+            screenSince = bot.Passes();
+        }
+        if (kind.empty() || shot.count(kind) > 0) {
+            return false;
+        }
+        if (bot.Passes() - screenSince < kSettlePasses) {
+            return true;
+        }
+        shot.insert(kind);
+        const fs::path file = fs::path(QD_GAME_DIR).parent_path() / "test-artefacts" / "bot" / (kind + ".png");
+        EXPECT_TRUE(fixtures::SaveBackBuffer(file)) << file;
+        return false;
+    }
+
+    static constexpr std::uint32_t kSettlePasses = 12;
+    std::string screenKind;
+    std::uint32_t screenSince = 0;
+    std::set<std::string> shot;
     HLXGameEnvironment environment;
     HLXBot bot{environment};
-    std::set<std::uint32_t> tried;
+    HLXBotPlayer player{bot};
 };
 
 TEST_F(WholeGame, AFreshPlayerWinsTheFirstLevel)
@@ -172,6 +127,22 @@ TEST_F(WholeGame, PlaysOnThroughTheMapIntoTheFirstBlock)
         EXPECT_EQ(HLXBlockOfLevel(level), 0) << "level " << level << " is not in the first block";
     }
     std::printf("levels played: %zu, after %u passes and %u clicks\n", played.size(), bot.Passes(), bot.Clicks());
+}
+
+// The whole castle in the original version: every block, its riddles solved by clicks, the final
+// room's stages to the deed and "You Won!".
+TEST_F(WholeGame, PlaysTheWholeCastleToTheDeed)
+{
+    const auto started = std::chrono::steady_clock::now();
+    PlayUntil([] { return HLXBot::Game().GetCurrentGameLevel() == HLX_LEVEL_GAME_COMPLETED; }, "the deed");
+    const HLXBotPlayer::Tally& tally = player.GetTally();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("whole castle: %zu levels, %u passes, %u clicks, %.1f s\n", tally.levels.size(), bot.Passes(),
+                bot.Clicks(), seconds);
+    EXPECT_TRUE(tally.bDeedFound);
+    EXPECT_GT(tally.uiGridRiddlesSolved, 0u);
+    EXPECT_GT(tally.uiTriangleRiddlesSolved, 0u);
 }
 
 } // namespace

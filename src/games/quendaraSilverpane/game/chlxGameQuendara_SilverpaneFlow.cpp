@@ -27,7 +27,9 @@
 CHLXResult CHLXGame_Quendara_Silverpane::SetCurrentLevelAndLoad(std::int32_t iLevel, bool bShowLoading,
                                                                 bool bMenuArgument)
 {
-    CHLXResult result = SetCurrentGameLevel(iLevel, bShowLoading, true);
+    // A play level draws its own loading screen where its bar belongs; the framework's would be a
+    // second line and bar at another height.
+    CHLXResult result = SetCurrentGameLevel(iLevel, bShowLoading, false);
     SetLevelChangeInProgress(true);
     // The play scene sets its state timers afresh with every level it loads.
     m_iLevelBasedOnSceneVisits = HLX_NO_VALUE;
@@ -116,7 +118,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadPlayLevelWithAScene(std::int32_t iL
     SetLevelChangeInProgress(true);
     const std::int32_t level = HLXFirstLevelWithAScene(iLevel, &GetSceneUIDOfLevel);
     if (level != iLevel) {
-        CHLXResult result = SetCurrentGameLevel(level, bShowLoading, true);
+        CHLXResult result = SetCurrentGameLevel(level, bShowLoading, false);
         if (result.IsError()) {
             return result;
         }

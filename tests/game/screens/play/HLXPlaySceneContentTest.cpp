@@ -340,3 +340,17 @@ TEST_F(PlaySceneContent, FramesStartedFromTheKeptCopyEqualFramesDrawnCallByCall)
     EXPECT_GE(compared, 10) << "too few frames started from the kept copy";
     EXPECT_EQ(game().GetPlayScene().GetClueItemsFound(), 1u) << "the click found nothing";
 }
+
+// A differences level loaded the way the game loads any level (a saved game resumed there, the
+// soak round) builds like one reached from the map: its title and its eight differences.
+TEST_F(PlaySceneContent, ADifferencesLevelLoadsStraightFromTheMenu)
+{
+    ASSERT_TRUE(game().SetCurrentLevelAndLoad(HLX_LEVEL_MENU, false, false).IsSuccess());
+    const CHLXResult loaded = game().SetCurrentLevelAndLoad(5, true, false);
+    ASSERT_TRUE(loaded.IsSuccess()) << std::hex << loaded.Code() << " " << loaded.File();
+    EXPECT_EQ(game().GetCurrentGameLevel(), 5);
+    EXPECT_EQ(game().GetPlayScene().GetClueItemsCount(), 8u);
+    CHLXSprite2D* title = Active(HLX_TEXT_SPRITE_TITLE_ID);
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->m_description.empty());
+}

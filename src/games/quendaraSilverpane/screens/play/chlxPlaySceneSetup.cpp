@@ -167,7 +167,8 @@ CHLXResult CHLXPlayScene::LoadMainPlayScreenLevelN(std::int32_t iLevel, bool bMi
 CHLXResult CHLXPlayScene::LoadLevel(std::int32_t iLevel, bool bMirrored, bool bShowLoading)
 {
     m_game.SetLevelChangeInProgress(true);
-    CHLXResult result = m_game.SetCurrentGameLevel(iLevel, bShowLoading, true);
+    // The bar is drawn by UpdateLoadingBar at the scene's own height, not by the framework.
+    CHLXResult result = m_game.SetCurrentGameLevel(iLevel, bShowLoading, false);
     std::int32_t next = 0;
     m_game.SetLevelBasedOnSceneVisits(m_game.GetCurrentGameLevelBasedOnSceneVisits(next));
     if (!m_game.IsReady()) {
@@ -178,6 +179,14 @@ CHLXResult CHLXPlayScene::LoadLevel(std::int32_t iLevel, bool bMirrored, bool bS
     }
     if (result.IsError()) {
         return result;
+    }
+    // A message left open by the screen before (a name entry over the menu) would take every sprite
+    // of the level into its own list, and the level would be built under it and lost with it.
+    if (m_game.IsOverlayMessageOpen()) {
+        result = m_game.CHLXGame::OnHLXScreenOverlayMessageButtonActivation(0);
+        if (result.IsError()) {
+            return result;
+        }
     }
     ReleaseSprites();
     m_iLevel = iLevel;
