@@ -148,6 +148,19 @@ public:
     std::uint32_t Passes() const { return m_uiPasses; }
     std::uint32_t Clicks() const { return m_uiClicks; }
 
+    // Where the game stands, in short: it changes whenever the player gets anywhere.
+    static std::string Standing()
+    {
+        CHLXGame_Quendara_Silverpane& game = Game();
+        const CHLXPlayScene& scene = game.GetPlayScene();
+        std::ostringstream out;
+        out << game.GetCurrentGameLevel() << '/' << game.GetPlayState() << '/' << game.IsOverlayMessageOpen() << '/'
+            << game.GetCurrentOverlayText().size() << '/' << scene.GetClueItemsFound() << '/'
+            << scene.GetSpecialItemsFound() << '/' << scene.GetHeldItemID() << '/' << scene.GetFinalRoomStage() << '/'
+            << game.CountHeldHintTokens();
+        return out.str();
+    }
+
     // What the player sees now, for a failure message.
     static std::string Describe()
     {
@@ -156,8 +169,27 @@ public:
         out << "level " << game.GetCurrentGameLevel() << ", play state " << game.GetPlayState()
             << (game.IsOverlayMessageOpen() ? ", a message is open" : ", no message");
         if (HLXIsPlayLevel(game.GetCurrentGameLevel())) {
-            out << ", found " << game.GetPlayScene().GetClueItemsFound() << " of "
-                << game.GetPlayScene().GetClueItemsCount();
+            const CHLXPlayScene& scene = game.GetPlayScene();
+            out << ", found " << scene.GetClueItemsFound() << " of " << scene.GetClueItemsCount() << ", special "
+                << scene.GetSpecialItemsFound() << " of " << scene.GetSpecialItemsCount() << ", holding "
+                << scene.GetHeldItemID();
+            // The listed objects not found yet, and what the level still wants collected.
+            for (std::uint32_t id = HLX_FIRST_CLUE_TEXT_ID; id <= HLX_LAST_CLUE_TEXT_ID; ++id) {
+                CHLXSprite2D* line = Active(id);
+                CHLXSprite2D* object = line != nullptr ? Active(line->m_uiGoalSpriteID) : nullptr;
+                if (object != nullptr && object->m_iLifeState == HLX_LIFE_STATE_NORMAL) {
+                    out << "; listed UID " << object->m_hiddenObjectUID << " at " << object->m_currentLocation.m_fX
+                        << "," << object->m_currentLocation.m_fY << (ClickablePointOf(*object) ? " clickable" : " covered");
+                }
+            }
+            for (CHLXSprite2D* sprite : game.GetSpriteManager()->ActiveSprites()) {
+                if (sprite != nullptr && (sprite->m_uiSpecialFlags & HLX_SPECIAL_MUST_COLLECT) != 0) {
+                    out << "; wanted UID " << sprite->m_hiddenObjectUID << " flags 0x" << std::hex
+                        << sprite->m_uiSpecialFlags << std::dec << " life " << sprite->m_iLifeState << " at "
+                        << sprite->m_currentLocation.m_fX << "," << sprite->m_currentLocation.m_fY << " scale "
+                        << sprite->m_fBaseScaleFactor << (ClickablePointOf(*sprite) ? " clickable" : " covered");
+                }
+            }
         }
         return out.str();
     }

@@ -19,6 +19,7 @@
 #include "screens/riddles/chlxRiddleScreen.h"
 #include "story/hlxSceneTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <map>
@@ -42,6 +43,7 @@ public:
         std::uint32_t uiTriangleRiddlesSolved = 0;
         std::uint32_t uiMapChoices = 0;
         std::uint32_t uiClockTurns = 0;
+        std::uint32_t uiSpecialItemsCollected = 0; // counted by the levels themselves
         bool bDeedFound = false;
     };
 
@@ -83,6 +85,7 @@ public:
             return false;
         }
         const std::int32_t state = game.GetPlayState();
+        m_uiSpecialFoundHere = std::max(m_uiSpecialFoundHere, game.GetPlayScene().GetSpecialItemsFound());
         if (state == HLX_PLAY_STATE_MINI_GAME_RUNNING && game.GetRiddleScreen().IsLoaded()) {
             return SolveRiddle();
         }
@@ -151,8 +154,11 @@ public:
 private:
     void EnterLevel(std::int32_t iLevel)
     {
+        m_tally.uiSpecialItemsCollected += m_uiSpecialFoundHere;
+        m_uiSpecialFoundHere = 0;
         m_iLevel = iLevel;
         m_tried.clear();
+        m_lastSpecialClick.clear();
         m_bHintUsedHere = false;
         m_bJournalReadHere = false;
         if (HLXIsPlayLevel(iLevel)) {
@@ -245,6 +251,11 @@ private:
         if (scene.GetClueItemsFound() >= scene.GetClueItemsCount()) {
             return CollectSpecialItem();
         }
+        // A listed object whose click did not take (covered for a moment) is tried again later.
+        if (m_bot.Passes() - m_uiListTriedAt > kRetryPasses) {
+            m_uiListTriedAt = m_bot.Passes();
+            m_tried.clear();
+        }
         return false;
     }
 
@@ -292,8 +303,8 @@ private:
         if (HLXBot::Game().CountHeldHintTokens() >= HLX_MAX_HINT_TOKEN_SLOTS) {
             return false;
         }
-        for (CHLXSprite2D* mirror : ActiveSprites(
-                 [](const CHLXSprite2D& s) { return (s.m_uiSpecialFlags & HLX_ENTRY_HINT_MIRROR) != 0; })) {
+        for (CHLXSprite2D* mirror :
+             ActiveSprites([](const CHLXSprite2D& s) { return (s.m_uiSpecialFlags & HLX_ENTRY_HINT_MIRROR) != 0; })) {
             if (m_tried.insert(mirror->m_uiSpriteID).second && ClickWhereVisible(*mirror)) {
                 ++m_tally.uiMirrorsCollected;
                 return true;
@@ -332,7 +343,14 @@ private:
             if (uid == HLX_UID_SHARD_BOX || uid == HLX_UID_SHARD_BOX_SECOND) {
                 return OpenShardBox(*item);
             }
-            if (m_tried.insert(item->m_uiSpriteID).second && ClickWhereVisible(*item)) {
+            // A click that did not take (the item still on its way in) is tried again a while later.
+            auto& last = m_lastSpecialClick[item->m_uiSpriteID];
+            const bool first = last == 0;
+            if ((first || m_bot.Passes() - last > kRetryPasses) && ClickWhereVisible(*item)) {
+                last = m_bot.Passes();
+                if (!first) {
+                    return true;
+                }
                 if (uid == HLX_UID_ROSE_KEY || uid == HLX_UID_ROSE_KEY_SECOND) {
                     ++m_tally.uiRoseKeysToTray;
                 } else if ((item->m_uiSpecialFlags & HLX_ENTRY_SPECIAL_KIND_PORTRAIT) != 0) {
@@ -433,7 +451,8 @@ private:
 
     bool SetTheClock()
     {
-        const auto hands = ActiveSprites([](const CHLXSprite2D& s) { return s.m_hiddenObjectUID == HLX_UID_CLOCK_HAND; });
+        const auto hands =
+            ActiveSprites([](const CHLXSprite2D& s) { return s.m_hiddenObjectUID == HLX_UID_CLOCK_HAND; });
         if (hands.empty()) {
             // The clock fell away: the deed is what is left to click.
             for (CHLXSprite2D* deed :
@@ -458,7 +477,8 @@ private:
         const std::uint32_t wheel = clicks->first > 0    ? HLX_UID_WHEEL_CLOCKWISE
                                     : clicks->second > 0 ? HLX_UID_WHEEL_COUNTER_CLOCKWISE
                                                          : hand.m_hiddenObjectUID;
-        for (CHLXSprite2D* part : ActiveSprites([wheel](const CHLXSprite2D& s) { return s.m_hiddenObjectUID == wheel; })) {
+        for (CHLXSprite2D* part :
+             ActiveSprites([wheel](const CHLXSprite2D& s) { return s.m_hiddenObjectUID == wheel; })) {
             if (ClickWhereVisible(*part)) {
                 m_tally.uiClockTurns += wheel != hand.m_hiddenObjectUID ? 1 : 0;
                 return true;
@@ -573,6 +593,10 @@ private:
     std::set<std::uint32_t> m_tried;
     std::set<std::int32_t> m_journalBlocks;
     std::set<std::int32_t> m_solvedRiddles;
+    std::map<std::uint32_t, std::uint32_t> m_lastSpecialClick; // sprite -> the pass it was clicked
+    static constexpr std::uint32_t kRetryPasses = 40;
+    std::uint32_t m_uiSpecialFoundHere = 0;
+    std::uint32_t m_uiListTriedAt = 0;
     bool m_bHintUsedHere = false;
     bool m_bJournalReadHere = false;
     bool m_bReadingJournal = false;

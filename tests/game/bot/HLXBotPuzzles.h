@@ -66,7 +66,8 @@ inline std::optional<std::pair<int, int>> ClockWheelClicks(float fCounterClockwi
     for (int total = 0; total <= kMostClicks; ++total) {
         for (int cw = 0; cw <= total; ++cw) {
             const int ccw = total - cw;
-            float angle = std::fmod(fCounterClockwiseDegrees - cw * fClockwiseStep + ccw * fCounterClockwiseStep, 360.0f);
+            float angle =
+                std::fmod(fCounterClockwiseDegrees - cw * fClockwiseStep + ccw * fCounterClockwiseStep, 360.0f);
             if (angle < 0.0f) {
                 angle += 360.0f;
             }

@@ -3,6 +3,7 @@
 // as long as the game lets a player go on, and the test states how far a player gets today.
 #include "HLXBotPlayer.h"
 #include "HLXScreenshot.h"
+#include "chlxPlayer.h"
 
 #include "rules/hlxBlockRules.h"
 #include "screens/map/chlxProgressMap.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -45,22 +47,27 @@ protected:
     }
     void TearDown() override { HLXMainModule().Reset(); }
 
-    // Acts until `done` holds; fails with what the player sees when nothing moves for 30 s of game time.
+    // Acts until `done` holds; fails with what the player sees when the game stands still (same
+    // level, state, message and counts) for a minute of game time, whatever the bot tries.
     void PlayUntil(const std::function<bool()>& done, const char* goal)
     {
-        std::uint32_t idle = 0;
+        std::string standing;
+        std::uint32_t since = environment.now();
         while (!done()) {
+            const std::string now = HLXBot::Standing();
+            if (now != standing) {
+                standing = now;
+                since = environment.now();
+            }
+            ASSERT_LT(environment.now() - since, kStandStillInMsec)
+                << "stuck on the way to " << goal << ": " << HLXBot::Describe();
             if (ShootNewScreens()) {
                 ASSERT_TRUE(bot.Wait(50)) << "the game ended; " << HLXBot::Describe();
                 continue;
             }
-            if (player.Act()) {
-                idle = 0;
-            } else {
+            if (!player.Act()) {
                 ASSERT_TRUE(bot.Wait(100)) << "the game ended; " << HLXBot::Describe();
-                idle += 100;
             }
-            ASSERT_LT(idle, 30000u) << "stuck on the way to " << goal << ": " << HLXBot::Describe();
         }
     }
 
@@ -86,6 +93,7 @@ protected:
     }
 
     static constexpr std::uint32_t kSettlePasses = 12;
+    static constexpr std::uint32_t kStandStillInMsec = 60000;
     std::string screenKind;
     std::uint32_t screenSince = 0;
     std::set<std::string> shot;
@@ -107,42 +115,87 @@ TEST_F(WholeGame, AFreshPlayerWinsTheFirstLevel)
     std::printf("level 1 won after %u passes and %u clicks\n", bot.Passes(), bot.Clicks());
 }
 
-// As far as the bot gets today: on through the statistics, the progress map's offers and the next
-// levels of the first block, until it has played four levels (it does not yet collect the special
-// items - Rose Key, shard box, portrait - that a later level of the block waits for).
-TEST_F(WholeGame, PlaysOnThroughTheMapIntoTheFirstBlock)
+// The first block as a player plays it: on through the statistics and the progress map's offers,
+// every level of the block with its hint mirrors, a token used, its special items collected (Rose
+// Key, portrait, the shard box opened with the key from the tray), a journal page read, and both
+// riddles solved by clicks, until the map offers the second block.
+TEST_F(WholeGame, PlaysTheFirstBlockThroughItsRiddlesAndRewards)
 {
-    std::set<std::int32_t> played;
-    PlayUntil(
-        [&played] {
-            const std::int32_t level = HLXBot::Game().GetCurrentGameLevel();
-            if (HLXIsPlayLevel(level)) {
-                played.insert(level);
-            }
-            return level == HLX_LEVEL_GAME_COMPLETED || played.size() >= 4;
-        },
-        "a fourth level of the first block");
-    EXPECT_GE(played.size(), 4u);
-    for (std::int32_t level : played) {
-        EXPECT_EQ(HLXBlockOfLevel(level), 0) << "level " << level << " is not in the first block";
+    PlayUntil([] { return HLXBlockOfLevel(HLXBot::Game().GetCurrentGameLevel()) >= 1; }, "the second block");
+    const HLXBotPlayer::Tally& tally = player.GetTally();
+    std::printf("first block: %zu levels, %u passes, %u clicks\n", tally.levels.size(), bot.Passes(), bot.Clicks());
+    for (std::int32_t level = 1; level <= HLX_LEVELS_PER_BLOCK; ++level) {
+        EXPECT_EQ(tally.levels.count(level), 1u) << "level " << level << " was not played";
     }
-    std::printf("levels played: %zu, after %u passes and %u clicks\n", played.size(), bot.Passes(), bot.Clicks());
+    EXPECT_EQ(tally.uiGridRiddlesSolved, 1u);
+    EXPECT_EQ(tally.uiTriangleRiddlesSolved, 1u);
+    EXPECT_GT(tally.uiMirrorsCollected, 0u);
+    EXPECT_GT(tally.uiTokensUsed, 0u);
+    EXPECT_EQ(tally.uiHintsOnListedItem, tally.uiTokensUsed) << "a token used in the search circles a listed item";
+    EXPECT_GT(tally.uiSpecialItemsCollected, 0u);
+    EXPECT_EQ(tally.uiJournalPagesRead, 1u);
+    EXPECT_GT(tally.uiMapChoices, 0u);
 }
 
-// The whole castle in the original version: every block, its riddles solved by clicks, the final
-// room's stages to the deed and "You Won!".
-TEST_F(WholeGame, PlaysTheWholeCastleToTheDeed)
+// The whole castle, both versions: every block with its riddles solved by clicks, the final room's
+// stages to the deed, then the mirrored version it unlocks. Long (a few minutes per block under the
+// sanitizers), so it runs when QD_BOT_WHOLE_GAME is set.
+TEST_F(WholeGame, PlaysTheWholeCastleToTheDeedInBothVersions)
 {
-    const auto started = std::chrono::steady_clock::now();
-    PlayUntil([] { return HLXBot::Game().GetCurrentGameLevel() == HLX_LEVEL_GAME_COMPLETED; }, "the deed");
-    const HLXBotPlayer::Tally& tally = player.GetTally();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("whole castle: %zu levels, %u passes, %u clicks, %.1f s\n", tally.levels.size(), bot.Passes(),
-                bot.Clicks(), seconds);
-    EXPECT_TRUE(tally.bDeedFound);
-    EXPECT_GT(tally.uiGridRiddlesSolved, 0u);
-    EXPECT_GT(tally.uiTriangleRiddlesSolved, 0u);
+    if (std::getenv("QD_BOT_WHOLE_GAME") == nullptr) {
+        GTEST_SKIP() << "the whole castle runs with QD_BOT_WHOLE_GAME=1 (the first block runs always)";
+    }
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored scenes" : "original scenes");
+        player.PreferMirrored(mirrored);
+        const auto started = std::chrono::steady_clock::now();
+        PlayUntil([] { return HLXBot::Game().GetCurrentGameLevel() == HLX_LEVEL_GAME_COMPLETED; }, "the deed");
+        const HLXBotPlayer::Tally& tally = player.GetTally();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::printf("whole castle (%s): %zu levels, %u passes, %u clicks, %.1f s\n", mirrored ? "mirrored" : "original",
+                    tally.levels.size(), bot.Passes(), bot.Clicks(), seconds);
+        EXPECT_TRUE(tally.bDeedFound);
+        ASSERT_NE(HLXBot::Game().GetCurrentPlayer(), nullptr);
+        EXPECT_EQ(HLXBot::Game().GetCurrentPlayer()->OriginalScenes(), !mirrored);
+        // From the completed game back to the menu and a new game.
+        PlayUntil([] { return HLXBot::Game().GetCurrentGameLevel() == HLX_LEVEL_MENU; }, "the menu");
+    }
+}
+
+// Quitting in the middle of a level (Escape, then Yes, as a player does) and starting the game
+// again: the player's progress is what it was, and Play goes on in the level the player left.
+TEST_F(WholeGame, QuitsInTheMiddleAndResumesWithTheSameProgress)
+{
+    PlayUntil(
+        [] {
+            CHLXGame_Quendara_Silverpane& game = HLXBot::Game();
+            return game.GetCurrentGameLevel() == 3 && game.GetPlayState() == HLX_PLAY_STATE_SEARCHING &&
+                   !game.IsOverlayMessageOpen() && game.GetPlayScene().GetClueItemsFound() >= 3;
+        },
+        "the middle of level 3");
+    const CHLXPlayer* before = HLXBot::Game().GetCurrentPlayer();
+    ASSERT_NE(before, nullptr);
+    const std::string name = before->Name();
+    const auto entries = before->m_CurrentGame.m_aSceneEntries;
+    const std::int32_t score = before->m_CurrentGame.m_iGameScore;
+
+    bot.Key(kit::KeyEscape);
+    ASSERT_TRUE(HLXBot::Game().IsOverlayMessageOpen()) << "Escape asks whether to quit";
+    bot.Key(static_cast<kit::Key>('Y'));
+    std::uint32_t passes = 0;
+    while (bot.Pass() && ++passes < 500) {
+    }
+    ASSERT_LT(passes, 500u) << "Yes ends the game";
+    HLXShutDown();
+
+    ASSERT_TRUE(StartTheGame());
+    const CHLXPlayer* after = HLXBot::Game().GetCurrentPlayer();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Name(), name);
+    EXPECT_EQ(after->m_CurrentGame.m_aSceneEntries, entries) << "the scenes visited and collected";
+    EXPECT_EQ(after->m_CurrentGame.m_iGameScore, score);
+    PlayUntil([] { return HLXIsPlayLevel(HLXBot::Game().GetCurrentGameLevel()); }, "the level left");
+    EXPECT_EQ(HLXBot::Game().GetCurrentGameLevel(), 3);
 }
 
 } // namespace

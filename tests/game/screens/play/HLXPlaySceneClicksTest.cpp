@@ -3,6 +3,7 @@
 // the final room's three stages, and clicks that never end the game.
 #include "BoxRecorder.h"
 #include "HLXPlaySceneFixture.h"
+#include "hlxJournalDefines.h"
 
 #include "chlxPlayer.h"
 #include "rules/hlxMovedItemAim.h"
@@ -449,6 +450,27 @@ TEST_F(PlaySceneClicks, ASlidingPortraitRestsBesideItsPlace)
         EXPECT_FLOAT_EQ(after.m_fX - before.m_fX, mirrored ? -60.0f : 60.0f) << (mirrored ? "mirrored" : "original");
         EXPECT_FLOAT_EQ(after.m_fY, before.m_fY);
     }
+
+// Once the list is done the clue list names the special item; the item itself still answers a
+// click where it is drawn (it must not share its identifier with the line that names it).
+TEST_F(PlaySceneClicks, TheSpecialItemNamedByTheClueListIsCollectedByAClick)
+{
+    std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
+    objects.push_back({944441043u, 300, 300, "x800020", "Portrait", {60, 80}});
+    ASSERT_TRUE(game().SetSceneVisitNumber(kDrawingRoom, 1));
+    Load(6, kDrawingRoom, objects);
+    CHLXSprite2D* portrait = ByUID(944441043u);
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_TRUE(game()
+                    .EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Row2AndChangeTheirText(environment_now(),
+                                                                                              kDrawingRoom,
+                                                                                              HLX_CLUE_LIST_FIND_THE)
+                    .IsSuccess());
+    const auto [x, y] = Centre(*portrait);
+    Click(x, y);
+    Throw();
+    EXPECT_EQ(scene().GetSpecialItemsFound(), 1u);
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_PORTRAIT_THROWN);
 }
 
 TEST_F(PlaySceneClicks, TheFinalRoomIsCompletedStageByStage)

@@ -54,14 +54,9 @@ CHLXResult CHLXJournalBook::EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Ro
     if (kind >= kItemNames.size()) {
         return HLX_SUCCESS();
     }
-    // The special item answers clicks as a listed item does.
-    CHLXSprite2D* special = nullptr;
-    manager->GetSpriteWithSpecifiedMustBeOnAndOrMustBeOffFlags(special, nullptr, HLX_SPRITE_LIST_ACTIVE, 1,
-                                                               HLX_SPECIAL_ITEM_FLAG, 0);
-    if (special != nullptr && special->m_uiSpriteID != HLX_MACHINERY_FIRST_ID &&
-        (special->m_uiSpriteID < HLX_FIRST_CLUE_TEXT_ID || special->m_uiSpriteID > HLX_LAST_FINDABLE_ID)) {
-        special->m_uiSpriteID = HLX_FIRST_CLUE_TEXT_ID;
-    }
+    // The special item keeps its own identifier: it answers clicks as a findable object already, and
+    // renamed to the first clue line's identifier it would share it with the line naming it, so a
+    // click on it would find the line and the level could never be finished.
     // The line stands where the first clue line stands (mirrored in a mirrored scene).
     const bool mirrored = m_game.AreScenesMirrored();
     const float x = static_cast<float>(mirrored ? HLX_CLUE_LIST_LINE_MIRRORED_X : HLX_CLUE_LIST_LINE_X);
