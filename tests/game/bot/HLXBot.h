@@ -156,8 +156,7 @@ public:
         std::ostringstream out;
         out << game.GetCurrentGameLevel() << '/' << game.GetPlayState() << '/' << game.IsOverlayMessageOpen() << '/'
             << game.GetCurrentOverlayText().size() << '/' << scene.GetClueItemsFound() << '/'
-            << scene.GetSpecialItemsFound() << '/' << scene.GetHeldItemID() << '/' << scene.GetFinalRoomStage() << '/'
-            << game.CountHeldHintTokens();
+            << scene.GetSpecialItemsFound() << '/' << scene.GetFinalRoomStage();
         return out.str();
     }
 
@@ -167,7 +166,8 @@ public:
         std::ostringstream out;
         CHLXGame_Quendara_Silverpane& game = Game();
         out << "level " << game.GetCurrentGameLevel() << ", play state " << game.GetPlayState()
-            << (game.IsOverlayMessageOpen() ? ", a message is open" : ", no message");
+            << (game.IsOverlayMessageOpen() ? ", the message \"" + game.GetCurrentOverlayText() + "\" is open"
+                                            : std::string(", no message"));
         if (HLXIsPlayLevel(game.GetCurrentGameLevel())) {
             const CHLXPlayScene& scene = game.GetPlayScene();
             out << ", found " << scene.GetClueItemsFound() << " of " << scene.GetClueItemsCount() << ", special "
