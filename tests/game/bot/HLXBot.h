@@ -179,7 +179,8 @@ public:
                 CHLXSprite2D* object = line != nullptr ? Active(line->m_uiGoalSpriteID) : nullptr;
                 if (object != nullptr && object->m_iLifeState == HLX_LIFE_STATE_NORMAL) {
                     out << "; listed UID " << object->m_hiddenObjectUID << " at " << object->m_currentLocation.m_fX
-                        << "," << object->m_currentLocation.m_fY << (ClickablePointOf(*object) ? " clickable" : " covered");
+                        << "," << object->m_currentLocation.m_fY
+                        << (ClickablePointOf(*object) ? " clickable" : " covered");
                 }
             }
             for (CHLXSprite2D* sprite : game.GetSpriteManager()->ActiveSprites()) {

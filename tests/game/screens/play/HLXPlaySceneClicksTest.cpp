@@ -450,6 +450,7 @@ TEST_F(PlaySceneClicks, ASlidingPortraitRestsBesideItsPlace)
         EXPECT_FLOAT_EQ(after.m_fX - before.m_fX, mirrored ? -60.0f : 60.0f) << (mirrored ? "mirrored" : "original");
         EXPECT_FLOAT_EQ(after.m_fY, before.m_fY);
     }
+}
 
 // Once the list is done the clue list names the special item; the item itself still answers a
 // click where it is drawn (it must not share its identifier with the line that names it).
