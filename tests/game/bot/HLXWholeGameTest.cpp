@@ -140,11 +140,19 @@ TEST_F(WholeGame, PlaysTheFirstBlockThroughItsFirstSixLevelsAndTheGridRiddle)
 // The whole castle, both versions: every block with its riddles solved by clicks, the final room's
 // stages to the deed, then the mirrored version it unlocks. Long (a few minutes per block under the
 // sanitizers), so it runs when QD_BOT_WHOLE_GAME is set.
-TEST_F(WholeGame, PlaysTheWholeCastleToTheDeedInBothVersions)
-{
-    if (std::getenv("QD_BOT_WHOLE_GAME") == nullptr) {
-        GTEST_SKIP() << "the whole castle runs with QD_BOT_WHOLE_GAME=1 (the first block runs always)";
+class WholeCastle : public WholeGame {
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("QD_BOT_WHOLE_GAME") == nullptr) {
+            GTEST_SKIP() << "the whole castle runs with QD_BOT_WHOLE_GAME=1 (the first block runs always)";
+        }
+        WholeGame::SetUp();
     }
+};
+
+TEST_F(WholeCastle, PlaysToTheDeedInBothVersions)
+{
     for (const bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored ? "mirrored scenes" : "original scenes");
         player.PreferMirrored(mirrored);
