@@ -149,6 +149,7 @@ TEST_F(JournalBookTest, TheLetterBeforeItsLevelIsOnTheTelegramAndStaysUnderTheSt
     EXPECT_EQ(text.rfind("Dear Grandfather,", 0), 0u) << text;
     EXPECT_EQ(text.substr(text.size() - 10), "Love,  ann") << text;
     const std::uint32_t telegram = PixelAt(400, 520);
+    const std::uint32_t letterMiddle = PixelAt(400, 300);
 
     ASSERT_TRUE(game().LoadMainPlayScreenLevelN(9, false, false).IsSuccess());
     for (int pass = 0; pass < 10 && !game().IsOverlayMessageOpen(); ++pass) {
@@ -159,6 +160,7 @@ TEST_F(JournalBookTest, TheLetterBeforeItsLevelIsOnTheTelegramAndStaysUnderTheSt
     Pass(2);
     Screenshot("journal", "telegram-before-level09");
     EXPECT_EQ(PixelAt(400, 520), telegram) << "the telegram, not the scene, lies under the start button";
+    EXPECT_EQ(PixelAt(400, 300), letterMiddle) << "the start button's frame stands clear of the letter";
     ClickSprite(HLX_BUTTON_CONTINUE);
     EXPECT_GE(game().GetPlayState(), HLX_PLAY_STATE_START_MESSAGE) << "on to the level's start message";
     EXPECT_FALSE(Book().IsPageBeforeLevelKept());

@@ -13,6 +13,10 @@
 namespace {
 // A tutorial step with an arrow waits this long, letting found items finish their flights.
 constexpr std::uint32_t kTutorialArrowWaitInMsec = 3800;
+// The start button's small frame stands at the top of the screen, so the journal page painted
+// before a level stays readable under it.
+constexpr std::int32_t kStartOverlayX = 239;
+constexpr std::int32_t kStartOverlayY = 0;
 constexpr std::int32_t kStartOverlayWidth = 252;
 constexpr std::int32_t kStartOverlayHeight = 145;
 constexpr std::int32_t kStartMessageGrowWidth = 50;
@@ -106,15 +110,18 @@ CHLXResult CHLXPlayScene::ShowStartOverlay(std::uint32_t uiGameTime)
         return HLX_SUCCESS();
     }
     m_stateTimer4 = {true, uiGameTime};
-    return m_game.HLXScreenOverlayMessage({.text = "  ",
-                                           .uiStartTimeInMsec = uiGameTime,
-                                           .panel = HLXOverlayPanel::DrawnFrame,
-                                           .iWidth = kStartOverlayWidth,
-                                           .iHeight = kStartOverlayHeight,
-                                           .uiFirstButtonID = HLX_BUTTON_CONTINUE,
-                                           .fRed = kHazeRed,
-                                           .fGreen = kHazeGreen,
-                                           .fBlue = kHazeBlue});
+    return m_game.HLXScreenOverlayMessage(
+        {.text = "  ",
+         .uiStartTimeInMsec = uiGameTime,
+         .panel = HLXOverlayPanel::DrawnFrame,
+         .iWidth = kStartOverlayWidth,
+         .iHeight = kStartOverlayHeight,
+         .iOffsetX = kStartOverlayX + kStartOverlayWidth / 2 - m_game.GetScreenWidth() / 2,
+         .iOffsetY = kStartOverlayY + kStartOverlayHeight / 2 - m_game.GetScreenHeight() / 2,
+         .uiFirstButtonID = HLX_BUTTON_CONTINUE,
+         .fRed = kHazeRed,
+         .fGreen = kHazeGreen,
+         .fBlue = kHazeBlue});
 }
 
 CHLXResult CHLXPlayScene::StepStartOrTutorialMessage(std::uint32_t uiGameTime, std::int32_t iState)
