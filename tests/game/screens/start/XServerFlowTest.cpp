@@ -246,6 +246,9 @@ constexpr int kUntimedX = 337;
 constexpr int kUntimedY = 404;
 constexpr int kOriginalX = 333;
 constexpr int kOriginalY = 401;
+// The Continue button of the start button's frame at the top of the page before a level.
+constexpr int kContinueX = 365;
+constexpr int kContinueY = 116;
 
 // Screenshots one after another until the screen shows what is expected (or the time is up); the last
 // one is kept under the name.
@@ -266,11 +269,16 @@ bool WaitForScreen(XServerFlowTest& test, const std::string& name, Expected expe
 }
 
 // A message panel (dark red, as the game's overlays are) covers the middle of the screen.
-bool RedPanelInTheMiddle(const Thumb& thumb)
+bool RedPanelAt(const Thumb& thumb, int x, int y, int w, int h)
 {
-    const Rgb middle = Average(thumb, 320, 240, 160, 60);
-    return middle.r > 90.0 && middle.r > 1.8 * middle.g && middle.r > 1.8 * middle.b;
+    const Rgb panel = Average(thumb, x, y, w, h);
+    return panel.r > 90.0 && panel.r > 1.8 * panel.g && panel.r > 1.8 * panel.b;
 }
+
+bool RedPanelInTheMiddle(const Thumb& thumb) { return RedPanelAt(thumb, 320, 240, 160, 60); }
+
+// The start button's frame over the journal page before a level.
+bool RedPanelAtTheTop(const Thumb& thumb) { return RedPanelAt(thumb, 260, 10, 200, 80); }
 
 // The whole screen (or a part) looks like a picture of the data set.
 auto Shows(const fs::path& picture, int x = 0, int y = 0, int w = 800, int h = 600)
@@ -335,9 +343,12 @@ TEST_F(XServerFlowTest, StartFlowWithRealInput)
     const fs::path letter = kBackgrounds / "0000_043_IntroLetterV5.jpg";
     ASSERT_TRUE(WaitForScreen(*this, "6-intro-letter", Shows(letter), 15000, shot));
     ClickAt(400, 300);
-    // Level 1: the Main Gate loads, then its start message opens in the middle of the screen.
-    // The journal's page before the level comes first (Continue), then the start message (Skip).
-    ASSERT_TRUE(WaitForScreen(*this, "7-level-1-start-message", RedPanelInTheMiddle, 60000, shot));
+    // Level 1: the Main Gate loads. The journal's page before the level comes first, with the
+    // Continue button's frame at the top; then the start message opens in the middle (Skip).
+    ASSERT_TRUE(WaitForScreen(*this, "7-page-before-level-1", RedPanelAtTheTop, 60000, shot));
+    Sleep(500);
+    ClickAt(kContinueX, kContinueY);
+    ASSERT_TRUE(WaitForScreen(*this, "7-level-1-start-message", RedPanelInTheMiddle, 20000, shot));
     const auto noPanel = [](const Thumb& thumb) { return !RedPanelInTheMiddle(thumb); };
     bool searching = false;
     for (int answer = 0; answer < 6 && !searching; ++answer) {
