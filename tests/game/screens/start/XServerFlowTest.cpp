@@ -1,7 +1,13 @@
 // The start flow of the real executable in a real X server (Xvfb), driven by real X input
 // (xdotool): splash, title, the first start's name and play mode, the menu, the intro letter and
-// level 1, then Escape and Yes. A screenshot of each screen is kept under the build folder and
-// checked for what that screen shows.
+// level 1 with one listed object found, then Escape and Yes. A screenshot of each screen is kept under the build folder
+// and checked for what that screen shows.
+#include "HLXContentGame.h"
+#include "HLXGameEnvironment.h"
+#include "bot/HLXBot.h"
+
+#include "chlxGameQuendara_Silverpane.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -17,6 +23,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,23 +78,30 @@ struct Thumb {
 constexpr int kThumbW = 80;
 constexpr int kThumbH = 60;
 
-// `input` is a picture file or a convert(1) input such as "xwd:FILE".
-Thumb Reduce(const std::string& input, const fs::path& ppm)
+// The pixels of a picture converted by convert(1) with the given operations (`input` is a picture
+// file or a convert input such as "xwd:FILE"); empty unless it comes out w x h.
+std::vector<unsigned char> ConvertToRgb(const std::string& input, const std::string& operations, int w, int h,
+                                        const fs::path& ppm)
 {
-    Thumb thumb;
-    RunCommand("convert '" + input + "' -resize " + std::to_string(kThumbW) + "x" + std::to_string(kThumbH) +
-               "! -strip -depth 8 'ppm:" + ppm.string() + "'");
+    std::vector<unsigned char> rgb;
+    RunCommand("convert '" + input + "' " + operations + " -strip -depth 8 'ppm:" + ppm.string() + "'");
     std::ifstream in(ppm, std::ios::binary);
     std::string magic;
-    int w = 0, h = 0, max = 0;
-    in >> magic >> w >> h >> max;
+    int width = 0, height = 0, max = 0;
+    in >> magic >> width >> height >> max;
     in.get();
-    if (magic == "P6" && w == kThumbW && h == kThumbH) {
-        thumb.rgb.resize(static_cast<std::size_t>(w * h * 3));
-        in.read(reinterpret_cast<char*>(thumb.rgb.data()), static_cast<std::streamsize>(thumb.rgb.size()));
+    if (magic == "P6" && width == w && height == h) {
+        rgb.resize(static_cast<std::size_t>(w * h * 3));
+        in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
     }
     fs::remove(ppm);
-    return thumb;
+    return rgb;
+}
+
+Thumb Reduce(const std::string& input, const fs::path& ppm)
+{
+    return {ConvertToRgb(input, "-resize " + std::to_string(kThumbW) + "x" + std::to_string(kThumbH) + "!", kThumbW,
+                         kThumbH, ppm)};
 }
 
 Thumb Reduce(const fs::path& picture) { return Reduce(picture.string(), picture.string() + ".ppm"); }
@@ -194,6 +208,15 @@ public:
         return Reduce("xwd:" + (m_shots / "last.xwd").string(), m_shots / "last.ppm");
     }
 
+    // A rectangle of the last capture at full resolution (w x h x 3 bytes).
+    std::vector<unsigned char> Crop(int x, int y, int w, int h)
+    {
+        return ConvertToRgb("xwd:" + (m_shots / "last.xwd").string(),
+                            "-crop " + std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" +
+                                std::to_string(y) + " +repage",
+                            w, h, m_shots / "crop.ppm");
+    }
+
     // The last capture as a PNG under the name.
     fs::path Keep(const std::string& name)
     {
@@ -293,6 +316,48 @@ auto Differs(const fs::path& before, int x, int y, int w, int h)
     return [=](const Thumb& shot) { return Average(shot, x, y, w, h).DistanceTo(reference) > 15.0; };
 }
 
+// Where a click finds objects that level 1 lists on a first visit: the objects the same level,
+// loaded here headless on the same data set, lists. Its random choice differs from the game's in
+// the X server, but both take their items from the same half of the placement file (the even
+// entries), so most of these points are on the game's list too.
+std::vector<std::pair<int, int>> ListedObjectPointsOfLevelOne()
+{
+    std::vector<std::pair<int, int>> points;
+    HLXGameEnvironment environment;
+    if (!fixtures::StartGameOnContent(false)) {
+        return points;
+    }
+    CHLXGame_Quendara_Silverpane& game = *HLXMainModule().m_pGame;
+    if (game.LoadMainPlayScreenLevelN(1, false, false).IsSuccess()) {
+        game.SetPlayState(HLX_PLAY_STATE_SEARCHING);
+        for (int pass = 0; pass < 5; ++pass) {
+            environment.advance(20);
+            HLXMainLoopPass();
+        }
+        for (std::uint32_t id = HLX_FIRST_CLUE_TEXT_ID; id <= HLX_LAST_CLUE_TEXT_ID; ++id) {
+            CHLXSprite2D* line = HLXBot::Active(id);
+            CHLXSprite2D* object = line != nullptr ? HLXBot::Active(line->m_uiGoalSpriteID) : nullptr;
+            if (object != nullptr) {
+                if (const auto point = HLXBot::ClickablePointOf(*object)) {
+                    points.push_back(*point);
+                }
+            }
+        }
+    }
+    HLXMainModule().Reset();
+    return points;
+}
+
+// How many pixels of two pictures of the same size differ clearly.
+int ChangedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
+{
+    int changed = 0;
+    for (std::size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3) {
+        changed += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 90;
+    }
+    return changed;
+}
+
 // Level 1 opens its start message over the scene, and Escape with a message open only answers
 // it: the path skips the start message (S, which also skips the tutorial) before Escape asks to quit.
 TEST_F(XServerFlowTest, StartFlowWithRealInput)
@@ -363,9 +428,31 @@ TEST_F(XServerFlowTest, StartFlowWithRealInput)
     }
     ASSERT_TRUE(searching);
     ASSERT_TRUE(WaitForScreen(*this, "8-level-1-search", noPanel, 10000, shot));
+    // One listed object clicked at a point where it is the highest sprite: its line of the clue
+    // list is struck through. An object the game did not list costs nothing but a misclick, and
+    // fewer than seven in a row warn nobody.
+    const std::vector<std::pair<int, int>> candidates = ListedObjectPointsOfLevelOne();
+    ASSERT_GE(candidates.size(), 6u) << "level 1 lists too few clickable objects headless";
+    constexpr int kClueX = 20, kClueY = 536, kClueW = 600, kClueH = 56;
+    ShotThumb();
+    const std::vector<unsigned char> clueListBefore = Crop(kClueX, kClueY, kClueW, kClueH);
+    ASSERT_FALSE(clueListBefore.empty());
+    bool found = false;
+    for (std::size_t i = 0; i < 6 && !found; ++i) {
+        ClickAt(candidates[i].first, candidates[i].second);
+        for (int look = 0; look < 10 && !found; ++look) {
+            ShotThumb();
+            found = ChangedPixels(clueListBefore, Crop(kClueX, kClueY, kClueW, kClueH)) > 40;
+            Sleep(200);
+        }
+    }
+    Sleep(1500); // the line's strike and the object's flight run their course
+    ShotThumb();
+    Keep("9-found-item");
+    EXPECT_TRUE(found) << "no click on " << candidates.size() << " objects struck a line of the clue list";
     Sleep(500);
     X("xdotool key Escape");
-    EXPECT_TRUE(WaitForScreen(*this, "9-quit-question", RedPanelInTheMiddle, 10000, shot));
+    EXPECT_TRUE(WaitForScreen(*this, "10-quit-question", RedPanelInTheMiddle, 10000, shot));
     Sleep(500);
     X("xdotool key y");
     int status = 0;
