@@ -155,6 +155,9 @@ public:
     // 0 arrow, 1 vertical and 2 horizontal resize, 3-6 poses of the drawn pointer. Answers
     // whether a new shape was taken (the next set-cursor message applies it).
     bool SetCursorShape(std::uint32_t uiCursorType);
+    // Hover feedback through the system pointer's shape, shown at once; a player who plays with
+    // the drawn pointer keeps it unchanged.
+    void SetSystemPointerShape(kit::CursorShape shape);
     std::uint32_t GetCursorType() const { return m_uiCursorType; }
     const CHLXLocation4D& GetDragLocation() const { return m_dragLocation; }
 

@@ -401,6 +401,18 @@ CHLXResult CHLXGame::ToggleFullScreen(bool bFullScreenWanted)
     return result;
 }
 
+void CHLXGame::SetSystemPointerShape(kit::CursorShape shape)
+{
+    if (m_pCursorSprite != nullptr && !CurrentPlayerPrefersSystemPointer()) {
+        return;
+    }
+    m_eSystemCursor = shape;
+    m_bHasSystemCursor = true;
+    if (m_pInput != nullptr) {
+        kit::Input::setSystemCursor(shape);
+    }
+}
+
 bool CHLXGame::SetCursorShape(std::uint32_t uiCursorType)
 {
     if (uiCursorType == m_uiCursorType || uiCursorType > kCursorLastType) {

@@ -9,6 +9,7 @@
 #include "hlxMainLoop.h"
 
 #include "chlxGameQuendara_Silverpane.h"
+#include "chlxPlayer.h"
 #include "chlxSprite.h"
 #include "chlxSpriteManager.h"
 #include "hlxOverlayDefines.h"
@@ -18,6 +19,7 @@
 #include "story/hlxSceneTable.h"
 
 #include "kit/Files.h"
+#include "kit/Input.h"
 #include "kit/Picture.h"
 #include "kit/Sample.h"
 #include "kit/Window.h"
@@ -245,7 +247,8 @@ TEST_F(PlaySceneContent, ADifferenceIsFoundUnderTheTwinPointer)
 }
 
 // With the magnifying glass of a differences level, the pointer over a special item worth picking
-// up makes the glass grow with a chime; off it, the glass is its own size again.
+// up makes the glass grow with a chime (and the system pointer, for a player who uses it, a hand);
+// off it, the glass is its own size again.
 TEST_F(PlaySceneContent, TheMagnifyingGlassGrowsOverASpecialItem)
 {
     ASSERT_TRUE(game().LoadMainPlayScreenLevelN(5, false, false).IsSuccess());
@@ -284,10 +287,25 @@ TEST_F(PlaySceneContent, TheMagnifyingGlassGrowsOverASpecialItem)
     EXPECT_FLOAT_EQ(glass->m_fBaseScaleFactor, 1.5f);
     EXPECT_EQ(chime->playCount(), before + 1);
 
+    ASSERT_NE(game().GetCursorSprite(), nullptr);
+    EXPECT_NE(kit::Input::systemCursor(), kit::CursorShape::Hand) << "the drawn pointer is in use";
+
     item->m_uiSpecialFlags &= ~HLX_SPECIAL_MUST_COLLECT;
     window.injectPointerMove(point->first, point->second);
     Passes(2);
     EXPECT_FLOAT_EQ(glass->m_fBaseScaleFactor, 1.0f);
+
+    // A player who plays with the system pointer sees it turn into a hand instead.
+    game().GetCurrentPlayer()->m_CurrentGame.SetFlag(HLX_SCORE_FLAG_SYSTEM_POINTER, true);
+    item->m_uiSpecialFlags |= HLX_SPECIAL_MUST_COLLECT;
+    window.injectPointerMove(point->first, point->second);
+    Passes(2);
+    EXPECT_FLOAT_EQ(glass->m_fBaseScaleFactor, 1.5f);
+    EXPECT_EQ(kit::Input::systemCursor(), kit::CursorShape::Hand);
+    item->m_uiSpecialFlags &= ~HLX_SPECIAL_MUST_COLLECT;
+    window.injectPointerMove(point->first, point->second);
+    Passes(2);
+    EXPECT_EQ(kit::Input::systemCursor(), kit::CursorShape::Arrow);
 }
 
 // The kit keeps a copy of the back buffer after the calls that frames keep beginning with (the

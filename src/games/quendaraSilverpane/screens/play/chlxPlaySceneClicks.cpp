@@ -12,6 +12,7 @@
 #include "story/hlxStoryTexts.h"
 
 #include "kit/Event.h"
+#include "kit/Input.h"
 
 namespace {
 
@@ -312,9 +313,11 @@ void CHLXPlayScene::UpdateMagnifyingGlass(const CHLXSprite2D* pHovered, std::uin
         m_game.PlaySoundEffect(kSoundMagnifyingGlass, 100);
         glass->ResetBaseScaleFactor(1.0f + kMagnifyingGlassGrowth, false);
         glass->StartAnimation(uiGameTime, true, false);
+        m_game.SetSystemPointerShape(kit::CursorShape::Hand);
         m_bMagnifyingGlassEnlarged = true;
     } else if (!worthALook && m_bMagnifyingGlassEnlarged) {
         glass->ResetBaseScaleFactor(1.0f, false);
+        m_game.SetSystemPointerShape(kit::CursorShape::Arrow);
         m_bMagnifyingGlassEnlarged = false;
     }
 }
