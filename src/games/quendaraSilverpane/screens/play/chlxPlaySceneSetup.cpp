@@ -556,7 +556,11 @@ CHLXResult CHLXPlayScene::StartSceneAndMusic()
         m_game.RequestMusicChange(music);
         result = DisplayTheScore(HLXIsLastLevelOfBlock(m_iLevel), m_game.GetLevelBasedOnSceneVisits());
     }
-    result.KeepFirstError(m_game.UpdateLoadingProgressScreen(1.0f, true, kLoadingTextY, false, 0, 1));
+    // The full bar closes the loading screen; a level loaded without one (behind a message, say)
+    // shows no bar at all.
+    if (m_bShowLoading) {
+        result.KeepFirstError(m_game.UpdateLoadingProgressScreen(1.0f, true, kLoadingTextY, false, 0, 1));
+    }
     return result;
 }
 
