@@ -13,6 +13,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -403,6 +405,26 @@ TEST_F(PictureTest, LinesAndRectanglesGoIntoThePicturesOwnPixels)
     for (const Probe& p : probes) {
         EXPECT_TRUE(pixelNear(window.readPixel(p.x, p.y), over(p.argb, 0xFFFFFFFF))) << "drawn " << p.x << "," << p.y;
     }
+}
+
+// A sprite hands its kept pixel buffer over instead of a copy: the picture draws from that very
+// buffer, and drawing into the picture leaves the buffer as it was.
+TEST_F(PictureTest, AdoptedPixelsAreSharedUntilThePictureDrawsIntoThem)
+{
+    kit::Picture picture;
+    EXPECT_FALSE(picture.adoptPixels(nullptr, 2, 2));
+    auto buffer = std::make_shared<std::vector<std::uint32_t>>(kPattern.begin(), kPattern.end());
+    EXPECT_FALSE(picture.adoptPixels(buffer, kPatternW + 1, kPatternH)) << "size and buffer disagree";
+    ASSERT_TRUE(picture.adoptPixels(buffer, kPatternW, kPatternH));
+    EXPECT_EQ(picture.pixels().data(), buffer->data());
+    window.clear(0x000000);
+    picture.blit(0, 0, kPatternW, kPatternH, 0, 0);
+    EXPECT_TRUE(pixelNear(window.readPixel(3, 1), over(kPattern[7], 0xFF000000)));
+
+    picture.drawRect(0, 0, kPatternW, kPatternH, kit::Color{0, 0, 1, 1}, true);
+    EXPECT_NE(picture.pixels().data(), buffer->data());
+    EXPECT_EQ(picture.pixel(0, 0), 0xFF0000FFu);
+    EXPECT_TRUE(std::equal(buffer->begin(), buffer->end(), kPattern.begin())) << "the shared buffer changed";
 }
 
 TEST_F(PictureTest, FromPixelsChecksItsInputAndForcesOpacityWithoutAlpha)

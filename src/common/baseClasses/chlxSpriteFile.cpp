@@ -181,9 +181,10 @@ CHLXResult CHLXSprite2D::LoadFromHliBytes(const std::vector<std::uint8_t>& bytes
 
 CHLXResult CHLXSprite2D::MakePicturesFromBuffers(std::string& ref_detail)
 {
+    // The picture shares the kept buffer instead of holding a copy of its own.
     if (!m_pImage->isLoaded()) {
-        const kit::Status made = m_pImage->fromPixels(m_puiPixels->data(), static_cast<int>(m_uiFrameWidth),
-                                                      static_cast<int>(m_uiFrameHeight * m_uiFrameCount), true);
+        const kit::Status made = m_pImage->adoptPixels(m_puiPixels, static_cast<int>(m_uiFrameWidth),
+                                                       static_cast<int>(m_uiFrameHeight * m_uiFrameCount));
         if (!made) {
             ref_detail += kPictureFailedDetail;
             return HLX_RESULT(HLX_ERR_KIT_CREATE);
@@ -192,8 +193,8 @@ CHLXResult CHLXSprite2D::MakePicturesFromBuffers(std::string& ref_detail)
     if (m_puiGlowPixels && m_pGlowImage) {
         const int glowMargin = 2 * static_cast<int>(HLX_GLOW_MARGIN_IN_PIXELS);
         const kit::Status made =
-            m_pGlowImage->fromPixels(m_puiGlowPixels->data(), static_cast<int>(m_uiFrameWidth) + glowMargin,
-                                     static_cast<int>(m_uiFrameHeight) + glowMargin, true);
+            m_pGlowImage->adoptPixels(m_puiGlowPixels, static_cast<int>(m_uiFrameWidth) + glowMargin,
+                                      static_cast<int>(m_uiFrameHeight) + glowMargin);
         if (!made) {
             if (IsValidQuick()) {
                 return RebuildKGraphicFromBitmap();
@@ -218,8 +219,8 @@ CHLXResult CHLXSprite2D::RebuildKGraphicFromBitmap()
     }
     m_pImage = std::make_shared<kit::Picture>();
     m_bKeepPixelBuffer = true;
-    if (!m_pImage->fromPixels(m_puiPixels->data(), static_cast<int>(m_uiFrameWidth),
-                              static_cast<int>(m_uiFrameHeight * m_uiFrameCount), true)) {
+    if (!m_pImage->adoptPixels(m_puiPixels, static_cast<int>(m_uiFrameWidth),
+                               static_cast<int>(m_uiFrameHeight * m_uiFrameCount))) {
         CHLXResult result = HLX_RESULT(HLX_ERR_KIT_CREATE);
         result.SetFile(result.File() + kPictureFailedDetail);
         return result;
@@ -232,8 +233,8 @@ CHLXResult CHLXSprite2D::RebuildKGraphicFromBitmap()
     if (m_pGlowImage && m_puiGlowPixels) {
         m_pGlowImage = std::make_shared<kit::Picture>();
         const int glowMargin = 2 * static_cast<int>(HLX_GLOW_MARGIN_IN_PIXELS);
-        if (!m_pGlowImage->fromPixels(m_puiGlowPixels->data(), static_cast<int>(m_uiFrameWidth) + glowMargin,
-                                      static_cast<int>(m_uiFrameHeight) + glowMargin, true)) {
+        if (!m_pGlowImage->adoptPixels(m_puiGlowPixels, static_cast<int>(m_uiFrameWidth) + glowMargin,
+                                       static_cast<int>(m_uiFrameHeight) + glowMargin)) {
             CHLXResult glowResult = HLX_RESULT(HLX_ERR_KIT_CREATE);
             glowResult.SetFile(glowResult.File() + kGlowFailedDetail + kPictureFailedDetail);
             result.KeepFirstError(glowResult);

@@ -89,7 +89,9 @@ struct Picture::Impl {
         SDL_Rect area{}; // part of the picture it holds
     };
 
-    std::vector<std::uint32_t> pixels;
+    // Shared with the caller that handed its buffer over (adoptPixels); copied before the picture
+    // draws into it, so the caller's pixels never change under it.
+    std::shared_ptr<std::vector<std::uint32_t>> shared = std::make_shared<std::vector<std::uint32_t>>();
     int width = 0;
     int height = 0;
     std::vector<Tile> tiles;       // one unless the picture exceeds the device's texture size
@@ -113,18 +115,33 @@ struct Picture::Impl {
         owner = nullptr;
     }
 
-    void setPixels(std::vector<std::uint32_t> argb, int w, int h)
+    const std::vector<std::uint32_t>& pixels() const { return *shared; }
+
+    std::vector<std::uint32_t>& ownPixels()
+    {
+        if (shared.use_count() > 1) {
+            shared = std::make_shared<std::vector<std::uint32_t>>(*shared);
+        }
+        return *shared;
+    }
+
+    void setPixels(std::shared_ptr<std::vector<std::uint32_t>> argb, int w, int h)
     {
         dropTextures();
-        pixels = std::move(argb);
+        shared = std::move(argb);
         width = w;
         height = h;
-        opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
+        opaque = std::all_of(shared->begin(), shared->end(), [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
+    }
+
+    void setPixels(std::vector<std::uint32_t> argb, int w, int h)
+    {
+        setPixels(std::make_shared<std::vector<std::uint32_t>>(std::move(argb)), w, h);
     }
 
     void updateTile(const Tile& tile) const
     {
-        const std::uint32_t* first = pixels.data() + static_cast<std::size_t>(tile.area.y) * width + tile.area.x;
+        const std::uint32_t* first = pixels().data() + static_cast<std::size_t>(tile.area.y) * width + tile.area.x;
         SDL_UpdateTexture(tile.texture, nullptr, first, width * 4);
     }
 
@@ -355,6 +372,17 @@ Status Picture::fromPixels(const std::uint32_t* argb, int width, int height, boo
     return Status::success();
 }
 
+Status Picture::adoptPixels(std::shared_ptr<std::vector<std::uint32_t>> argb, int width, int height)
+{
+    if (!argb || width <= 0 || height <= 0 ||
+        argb->size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        return Status::failure("picture from pixels: invalid size " + std::to_string(width) + "x" +
+                               std::to_string(height) + (argb ? " for the buffer" : " or no pixels"));
+    }
+    impl_->setPixels(std::move(argb), width, height);
+    return Status::success();
+}
+
 Status Picture::captureBackBuffer()
 {
     Window* window = Window::current();
@@ -374,7 +402,7 @@ Status Picture::captureBackBuffer()
     return Status::success();
 }
 
-void Picture::release() { impl_->setPixels({}, 0, 0); }
+void Picture::release() { impl_->setPixels(std::vector<std::uint32_t>{}, 0, 0); }
 
 bool Picture::isLoaded() const { return impl_->loaded(); }
 int Picture::width() const { return impl_->width; }
@@ -385,10 +413,10 @@ std::uint32_t Picture::pixel(int x, int y) const
     if (x < 0 || y < 0 || x >= impl_->width || y >= impl_->height) {
         return 0;
     }
-    return impl_->pixels[static_cast<std::size_t>(y) * impl_->width + x];
+    return impl_->pixels()[static_cast<std::size_t>(y) * impl_->width + x];
 }
 
-const std::vector<std::uint32_t>& Picture::pixels() const { return impl_->pixels; }
+const std::vector<std::uint32_t>& Picture::pixels() const { return impl_->pixels(); }
 
 bool Picture::holdsTexture() const { return !impl_->tiles.empty(); }
 void Picture::releaseTexture() { impl_->dropTextures(); }
@@ -432,7 +460,7 @@ std::size_t Picture::liveBytes()
 {
     std::size_t bytes = 0;
     for (const Picture* picture : registry()) {
-        bytes += picture->impl_->pixels.size() * sizeof(std::uint32_t);
+        bytes += picture->impl_->pixels().size() * sizeof(std::uint32_t);
     }
     return bytes;
 }
@@ -449,8 +477,9 @@ void Picture::drawLine(int x1, int y1, int x2, int y2, Color color)
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
+    std::vector<std::uint32_t>& pixels = d.ownPixels();
     for (int x = x1, y = y1;;) {
-        blendInto(d.pixels[static_cast<std::size_t>(y) * d.width + x], color);
+        blendInto(pixels[static_cast<std::size_t>(y) * d.width + x], color);
         if (x == x2 && y == y2) {
             break;
         }
@@ -474,11 +503,15 @@ void Picture::drawRect(int x1, int y1, int x2, int y2, Color color, bool filled)
     const int right = std::max(x1, x2); // exclusive
     const int top = std::min(y1, y2);
     const int bottom = std::max(y1, y2); // exclusive
+    if (!d.loaded()) {
+        return;
+    }
+    std::vector<std::uint32_t>& pixels = d.ownPixels();
     for (int y = std::max(top, 0); y < std::min(bottom, d.height); ++y) {
         const bool edgeRow = y == top || y == bottom - 1;
         for (int x = std::max(left, 0); x < std::min(right, d.width); ++x) {
             if (filled || edgeRow || x == left || x == right - 1) {
-                blendInto(d.pixels[static_cast<std::size_t>(y) * d.width + x], color);
+                blendInto(pixels[static_cast<std::size_t>(y) * d.width + x], color);
             }
         }
     }

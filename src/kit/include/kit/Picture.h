@@ -24,6 +24,9 @@ public:
     Status load(const std::string& path);
     // From 0xAARRGGBB pixels, row by row; with hasAlpha false the alpha bytes are ignored (opaque).
     Status fromPixels(const std::uint32_t* argb, int width, int height, bool hasAlpha);
+    // Takes the 0xAARRGGBB buffer (width x height, alpha kept) without copying it; the caller may
+    // keep its share, and the picture copies the buffer before it draws into it.
+    Status adoptPixels(std::shared_ptr<std::vector<std::uint32_t>> argb, int width, int height);
     // Copies the window's back buffer.
     Status captureBackBuffer();
     void release();
