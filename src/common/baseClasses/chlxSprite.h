@@ -45,6 +45,9 @@ struct CHLXSpriteClickContext {
 using CHLXSpriteSoundPlayer = std::function<void(std::uint32_t soundNumber, std::uint32_t volumePercent)>;
 
 // Arguments of InitializeFromHliFile beyond the sprite ID, the game and the file name.
+struct HLXDecodedHliFile;
+struct HLXHliImage;
+
 struct CHLXSpriteLoadOptions {
     CHLXPath4D path;
     std::uint32_t birthTimeInMsec = 0;
@@ -61,6 +64,9 @@ struct CHLXSpriteLoadOptions {
     std::uint32_t initialFrame = 0;
     float collisionSoundVolumeScale = 1.0f;
     std::uint32_t clickVolumePercent = 100;
+    // The file read and decoded ahead (CHLXHliPrefetch, no glow, first frame); taken instead of
+    // reading the file.
+    HLXDecodedHliFile* pDecoded = nullptr;
 };
 
 class CHLXSprite2D {
@@ -405,6 +411,9 @@ private:
     CHLXResult AnimateFramesAtTime(std::uint32_t timeInMsec, bool& ref_deathRattleStarted);
     CHLXResult LoadFromHliBytes(const std::vector<std::uint8_t>& bytes, const std::string& fileName,
                                 const CHLXSpriteLoadOptions& options, std::string& ref_detail);
+    // Takes the decoded file's header and pixels (decodeResult: how the decoding went).
+    CHLXResult TakeDecodedHli(HLXHliImage& ref_image, const CHLXResult& decodeResult,
+                              const CHLXSpriteLoadOptions& options, std::string& ref_detail);
     CHLXResult MakePicturesFromBuffers(std::string& ref_detail);
     void ApplyCaptionReset(const CHLXSpriteClickContext& context) const;
 };

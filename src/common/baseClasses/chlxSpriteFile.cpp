@@ -1,6 +1,7 @@
 // Loading a sprite from its image file, and making its pictures from the kept pixel buffers.
 #include "chlxSprite.h"
 
+#include "hlxHliPrefetch.h"
 #include "hlxHliReader.h"
 #include "hlxToDo.h"
 #include "kit/Files.h"
@@ -25,13 +26,6 @@ bool EndsWithHliExtension(const std::string& name)
     }
     return std::equal(name.end() - static_cast<std::ptrdiff_t>(length), name.end(), kHliExtension,
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
-// Tries the path against the game folder first, then as given.
-bool ReadSpriteFile(const std::string& name, std::vector<std::uint8_t>& ref_bytes)
-{
-    return kit::Files::readAll(kit::Files::resolve(name), ref_bytes).ok ||
-           kit::Files::readAll(kit::Files::toNative(name), ref_bytes).ok;
 }
 
 template <std::size_t N>
@@ -100,9 +94,12 @@ CHLXResult CHLXSprite2D::InitializeFromHliFile(std::uint32_t spriteID, CHLXGame*
 
     std::string detail;
     std::vector<std::uint8_t> bytes;
-    if (!ReadSpriteFile(name, bytes)) {
+    HLXDecodedHliFile* decoded = options.pDecoded;
+    if (decoded != nullptr ? !decoded->bRead : !HLXReadSpriteFile(name, bytes)) {
         HLX_TO_DO(("File didn't open: " + name).c_str(), 4, HLX_NOTE_NO_LIMIT, nullptr);
         result.KeepFirstError(HLX_RESULT(HLX_ERR_FILE_OPEN));
+    } else if (decoded != nullptr) {
+        result.KeepFirstError(TakeDecodedHli(decoded->image, decoded->result, options, detail));
     } else {
         result.KeepFirstError(LoadFromHliBytes(bytes, name, options, detail));
     }
@@ -126,11 +123,19 @@ CHLXResult CHLXSprite2D::LoadFromHliBytes(const std::vector<std::uint8_t>& bytes
                                           const CHLXSpriteLoadOptions& options, std::string& ref_detail)
 {
     HLXHliImage image;
+    const CHLXResult decoded =
+        HLXDecodeHliFile(bytes.data(), bytes.size(), fileName, options.createGlow, options.initialFrame, image);
+    return TakeDecodedHli(image, decoded, options, ref_detail);
+}
+
+CHLXResult CHLXSprite2D::TakeDecodedHli(HLXHliImage& ref_image, const CHLXResult& decodeResult,
+                                        const CHLXSpriteLoadOptions& options, std::string& ref_detail)
+{
+    HLXHliImage& image = ref_image;
     const bool createGlow = options.createGlow;
-    CHLXResult result = HLXDecodeHliFile(bytes.data(), bytes.size(), fileName, createGlow, options.initialFrame, image);
     ref_detail = image.detail;
-    if (result.IsError()) {
-        return result;
+    if (decodeResult.IsError()) {
+        return decodeResult;
     }
     const HLXHliHeader& h = image.header;
     m_uiFrameWidth = h.frameWidth;

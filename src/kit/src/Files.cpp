@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 #include <string_view>
 #include <unistd.h>
@@ -178,15 +179,25 @@ std::function<void(const std::string&)>& readObserver()
     static std::function<void(const std::string&)> observer;
     return observer;
 }
+
+// Files are also read on worker threads (sprite files decoded ahead): the observer hears one
+// read at a time.
+std::mutex& readObserverLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 } // namespace
 
 void Files::setReadObserver(std::function<void(const std::string& path)> observer)
 {
+    const std::lock_guard<std::mutex> hold(readObserverLock());
     readObserver() = std::move(observer);
 }
 
 void Files::noteRead(const std::string& path)
 {
+    const std::lock_guard<std::mutex> hold(readObserverLock());
     if (readObserver()) {
         readObserver()(path);
     }

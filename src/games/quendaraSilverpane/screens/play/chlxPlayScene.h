@@ -23,6 +23,8 @@
 #include "hlxDefines.h"
 #include "hlxGameFrameworkDefines.h"
 #include "hlxError.h"
+#include "hlxHiddenObjectPlacement.h"
+#include "hlxHliPrefetch.h"
 
 #include <array>
 #include <cstdint>
@@ -176,6 +178,8 @@ private:
     CHLXResult LoadInterfaceSprites();
     // The placement file into the scene slots (chlxPlaySceneSetupObjects.cpp).
     CHLXResult ReadSceneObjects();
+    // Starts decoding the sprite files the placement lines load, ahead of the entry loop.
+    void PrefetchSceneObjectFiles(const std::vector<HLXHlhodObjectLine>& lines);
     CHLXResult ReadSceneObject(std::uint32_t uiEntry, const std::string& line, std::uint32_t& ref_uiMask);
     // Places an object (or its companion) at its file position, mirrored when the scene is.
     CHLXResult PlaceSceneObject(CHLXSprite2D& ref_sprite, float fX, float fY, float fZ);
@@ -296,6 +300,7 @@ private:
     // The identifier each slot's copy was inserted with (the first copy for the flying creature).
     std::array<std::uint32_t, HLX_SCENE_SPRITE_SLOTS> m_auiSceneSpriteIDs{};
     std::vector<EntryInfo> m_entries;
+    CHLXHliPrefetch m_prefetch; // runs only while the placement file's objects are read
     std::string m_strPlacementPath;
     bool m_bPlacementFileReadToEnd = false;
     bool m_bCommentRunReported = false;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr std::uint32_t kLoadingStages = 6;
@@ -105,6 +106,10 @@ CHLXResult CHLXPlayScene::LoadSpriteFile(CHLXSprite2D& ref_sprite, std::uint32_t
     options.path = CHLXPath4D(CHLXVector3D(fX, fY, fZ), CHLXVector3D(0.0f, 0.0f, 0.0f), uiTime,
                               HLX_TIME_INDEFINITE_FLOAT, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     options.birthTimeInMsec = uiTime;
+    std::optional<HLXDecodedHliFile> decoded = m_prefetch.Take(path);
+    if (decoded.has_value()) {
+        options.pDecoded = &*decoded;
+    }
     const CHLXResult loaded = ref_sprite.InitializeFromHliFile(uiID, &m_game, path.c_str(), options);
     if (loaded.IsError() && loaded.File().empty()) {
         return Failed(loaded.Code(), path);

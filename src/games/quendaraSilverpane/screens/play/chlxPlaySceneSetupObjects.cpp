@@ -74,6 +74,37 @@ std::uint32_t CollectedMaskBitOfKind(std::uint32_t uiKind)
 }
 
 std::uint32_t Random() { return static_cast<std::uint32_t>(std::rand()); }
+
+// An object's picture found through the folder chain: the first folder that holds it decides the
+// role. Empty path when no folder holds it.
+struct EntryImage {
+    std::string path;
+    std::string folder;
+    ImageRole role = ImageRole::Object;
+    std::string companionPath; // its drop shadow, for an object that has one
+};
+
+EntryImage FindEntryImage(std::uint32_t uiUID)
+{
+    EntryImage image;
+    std::string name;
+    if (ConvertHLXHiddenObjectUIDToString(uiUID, name).IsError()) {
+        return image;
+    }
+    name += ".hli";
+    for (const ImageFolder& folder : kImageFolders) {
+        if (GameFileExists(std::string(folder.folder) + name)) {
+            image.path = std::string(folder.folder) + name;
+            image.folder = folder.folder;
+            image.role = folder.role;
+            break;
+        }
+    }
+    if (!image.path.empty() && image.role == ImageRole::Object && GameFileExists(image.folder + kDropShadows + name)) {
+        image.companionPath = image.folder + kDropShadows + name;
+    }
+    return image;
+}
 } // namespace
 
 CHLXResult CHLXPlayScene::ReadSceneObjects()
@@ -108,20 +139,44 @@ CHLXResult CHLXPlayScene::ReadSceneObjects()
     }
     m_strPlacementPath = path;
     m_uiFindableCount = 0;
+    PrefetchSceneObjectFiles(lines);
     std::uint32_t collectedMask = m_game.GetSceneCollectedMask(m_uiSceneUID);
     for (std::uint32_t e = 0; e < lines.size(); ++e) {
         const CHLXResult entry = ReadSceneObject(e, lines[e].text, collectedMask);
         if (entry.IsError()) {
+            m_prefetch.Stop();
             return entry;
         }
         result.KeepFirstError(UpdateLoadingBar(3, e + 1, static_cast<std::uint32_t>(lines.size())));
     }
+    m_prefetch.Stop();
     // The final room's stage targets: the drop items the file gives each stage.
     const HLXSpecialObjectCounters& counts = m_game.GetSpecialObjectCounts();
     for (std::size_t stage = 0; stage < m_finalRoom.auiTarget.size(); ++stage) {
         m_finalRoom.auiTarget[stage] = counts[stage];
     }
     return HLX_SUCCESS();
+}
+
+void CHLXPlayScene::PrefetchSceneObjectFiles(const std::vector<HLXHlhodObjectLine>& lines)
+{
+    std::vector<std::string> files;
+    for (const HLXHlhodObjectLine& line : lines) {
+        CHLXSprite2D parsed;
+        float z = 0.0f;
+        bool strict = false;
+        if (m_game.ReadHiddenObjectPlacementFromHlhodFile(line.text, parsed, true, z, strict).IsError()) {
+            continue;
+        }
+        EntryImage image = FindEntryImage(parsed.m_hiddenObjectUID);
+        if (!image.path.empty()) {
+            files.push_back(std::move(image.path));
+        }
+        if (!image.companionPath.empty()) {
+            files.push_back(std::move(image.companionPath));
+        }
+    }
+    m_prefetch.Start(files, CHLXHliPrefetch::DefaultWorkers());
 }
 
 CHLXResult CHLXPlayScene::ReadSceneObject(std::uint32_t uiEntry, const std::string& line, std::uint32_t& ref_uiMask)
@@ -141,39 +196,22 @@ CHLXResult CHLXPlayScene::ReadSceneObject(std::uint32_t uiEntry, const std::stri
     const std::uint32_t flags = parsed.m_uiSpecialFlags;
     const std::uint32_t uid = parsed.m_hiddenObjectUID;
     entry.uiFlags = flags;
-    std::string name;
-    if (ConvertHLXHiddenObjectUIDToString(uid, name).IsError()) {
+    const EntryImage image = FindEntryImage(uid);
+    if (image.path.empty()) {
         return HLX_SUCCESS();
     }
-    name += ".hli";
-
-    // The picture, through the folder chain: the first folder that holds it decides the role.
-    std::string imagePath;
-    std::string imageFolder;
-    ImageRole role = ImageRole::Object;
-    for (const ImageFolder& folder : kImageFolders) {
-        if (GameFileExists(std::string(folder.folder) + name)) {
-            imagePath = std::string(folder.folder) + name;
-            imageFolder = folder.folder;
-            role = folder.role;
-            break;
-        }
-    }
-    if (imagePath.empty()) {
-        return HLX_SUCCESS();
-    }
+    const ImageRole role = image.role;
 
     const std::uint32_t slot = 2 * uiEntry;
     auto object = std::make_unique<CHLXSprite2D>();
-    result = LoadSpriteFile(*object, 0, imagePath, 0.0f, kUnplacedY, z, m_uiLevelStartTime);
+    result = LoadSpriteFile(*object, 0, image.path, 0.0f, kUnplacedY, z, m_uiLevelStartTime);
     if (result.IsError()) {
         return result;
     }
     std::unique_ptr<CHLXSprite2D> companion;
-    const std::string companionPath = imageFolder + kDropShadows + name;
-    if (role == ImageRole::Object && GameFileExists(companionPath)) {
+    if (!image.companionPath.empty()) {
         companion = std::make_unique<CHLXSprite2D>();
-        result = LoadSpriteFile(*companion, 0, companionPath, 0.0f, kUnplacedY, z - 1.0f, m_uiLevelStartTime);
+        result = LoadSpriteFile(*companion, 0, image.companionPath, 0.0f, kUnplacedY, z - 1.0f, m_uiLevelStartTime);
         if (result.IsError()) {
             return result;
         }
