@@ -199,8 +199,8 @@ TEST_F(WindowTest, InjectedPointerEventsRoundTripThroughTheLetterbox)
     struct Point {
         int x, y;
     };
-    const Size sizes[] = {{800, 600}, {1600, 1200}, {1000, 600}, {800, 900}, {2000, 1500}};
-    const Point points[] = {{0, 0}, {799, 599}, {123, 456}, {400, -20}, {-30, 300}};
+    const Size sizes[] = {{800, 600}, {1600, 1200}, {1000, 600}, {800, 900}, {2000, 1500}, {1024, 768}, {1280, 1024}};
+    const Point points[] = {{0, 0}, {799, 599}, {123, 456}, {400, -20}, {-30, 300}, {218, 428}, {1, 599}};
     for (const Size& s : sizes) {
         resize(s.width, s.height);
         for (const Point& p : points) {

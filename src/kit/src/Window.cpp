@@ -551,9 +551,11 @@ void logicalToWindow(int lx, int ly, int& wx, int& wy)
     }
     const Window::Impl& d = g_current->impl();
     const SDL_Rect box = d.letterboxInWindow();
-    // The centre of the logical pixel, so that mapping back gives the same pixel.
-    wx = box.x + static_cast<int>(std::floor((lx + 0.5) * box.w / d.logicalWidth));
-    wy = box.y + static_cast<int>(std::floor((ly + 0.5) * box.h / d.logicalHeight));
+    // The first window pixel whose left (top) edge lies in the logical pixel, so that mapping
+    // back gives the same pixel at any scale of 1 or more (the centre rounded down can fall into
+    // the logical pixel before it, e.g. 218 -> 279 -> 217 at 1024 wide).
+    wx = box.x + static_cast<int>(std::ceil(static_cast<double>(lx) * box.w / d.logicalWidth));
+    wy = box.y + static_cast<int>(std::ceil(static_cast<double>(ly) * box.h / d.logicalHeight));
 }
 
 } // namespace internal

@@ -17,6 +17,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -132,6 +133,31 @@ public:
         return std::nullopt;
     }
 
+    // A point where the sprite shows a pixel, whatever lies over it (a message's panel), from its
+    // middle outwards; nullopt when it shows none there.
+    static std::optional<std::pair<int, int>> OpaquePointOf(CHLXSprite2D& sprite)
+    {
+        const int w = static_cast<int>(sprite.m_uiFrameWidth);
+        const int h = static_cast<int>(sprite.m_uiFrameHeight);
+        const int left = static_cast<int>(sprite.m_currentLocation.m_fX);
+        const int top = static_cast<int>(sprite.m_currentLocation.m_fY);
+        for (int ring = 0; ring < std::max(w, h) / 2; ++ring) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                for (int dx = -ring; dx <= ring; ++dx) {
+                    bool hit = false;
+                    bool hotSpot = false;
+                    const int x = left + w / 2 + dx;
+                    const int y = top + h / 2 + dy;
+                    if ((std::abs(dx) == ring || std::abs(dy) == ring) &&
+                        sprite.HasOpaquePixelAtScreenXY(hit, x, y, hotSpot).IsSuccess() && hit) {
+                        return std::pair{x, y};
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
     // The sprite of that identifier on screen (the overlay's first), or null.
     static CHLXSprite2D* Active(std::uint32_t uiID)
     {
@@ -178,9 +204,15 @@ public:
                 CHLXSprite2D* line = Active(id);
                 CHLXSprite2D* object = line != nullptr ? Active(line->m_uiGoalSpriteID) : nullptr;
                 if (object != nullptr && object->m_iLifeState == HLX_LIFE_STATE_NORMAL) {
-                    out << "; listed UID " << object->m_hiddenObjectUID << " at " << object->m_currentLocation.m_fX
-                        << "," << object->m_currentLocation.m_fY
-                        << (ClickablePointOf(*object) ? " clickable" : " covered");
+                    out << "; listed UID " << object->m_hiddenObjectUID << " id " << object->m_uiSpriteID << " line "
+                        << id << " at " << object->m_currentLocation.m_fX << "," << object->m_currentLocation.m_fY
+                        << " flags 0x" << std::hex << object->m_uiSpecialFlags << " placement 0x"
+                        << object->m_iPlacementValue << std::dec;
+                    if (const auto point = ClickablePointOf(*object)) {
+                        out << " clickable at " << point->first << "," << point->second;
+                    } else {
+                        out << " covered";
+                    }
                 }
             }
             for (CHLXSprite2D* sprite : game.GetSpriteManager()->ActiveSprites()) {

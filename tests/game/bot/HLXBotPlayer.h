@@ -214,6 +214,20 @@ private:
                 return true;
             }
         }
+        // A message without a button on a play level points at what to do: in the first block the
+        // arrow points at the key for the presented box. A player clicks the box when the key
+        // already sits in its lock, else the key.
+        if (HLXIsPlayLevel(m_iLevel) && game.GetPlayState() == HLX_PLAY_STATE_SEARCHING) {
+            CHLXSprite2D* key = FindRoseKey();
+            CHLXSprite2D* box = FindShardBox();
+            CHLXSprite2D* target = key != nullptr && box != nullptr && IsKeyInLock(*key) ? box : key;
+            if (target != nullptr) {
+                if (const auto point = HLXBot::OpaquePointOf(*target)) {
+                    m_bot.Click(point->first, point->second);
+                    return true;
+                }
+            }
+        }
         return false;
     }
 
@@ -374,8 +388,7 @@ private:
         if (!presented || key == nullptr) {
             return ClickWhereVisible(ref_box);
         }
-        const bool keyInLock = (key->m_uiSpecialFlags & HLX_ENTRY_DONE_KINDS) != 0;
-        if (keyInLock) {
+        if (IsKeyInLock(*key)) {
             if (ClickWhereVisible(ref_box)) {
                 ++m_tally.uiBoxesOpened;
                 return true;
@@ -383,6 +396,25 @@ private:
             return false;
         }
         return ClickWhereVisible(*key); // picked up; DropHeldItem puts it in the lock
+    }
+
+    // The key was dropped in the lock, or lies there from the start (its middle on its drop point).
+    static bool IsKeyInLock(CHLXSprite2D& ref_key)
+    {
+        if ((ref_key.m_uiSpecialFlags & HLX_ENTRY_DONE_KINDS) != 0) {
+            return true;
+        }
+        const auto [x, y] = HLXBot::CentreOf(ref_key);
+        return std::abs(x - ref_key.m_iPlacementValue1) <= 1 && std::abs(y - ref_key.m_iPlacementValue2) <= 1;
+    }
+
+    static CHLXSprite2D* FindShardBox()
+    {
+        const auto boxes = ActiveSprites([](const CHLXSprite2D& s) {
+            return (s.m_hiddenObjectUID == HLX_UID_SHARD_BOX || s.m_hiddenObjectUID == HLX_UID_SHARD_BOX_SECOND) &&
+                   (s.m_uiSpecialFlags & (HLX_SPECIAL_SHADOW | HLX_SPECIAL_COMPANION)) == 0;
+        });
+        return boxes.empty() ? nullptr : boxes.front();
     }
 
     static CHLXSprite2D* FindRoseKey()

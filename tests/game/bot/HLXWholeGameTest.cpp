@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 namespace {
 namespace fs = std::filesystem;
@@ -51,16 +52,20 @@ protected:
     // level, state, message and counts) for a minute of game time, whatever the bot tries.
     void PlayUntil(const std::function<bool()>& done, const char* goal)
     {
-        std::string standing;
+        // Only a standing not seen before is progress: a message that opens and closes again and
+        // again (the misclick warning for a click that never takes) is standing still.
+        std::set<std::string> seen;
         std::uint32_t since = environment.now();
         while (!done()) {
-            const std::string now = HLXBot::Standing();
-            if (now != standing) {
-                standing = now;
+            if (seen.insert(HLXBot::Standing()).second) {
                 since = environment.now();
             }
-            ASSERT_LT(environment.now() - since, kStandStillInMsec)
-                << "stuck on the way to " << goal << ": " << HLXBot::Describe();
+            if (environment.now() - since >= kStandStillInMsec) {
+                // What the player sees where the bot stands still, for people to look at.
+                const fs::path file = fs::path(QD_GAME_DIR).parent_path() / "test-artefacts" / "bot" / "stuck.png";
+                EXPECT_TRUE(fixtures::SaveBackBuffer(file)) << file;
+                FAIL() << "stuck on the way to " << goal << ": " << HLXBot::Describe();
+            }
             if (ShootNewScreens()) {
                 ASSERT_TRUE(bot.Wait(50)) << "the game ended; " << HLXBot::Describe();
                 continue;

@@ -140,6 +140,19 @@ protected:
         return copies;
     }
 
+    // Level 7, the Music Room's second visit, with the locked shard box and the Rose Key (its lock
+    // at 400, 450), for a new player (the first block).
+    void LoadShardBoxAndKey()
+    {
+        std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
+        objects.push_back({HLX_UID_SHARD_BOX, 280, 250, "x800010", "Shard Box", {240, 240}});
+        objects.push_back({HLX_UID_ROSE_KEY, 600, 260, "x820010", "Rose Key", {40, 20}});
+        fixtures::WriteScene(environment.applicationFolder(), kMusicRoom, objects);
+        AmendPlacementLines(environment.applicationFolder(), kMusicRoom, {{HLX_UID_ROSE_KEY, {0.0f, "400 450 40"}}});
+        ASSERT_TRUE(game().SetSceneVisitNumber(kMusicRoom, 1));
+        LoadWritten(7);
+    }
+
     void ClickNothing(int times)
     {
         for (int i = 0; i < times; ++i) {
@@ -340,13 +353,7 @@ TEST_F(PlaySceneClicks, HintMirrorsFillTheHolderUpToFiveTokens)
 
 TEST_F(PlaySceneClicks, TheRoseKeyUnlocksTheShardBoxOnTheSecondVisit)
 {
-    std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
-    objects.push_back({HLX_UID_SHARD_BOX, 280, 250, "x800010", "Shard Box", {240, 240}});
-    objects.push_back({HLX_UID_ROSE_KEY, 600, 260, "x820010", "Rose Key", {40, 20}});
-    fixtures::WriteScene(environment.applicationFolder(), kMusicRoom, objects);
-    AmendPlacementLines(environment.applicationFolder(), kMusicRoom, {{HLX_UID_ROSE_KEY, {0.0f, "400 450 40"}}});
-    ASSERT_TRUE(game().SetSceneVisitNumber(kMusicRoom, 1));
-    LoadWritten(7);
+    ASSERT_NO_FATAL_FAILURE(LoadShardBoxAndKey());
     CHLXSprite2D* box = ByUID(HLX_UID_SHARD_BOX);
     CHLXSprite2D* key = ByUID(HLX_UID_ROSE_KEY);
     ASSERT_TRUE(box != nullptr && key != nullptr);
@@ -377,6 +384,26 @@ TEST_F(PlaySceneClicks, TheRoseKeyUnlocksTheShardBoxOnTheSecondVisit)
     EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_REWARD_DUE);
     EXPECT_EQ(scene().GetSpecialItemsFound(), scene().GetSpecialItemsCount());
     EXPECT_NE(game().GetSceneCollectedMask(kMusicRoom) & 0x2u, 0u) << "the box is recorded as found";
+}
+
+// A new player's first block: once the box is presented a prompt without a button points at the
+// key and stays up. A click must still reach the scene, or the box could never be unlocked.
+TEST_F(PlaySceneClicks, TheFirstBlockPromptGivesWayToTheClickOnTheKey)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadShardBoxAndKey());
+    CHLXSprite2D* key = ByUID(HLX_UID_ROSE_KEY);
+    ASSERT_NE(key, nullptr);
+    Click(400, 370);
+    Throw();
+    Wait(3500);
+    ASSERT_TRUE(game().IsOverlayMessageOpen());
+    ASSERT_EQ(game().GetCurrentOverlayText(), "Pick up the Rose Key in the tray, below, and use it to unlock the box");
+    ASSERT_EQ(game().FindOverlaySprite(HLX_BUTTON_OK), nullptr) << "the key is there: no button";
+
+    const auto [kx, ky] = Centre(*key);
+    Click(kx, ky);
+    EXPECT_FALSE(game().IsOverlayMessageOpen());
+    EXPECT_EQ(scene().GetHeldItemID(), key->m_uiSpriteID) << "the click picked the key up";
 }
 
 TEST_F(PlaySceneClicks, ARoseKeyHeldElsewhereThanTheBoxIsNotUsedUp)

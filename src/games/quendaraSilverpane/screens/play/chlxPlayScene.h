@@ -210,6 +210,7 @@ private:
     CHLXResult ShowTimeRanOut(std::uint32_t uiGameTime);
     CHLXResult ShowWon(std::uint32_t uiGameTime);
     CHLXResult ShowFirstBlockPrompt(std::uint32_t uiGameTime);
+    bool IsFirstBlockPromptOpen() const;
     CHLXResult ReplaceClueListBySpecialItem();
     CHLXResult StepRewardDue();
     CHLXResult ShowReward(std::uint32_t uiGameTime);
@@ -249,6 +250,7 @@ private:
 
     // The answer a click gives, tried again under the twin pointer of a differences level.
     std::uint32_t AnswerUnderTwinPointer(const kit::EventRecord& event, std::uint32_t uiAnswer) const;
+    CHLXResult CloseFirstBlockPromptForClick(const kit::EventRecord& event, std::uint32_t& ref_uiAnswer);
     void UpdateMagnifyingGlass(const CHLXSprite2D* pHovered, std::uint32_t uiGameTime);
     // The line of the clue list under the point, if it is the topmost sprite there.
     CHLXSprite2D* ClueLineAt(int iX, int iY) const;

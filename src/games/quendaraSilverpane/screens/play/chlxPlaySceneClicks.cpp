@@ -134,6 +134,12 @@ CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32
         }
         return HLX_SUCCESS();
     }
+    if (IsFirstBlockPromptOpen()) {
+        const CHLXResult closed = CloseFirstBlockPromptForClick(*pEvent, uiAnswer);
+        if (closed.IsError()) {
+            return closed;
+        }
+    }
     // While a message is open the click belongs to it, except a hint the tutorial asks for.
     if (m_game.IsOverlayMessageOpen() || (IsTutorialState() && IsHintTokenID(uiAnswer))) {
         return OnHintClickDuringMessage(pEvent->x, pEvent->y, uiAnswer);
@@ -222,6 +228,27 @@ std::uint32_t CHLXPlayScene::AnswerUnderTwinPointer(const kit::EventRecord& even
         return uiAnswer;
     }
     return answer;
+}
+
+CHLXResult CHLXPlayScene::CloseFirstBlockPromptForClick(const kit::EventRecord& event, std::uint32_t& ref_uiAnswer)
+{
+    // The prompt to pick up the key shows no button, only an arrow at the key, and stays up: a
+    // click closes it and then counts in the scene, so a click on the key picks the key up (with
+    // every click taken by the message the box could never be unlocked).
+    CHLXResult result = m_game.OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE);
+    CHLXSpriteManager* manager = m_game.GetSpriteManager();
+    if (result.IsError() || manager == nullptr || m_game.IsOverlayMessageOpen()) {
+        return result;
+    }
+    kit::EventRecord sceneEvent = event;
+    std::uint32_t goal = 0;
+    CHLXLocation4D location;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::int32_t placementValue = 0;
+    ref_uiAnswer = 0;
+    return manager->HandleMainPlayScreenClick(&sceneEvent, ref_uiAnswer, goal, location, width, height, placementValue,
+                                              false);
 }
 
 CHLXResult CHLXPlayScene::OnHintClickDuringMessage(int iX, int iY, std::uint32_t uiAnswer)

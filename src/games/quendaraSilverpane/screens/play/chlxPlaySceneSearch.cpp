@@ -202,6 +202,11 @@ CHLXResult CHLXPlayScene::ShowFirstBlockPrompt(std::uint32_t uiGameTime)
                                            .fBlue = 0.9137f});
 }
 
+bool CHLXPlayScene::IsFirstBlockPromptOpen() const
+{
+    return m_game.IsOverlayMessageOpen() && m_game.GetCurrentOverlayText() == kFirstBlockPrompt;
+}
+
 CHLXResult CHLXPlayScene::ReplaceClueListBySpecialItem()
 {
     // Only the special item is left to find: the list says so, on its first line.
