@@ -141,14 +141,14 @@ protected:
     }
 
     // Level 7, the Music Room's second visit, with the locked shard box and the Rose Key (its lock
-    // at 400, 450), for a new player (the first block).
-    void LoadShardBoxAndKey()
+    // at 400, 450 unless said), for a new player (the first block).
+    void LoadShardBoxAndKey(const std::string& lock = "400 450 40")
     {
         std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
         objects.push_back({HLX_UID_SHARD_BOX, 280, 250, "x800010", "Shard Box", {240, 240}});
         objects.push_back({HLX_UID_ROSE_KEY, 600, 260, "x820010", "Rose Key", {40, 20}});
         fixtures::WriteScene(environment.applicationFolder(), kMusicRoom, objects);
-        AmendPlacementLines(environment.applicationFolder(), kMusicRoom, {{HLX_UID_ROSE_KEY, {0.0f, "400 450 40"}}});
+        AmendPlacementLines(environment.applicationFolder(), kMusicRoom, {{HLX_UID_ROSE_KEY, {0.0f, lock}}});
         ASSERT_TRUE(game().SetSceneVisitNumber(kMusicRoom, 1));
         LoadWritten(7);
     }
@@ -404,6 +404,24 @@ TEST_F(PlaySceneClicks, TheFirstBlockPromptGivesWayToTheClickOnTheKey)
     Click(kx, ky);
     EXPECT_FALSE(game().IsOverlayMessageOpen());
     EXPECT_EQ(scene().GetHeldItemID(), key->m_uiSpriteID) << "the click picked the key up";
+}
+
+// A scene may lay the key in the lock already (its middle on its drop point): the presented box
+// then opens at a click, and the key counts as used, so nothing is left that cannot be collected.
+TEST_F(PlaySceneClicks, AKeyLyingInTheLockOpensTheBoxAndIsUsedUp)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadShardBoxAndKey("620 270 40")); // the key's own middle
+    CHLXSprite2D* box = ByUID(HLX_UID_SHARD_BOX);
+    ASSERT_NE(box, nullptr);
+    Click(400, 370);
+    Throw();
+    Wait(1300);
+    const auto [bx, by] = Centre(*box);
+    Click(bx, by);
+    Throw();
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_REWARD_DUE);
+    EXPECT_EQ(scene().GetSpecialItemsCount(), 2u) << "the box and the key are both wanted";
+    EXPECT_EQ(scene().GetSpecialItemsFound(), scene().GetSpecialItemsCount());
 }
 
 TEST_F(PlaySceneClicks, ARoseKeyHeldElsewhereThanTheBoxIsNotUsedUp)

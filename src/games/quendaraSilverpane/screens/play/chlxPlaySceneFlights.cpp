@@ -404,6 +404,11 @@ CHLXResult CHLXPlayScene::ClickShardBox(CHLXSprite2D& ref_box, std::uint32_t uiG
     m_game.SetPlayState(HLX_PLAY_STATE_REWARD_DUE);
     m_game.PlaySoundEffect(kSoundBoxOpens, 100);
     CountSpecialItemFound(ref_box, true);
+    // A key the scene laid in the lock is used up here as one dropped there would have been: left
+    // marked it could never be collected and the level never end.
+    if (key != nullptr) {
+        CountSpecialItemFound(*key, false);
+    }
     return HLX_SUCCESS();
 }
 
