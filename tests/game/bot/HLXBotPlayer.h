@@ -352,11 +352,14 @@ private:
             return (s.m_uiSpecialFlags & HLX_SPECIAL_MUST_COLLECT) != 0 &&
                    (s.m_uiSpecialFlags & (HLX_SPECIAL_SHADOW | HLX_SPECIAL_COMPANION)) == 0;
         });
+        // A wanted box comes first: its key (in the tray or the scene) is used on it, not taken alone.
         for (CHLXSprite2D* item : marked) {
-            const std::uint32_t uid = item->m_hiddenObjectUID;
-            if (uid == HLX_UID_SHARD_BOX || uid == HLX_UID_SHARD_BOX_SECOND) {
+            if (item->m_hiddenObjectUID == HLX_UID_SHARD_BOX || item->m_hiddenObjectUID == HLX_UID_SHARD_BOX_SECOND) {
                 return OpenShardBox(*item);
             }
+        }
+        for (CHLXSprite2D* item : marked) {
+            const std::uint32_t uid = item->m_hiddenObjectUID;
             // A click that did not take (the item still on its way in) is tried again a while later.
             auto& last = m_lastSpecialClick[item->m_uiSpriteID];
             const bool first = last == 0;
