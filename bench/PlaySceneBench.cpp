@@ -251,13 +251,16 @@ public:
     EveryFrameDrawn& operator=(const EveryFrameDrawn&) = delete;
 };
 
-void BM_PlayFrame_Game(benchmark::State& state)
+// Runs a benchmark's body on the play level, or skips it with the reason the level is not ready.
+void OnPlayLevel(benchmark::State& state, void (*body)(benchmark::State&, PlayLevel&))
 {
-    PlayLevel* ready = PlayLevel::ReadyFor(state);
-    if (ready == nullptr) {
-        return;
+    if (PlayLevel* level = PlayLevel::ReadyFor(state)) {
+        body(state, *level);
     }
-    PlayLevel& level = *ready;
+}
+
+void PlayFrameGame(benchmark::State& state, PlayLevel& level)
+{
     EveryFrameDrawn drawn;
     const std::uint64_t keptBefore = level.Game().GetWindow()->framesFromKeptCopy();
     for (auto _ : state) {
@@ -275,15 +278,11 @@ void BM_PlayFrame_Game(benchmark::State& state)
     state.counters["peakRssMB"] = StatusMegabytes("VmHWM");
     state.counters["pictureMB"] = static_cast<double>(kit::Picture::liveBytes()) / (1024.0 * 1024.0);
 }
+void BM_PlayFrame_Game(benchmark::State& state) { OnPlayLevel(state, PlayFrameGame); }
 BENCHMARK(BM_PlayFrame_Game)->Unit(benchmark::kMicrosecond);
 
-void BM_PlayFrame_RawSdl(benchmark::State& state)
+void PlayFrameRawSdl(benchmark::State& state, PlayLevel& level)
 {
-    PlayLevel* ready = PlayLevel::ReadyFor(state);
-    if (ready == nullptr) {
-        return;
-    }
-    PlayLevel& level = *ready;
     EveryFrameDrawn drawn;
     level.Slices(1);
     kit::Window& window = *level.Game().GetWindow();
@@ -293,15 +292,11 @@ void BM_PlayFrame_RawSdl(benchmark::State& state)
     }
     state.counters["drawCalls"] = static_cast<double>(window.lastFrameDrawCalls());
 }
+void BM_PlayFrame_RawSdl(benchmark::State& state) { OnPlayLevel(state, PlayFrameRawSdl); }
 BENCHMARK(BM_PlayFrame_RawSdl)->Unit(benchmark::kMicrosecond);
 
-void BM_LevelLoad_Game(benchmark::State& state)
+void LevelLoadGame(benchmark::State& state, PlayLevel& level)
 {
-    PlayLevel* ready = PlayLevel::ReadyFor(state);
-    if (ready == nullptr) {
-        return;
-    }
-    PlayLevel& level = *ready;
     int readAgain = 0;
     const std::vector<std::string> files = level.FilesOfLoad(readAgain);
     for (auto _ : state) {
@@ -316,6 +311,7 @@ void BM_LevelLoad_Game(benchmark::State& state)
     state.counters["pictureFiles"] = static_cast<double>(files.size());
     state.counters["readAgain"] = readAgain;
 }
+void BM_LevelLoad_Game(benchmark::State& state) { OnPlayLevel(state, LevelLoadGame); }
 BENCHMARK(BM_LevelLoad_Game)->Unit(benchmark::kMillisecond);
 
 // A file decoded as the kit decodes it: SDL_image (libjpeg, libpng) into 32-bit ARGB. A sprite
@@ -347,13 +343,8 @@ bool DecodeRaw(const std::string& path)
     return ok;
 }
 
-void BM_LevelLoad_RawDecode(benchmark::State& state)
+void LevelLoadRawDecode(benchmark::State& state, PlayLevel& level)
 {
-    PlayLevel* ready = PlayLevel::ReadyFor(state);
-    if (ready == nullptr) {
-        return;
-    }
-    PlayLevel& level = *ready;
     int readAgain = 0;
     const std::vector<std::string> files = level.FilesOfLoad(readAgain);
     for (auto _ : state) {
@@ -366,15 +357,11 @@ void BM_LevelLoad_RawDecode(benchmark::State& state)
     }
     state.counters["pictureFiles"] = static_cast<double>(files.size());
 }
+void BM_LevelLoad_RawDecode(benchmark::State& state) { OnPlayLevel(state, LevelLoadRawDecode); }
 BENCHMARK(BM_LevelLoad_RawDecode)->Unit(benchmark::kMillisecond);
 
-void BM_Click_FullScene(benchmark::State& state)
+void ClickFullScene(benchmark::State& state, PlayLevel& level)
 {
-    PlayLevel* ready = PlayLevel::ReadyFor(state);
-    if (ready == nullptr) {
-        return;
-    }
-    PlayLevel& level = *ready;
     level.Slices(1);
     CHLXSpriteManager& manager = *level.Game().GetSpriteManager();
     // Points on a 20-pixel grid over the scene above the tray, taken in turn.
@@ -398,6 +385,7 @@ void BM_Click_FullScene(benchmark::State& state)
     state.counters["hitShare"] =
         static_cast<double>(found) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
 }
+void BM_Click_FullScene(benchmark::State& state) { OnPlayLevel(state, ClickFullScene); }
 BENCHMARK(BM_Click_FullScene)->Unit(benchmark::kMicrosecond);
 
 // Share of one core the real main loop takes over 10 s of real time on a screen: the play level
@@ -433,24 +421,12 @@ void MeasureMainLoop(benchmark::State& state, PlayLevel& level)
     state.counters["framesSkipped"] = static_cast<double>(window.skippedFrames() - skipped);
 }
 
-void BM_IdleCpu_PlayScene(benchmark::State& state)
-{
-    PlayLevel* ready = PlayLevel::ReadyFor(state);
-    if (ready == nullptr) {
-        return;
-    }
-    PlayLevel& level = *ready;
-    MeasureMainLoop(state, level);
-}
+void IdleCpuPlayScene(benchmark::State& state, PlayLevel& level) { MeasureMainLoop(state, level); }
+void BM_IdleCpu_PlayScene(benchmark::State& state) { OnPlayLevel(state, IdleCpuPlayScene); }
 BENCHMARK(BM_IdleCpu_PlayScene)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-void BM_IdleCpu_Menu(benchmark::State& state)
+void IdleCpuMenu(benchmark::State& state, PlayLevel& level)
 {
-    PlayLevel* ready = PlayLevel::ReadyFor(state);
-    if (ready == nullptr) {
-        return;
-    }
-    PlayLevel& level = *ready;
     if (level.Game().SetCurrentLevelAndLoad(HLX_LEVEL_MENU, false, false).IsError()) {
         state.SkipWithError("the menu did not load");
         return;
@@ -458,6 +434,7 @@ void BM_IdleCpu_Menu(benchmark::State& state)
     MeasureMainLoop(state, level);
     level.Load(); // the other benchmarks expect the play level
 }
+void BM_IdleCpu_Menu(benchmark::State& state) { OnPlayLevel(state, IdleCpuMenu); }
 BENCHMARK(BM_IdleCpu_Menu)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
