@@ -384,10 +384,12 @@ private:
     bool OpenShardBox(CHLXSprite2D& ref_box)
     {
         CHLXSprite2D* key = FindRoseKey();
-        const bool presented = std::fabs(ref_box.m_fBaseScaleFactor - 0.5f) < 0.001f;
-        if (ref_box.m_bEventPathStarted && !presented) {
-            return false; // still on its way
+        // The game counts a box as presented once it set off; a player watches it arrive first.
+        if (ref_box.m_bEventPathStarted && m_boxesWatched.insert(ref_box.m_uiSpriteID).second) {
+            m_bot.Wait(kBoxArrivesInMsec);
+            return true;
         }
+        const bool presented = std::fabs(ref_box.m_fBaseScaleFactor - 0.5f) < 0.001f || ref_box.m_bEventPathStarted;
         if (!presented || key == nullptr) {
             return ClickWhereVisible(ref_box);
         }
@@ -628,6 +630,8 @@ private:
     std::set<std::uint32_t> m_tried;
     std::set<std::int32_t> m_journalBlocks;
     std::set<std::int32_t> m_solvedRiddles;
+    std::set<std::uint32_t> m_boxesWatched;
+    static constexpr std::uint32_t kBoxArrivesInMsec = 1200;
     std::map<std::uint32_t, std::uint32_t> m_lastSpecialClick; // sprite -> the pass it was clicked
     static constexpr std::uint32_t kRetryPasses = 40;
     std::uint32_t m_uiSpecialFoundHere = 0;
