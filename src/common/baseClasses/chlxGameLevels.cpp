@@ -222,7 +222,8 @@ CHLXResult CHLXGame::OnClosingCurrentGameLevel(const HLXLevelCloseOptions& optio
     return WriteIniFileAndScores({.bSaveProgress = bSaveProgress,
                                   .bRememberedFlag = options.bRememberedFlag,
                                   .bUpdateBest = options.bUpdateBest,
-                                  .bWriteScores = true});
+                                  .bWriteScores = true,
+                                  .bLevelGoesOn = options.bLevelGoesOn});
 }
 
 CHLXResult CHLXGame::CreateUniqueSpriteID(std::uint32_t& ref_uiID)

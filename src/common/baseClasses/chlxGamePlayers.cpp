@@ -92,7 +92,10 @@ CHLXResult CHLXGame::WriteIniFileAndScores(const HLXSaveOptions& save)
     options.bestLevel = m_iCurrentGameLevel;
     options.activeLevel = m_iCurrentGameLevel;
     options.activeInProgress = m_bGameInProgress;
-    if (save.bSaveProgress && !m_bGameInProgress) {
+    if (save.bLevelGoesOn && HLXIsPlayLevel(m_iCurrentGameLevel)) {
+        // A restart plays this level again (with what was collected before it), not the next one.
+        options.activeInProgress = false;
+    } else if (save.bSaveProgress && !m_bGameInProgress) {
         // Between levels the player resumes at the next one (or where a finished block continues).
         bool resumeSet = false;
         const std::int32_t next = GetNextGameLevel(resumeSet);

@@ -13,6 +13,7 @@ struct HLXSaveOptions {
     bool bUpdateBest = false;       // the level's score may become the player's best
     bool bWriteScores = false;      // also write the players' score files
     bool bOnlyActivePlayer = false; // of those, only the active player's
+    bool bLevelGoesOn = false;      // written while a play level is played: it is resumed, not passed
 };
 
 struct HLXLevelCloseOptions {
@@ -22,6 +23,7 @@ struct HLXLevelCloseOptions {
     bool bUpdateBest = false;
     bool bMarkScene = false; // count one more visit of the scene uiSceneKey
     std::uint32_t uiSceneKey = 0;
+    bool bLevelGoesOn = false; // the level is not closing: saved while it is played
 };
 
 // The play modes chosen with a player (name entry); without bSetModes the player keeps theirs.

@@ -7,16 +7,25 @@
 
 #include "rules/hlxBlockRules.h"
 #include "screens/map/chlxProgressMap.h"
+#include "story/hlxSceneTable.h"
 
 #include "kit/Files.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -85,7 +94,7 @@ protected:
             screenKind = kind;
             screenSince = bot.Passes();
         }
-        if (kind.empty() || shot.count(kind) > 0) {
+        if (!shootScreens || kind.empty() || shot.count(kind) > 0) {
             return false;
         }
         if (bot.Passes() - screenSince < kSettlePasses) {
@@ -102,6 +111,7 @@ protected:
     std::string screenKind;
     std::uint32_t screenSince = 0;
     std::set<std::string> shot;
+    bool shootScreens = true;
     HLXGameEnvironment environment;
     HLXBot bot{environment};
     HLXBotPlayer player{bot};
@@ -215,6 +225,125 @@ TEST_F(WholeGame, QuitsInTheMiddleAndResumesWithTheSameProgress)
         },
         "the level left");
     EXPECT_EQ(HLXBot::Game().GetCurrentGameLevel(), 3);
+}
+
+// What the active player owns as the save keeps it: each scene's visits and collected items (but
+// those of `uiSkippedScene`, the level being played), the game score and the hint tokens held.
+std::string Owned(std::uint32_t uiSkippedScene)
+{
+    const CHLXPlayer* player = HLXBot::Game().GetCurrentPlayer();
+    if (player == nullptr) {
+        return "no player";
+    }
+    std::ostringstream out;
+    for (const HLXSceneEntry& entry : player->m_CurrentGame.m_aSceneEntries) {
+        if (entry.key != 0 && entry.key != uiSkippedScene) {
+            out << "scene " << entry.key << ": visits " << int{entry.value} << ", collected " << int{entry.percentage}
+                << "\n";
+        }
+    }
+    out << "game score " << player->m_CurrentGame.m_iGameScore << "\n";
+    out << "hint tokens held " << HLXBot::Game().CountHeldHintTokens() << "\n";
+    return out.str();
+}
+
+// The child of the kill test plays here, in the parent's data folder, until it is killed.
+constexpr const char* kPlayUntilKilled = "QD_PLAY_UNTIL_KILLED";
+
+class KilledGame : public WholeGame {
+protected:
+    void SetUp() override
+    {
+        if (const char* shared = std::getenv(kPlayUntilKilled)) {
+            ::setenv("XDG_DATA_HOME", shared, 1);
+        }
+        // The first-block test takes the same pictures.
+        shootScreens = false;
+        WholeGame::SetUp();
+    }
+
+    static bool InLevelSearching(std::int32_t level)
+    {
+        CHLXGame_Quendara_Silverpane& game = HLXBot::Game();
+        return game.GetCurrentGameLevel() == level && !game.GetProgressMap().IsShowing() &&
+               game.GetPlayState() == HLX_PLAY_STATE_SEARCHING && !game.IsOverlayMessageOpen();
+    }
+
+    static constexpr std::int32_t kKilledInLevel = 3;
+};
+
+// A crash or a killed process costs at most the level being played. A child process (this test
+// again, told so by QD_PLAY_UNTIL_KILLED) starts the game as the executable does, plays from a
+// fresh profile into level 3, notes what the player owns as its search begins, finds a few of its
+// items and is killed with SIGKILL while it plays on. The next start resumes at level 3 with
+// everything from levels 1 and 2 and the hint tokens held.
+TEST_F(KilledGame, InTheMiddleOfLevelThreeItResumesThereWithEverythingBefore)
+{
+    const std::uint32_t scene = HLXSceneUIDOfLevel(kKilledInLevel);
+    if (const char* shared = std::getenv(kPlayUntilKilled)) {
+        PlayUntil([] { return InLevelSearching(kKilledInLevel); }, "level 3");
+        const std::string owned = Owned(scene);
+        PlayUntil([] { return HLXBot::Game().GetPlayScene().GetClueItemsFound() >= 2; }, "two finds in level 3");
+        const fs::path note = fs::path(shared) / "owned";
+        std::ofstream(note.string() + ".part") << owned;
+        fs::rename(note.string() + ".part", note);
+        for (;;) { // on with the search until the parent kills it
+            if (!player.Act()) {
+                bot.Wait(100);
+            }
+        }
+    }
+
+    // Only one copy of the game runs per user: this one lets go of the data folder.
+    HLXMainModule().Reset();
+    const fs::path root = fs::path(environment.dataRoot()).parent_path();
+    const fs::path note = fs::path(environment.dataRoot()) / "owned";
+    const fs::path log = root / "child.log";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv(kPlayUntilKilled, environment.dataRoot().c_str(), 1);
+        // The child's own temporary folders go inside this test's, which removes them.
+        ::setenv("TMPDIR", root.c_str(), 1);
+        if (std::FILE* out = std::fopen(log.c_str(), "w")) {
+            ::dup2(::fileno(out), 1);
+            ::dup2(::fileno(out), 2);
+        }
+        ::execl("/proc/self/exe", "tests_game",
+                "--gtest_filter=KilledGame.InTheMiddleOfLevelThreeItResumesThereWithEverythingBefore",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    bool ended = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (!fs::exists(note) && !ended && std::chrono::steady_clock::now() < deadline) {
+        ended = ::waitpid(child, &status, WNOHANG) == child;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+    }
+    std::ifstream childLog(log);
+    const std::string childOutput((std::istreambuf_iterator<char>(childLog)), {});
+    ASSERT_TRUE(fs::exists(note)) << "the child never got into level 3:\n" << childOutput;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << childOutput;
+    std::ifstream noted(note);
+    const std::string ownedBefore((std::istreambuf_iterator<char>(noted)), {});
+
+    ASSERT_TRUE(StartTheGame());
+    // Play goes straight into the level left (a riddle screen or the map would count as well).
+    PlayUntil(
+        [] {
+            CHLXGame_Quendara_Silverpane& game = HLXBot::Game();
+            return HLXIsPlayLevel(game.GetCurrentGameLevel()) || game.GetProgressMap().IsShowing();
+        },
+        "the level to resume");
+    ASSERT_EQ(HLXBot::Game().GetCurrentGameLevel(), kKilledInLevel) << childOutput;
+    ASSERT_FALSE(HLXBot::Game().GetProgressMap().IsShowing());
+    PlayUntil([] { return InLevelSearching(kKilledInLevel); }, "the search of level 3");
+    EXPECT_EQ(Owned(scene), ownedBefore);
 }
 
 } // namespace

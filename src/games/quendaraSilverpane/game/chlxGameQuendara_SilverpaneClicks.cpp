@@ -165,6 +165,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnButtonClicked(std::uint32_t uiButtonI
         CHLXResult result = OnHLXScreenOverlayMessageButtonActivation(uiButtonID);
         if (HLXIsPlayLevel(level)) {
             m_flow.bReturnToMenu = true;
+            result.KeepFirstError(m_pPlayScene->SaveProgress());
             result.KeepFirstError(UnloadMainPlayScreenLevelN(level, false, false));
         }
         result.KeepFirstError(SetCurrentLevelAndLoad(HLX_LEVEL_MENU, true, true));

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <map>
 #include <sstream>
@@ -97,6 +98,29 @@ protected:
                 *pTokensFull = *pTokensFull || full;
             }
         }
+    }
+
+    // The Drawing Room (level 6, second visit) with its portrait, once the list is done and the
+    // clue list names the portrait: the portrait is clicked where it is drawn and flown off.
+    // `whenLoaded` looks at the game before the click.
+    void CollectThePortraitOfTheDrawingRoom(const std::function<void()>& whenLoaded = {})
+    {
+        std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
+        objects.push_back({944441043u, 300, 300, "x800020", "Portrait", {60, 80}});
+        ASSERT_TRUE(game().SetSceneVisitNumber(kDrawingRoom, 1));
+        Load(6, kDrawingRoom, objects);
+        if (whenLoaded) {
+            whenLoaded();
+        }
+        CHLXSprite2D* portrait = ByUID(944441043u);
+        ASSERT_NE(portrait, nullptr);
+        ASSERT_TRUE(game()
+                        .EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Row2AndChangeTheirText(
+                            environment_now(), kDrawingRoom, HLX_CLUE_LIST_FIND_THE)
+                        .IsSuccess());
+        const auto [x, y] = Centre(*portrait);
+        Click(x, y);
+        Throw();
     }
 
     void Wait(std::uint32_t ms)
@@ -501,22 +525,47 @@ TEST_F(PlaySceneClicks, ASlidingPortraitRestsBesideItsPlace)
 // click where it is drawn (it must not share its identifier with the line that names it).
 TEST_F(PlaySceneClicks, TheSpecialItemNamedByTheClueListIsCollectedByAClick)
 {
-    std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
-    objects.push_back({944441043u, 300, 300, "x800020", "Portrait", {60, 80}});
-    ASSERT_TRUE(game().SetSceneVisitNumber(kDrawingRoom, 1));
-    Load(6, kDrawingRoom, objects);
-    CHLXSprite2D* portrait = ByUID(944441043u);
-    ASSERT_NE(portrait, nullptr);
-    ASSERT_TRUE(game()
-                    .EliminateAllSlashMarkSpritesButKeepCol1Row1AndCol1Row2AndChangeTheirText(environment_now(),
-                                                                                              kDrawingRoom,
-                                                                                              HLX_CLUE_LIST_FIND_THE)
-                    .IsSuccess());
-    const auto [x, y] = Centre(*portrait);
-    Click(x, y);
-    Throw();
+    CollectThePortraitOfTheDrawingRoom();
     EXPECT_EQ(scene().GetSpecialItemsFound(), 1u);
     EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_PORTRAIT_THROWN);
+}
+
+// A special item is the player's as soon as it is collected: the player's file has it (and the
+// level, to be played again from its start) before the level ends, so a crash cannot take it.
+TEST_F(PlaySceneClicks, ACollectedSpecialItemIsInThePlayersFileAtOnce)
+{
+    const std::string file = environment.dataFolder("Qd-Sp") + "/ann.hls";
+    const auto onDisk = [&file] {
+        CHLXPlayer player;
+        player.InitializeNewPlayer("ann", true, false, HLX_FINAL_LEVEL);
+        bool opened = false;
+        EXPECT_FALSE(player.ReadScoresFromFile(file, opened).IsError());
+        EXPECT_TRUE(opened) << file;
+        return player.m_CurrentGame;
+    };
+    const auto collected = [](const CHLXGameScoreAndInfo& record) {
+        for (const HLXSceneEntry& entry : record.m_aSceneEntries) {
+            if (entry.key == kDrawingRoom) {
+                return int{entry.percentage};
+            }
+        }
+        return -1;
+    };
+    CollectThePortraitOfTheDrawingRoom([&] {
+        // The level's start is saved, nothing collected yet.
+        const CHLXGameScoreAndInfo started = onDisk();
+        EXPECT_EQ(started.m_iLevelInProgress, 6);
+        EXPECT_FALSE(started.IsGameInProgress());
+        EXPECT_EQ(collected(started), 0);
+    });
+    ASSERT_EQ(scene().GetSpecialItemsFound(), 1u);
+    ASSERT_TRUE(Pass());
+    const CHLXGameScoreAndInfo saved = onDisk();
+    EXPECT_EQ(saved.m_iLevelInProgress, 6);
+    EXPECT_FALSE(saved.IsGameInProgress()) << "a restart begins level 6 again";
+    EXPECT_NE(collected(saved), 0);
+    ASSERT_NE(game().GetCurrentPlayer(), nullptr);
+    EXPECT_EQ(collected(saved), collected(game().GetCurrentPlayer()->m_CurrentGame));
 }
 
 TEST_F(PlaySceneClicks, TheFinalRoomIsCompletedStageByStage)

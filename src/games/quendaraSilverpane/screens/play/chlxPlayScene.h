@@ -63,6 +63,10 @@ public:
     CHLXResult DisplayTheScore(bool bLastOfBlock, std::int32_t iLevel);
     // Continue in play state -1: the block starts again at its first or fourth level.
     CHLXResult RestartBlockAfterTimeRanOut();
+    // Writes the player's progress while the level goes on (its start, a special item or reward
+    // collected, the level won, leaving for the menu): a crash costs at most the level being
+    // played, and a restart begins that level again.
+    CHLXResult SaveProgress();
 
     // ---- Clicks and hover (chlxPlaySceneClicks.cpp, ...HeldItems.cpp) ---------------------------
     // A click on a play level, once the sprite manager gave its answer (0: nothing was hit).
@@ -209,6 +213,7 @@ private:
     std::int32_t ElapsedSecondsInArea() const;
     CHLXResult ShowTimeRanOut(std::uint32_t uiGameTime);
     CHLXResult ShowWon(std::uint32_t uiGameTime);
+    CHLXResult StepPlayState(std::uint32_t uiGameTime, std::uint32_t uiPreviousSlice);
     CHLXResult ShowFirstBlockPrompt(std::uint32_t uiGameTime);
     bool IsFirstBlockPromptOpen() const;
     CHLXResult ReplaceClueListBySpecialItem();
@@ -321,6 +326,7 @@ private:
     bool m_bMirroredScenes = false;
     bool m_bShowLoading = false;
     std::uint32_t m_uiTokensCarriedOver = 0;
+    std::string m_strTokensOwner; // the player whose tokens are on screen
 
     // ---- Counts --------------------------------------------------------------------------------------
     std::uint32_t m_uiClueItemsCount = 0;
@@ -343,6 +349,7 @@ private:
     std::uint32_t m_uiSearchStart = HLX_TIME_NOT_SET;
     bool m_bClueListReplaced = false;
     bool m_bRewardShown = false; // the reward message of state 19 is open
+    bool m_bFindsToSave = false; // a special item was collected since the last save
 
     // ---- Flights and tray ----------------------------------------------------------------------------
     std::list<HLXThrowRecord> m_lstSpritesToBeThrown;

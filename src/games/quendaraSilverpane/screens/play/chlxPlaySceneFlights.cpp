@@ -125,6 +125,7 @@ void CHLXPlayScene::CountSpecialItemFound(CHLXSprite2D& ref_sprite, bool bRecord
     }
     if (bRecord && bits != 0 && m_uiSceneUID != 0) {
         m_game.AddToSceneCollectedMask(m_uiSceneUID, bits);
+        m_bFindsToSave = true;
     }
 }
 

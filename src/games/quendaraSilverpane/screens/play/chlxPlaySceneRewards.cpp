@@ -173,6 +173,7 @@ CHLXResult CHLXPlayScene::ShowReward(std::uint32_t uiGameTime)
             frameBox->SetCurrentFrameIfInRange(1);
         }
         m_game.AddToSceneCollectedMask(m_uiSceneUID, 0x2);
+        m_bFindsToSave = true;
     } else if (row->uiRewardKind == HLX_REWARD_ROSE_KEY) {
         options.text = m_iLevel >= kRoseKeyFromLevel ? kRoseKeyLater : kRoseKeyEarly;
         if (row->uiPictureUID == 0) {

@@ -172,7 +172,8 @@ CHLXResult CHLXPlayScene::ShowWon(std::uint32_t uiGameTime)
     } else if (m_flags.bSkip) {
         options.text = kWonSkipping;
     }
-    CHLXResult result = m_game.HLXScreenOverlayMessage(options);
+    CHLXResult result = SaveProgress();
+    result.KeepFirstError(m_game.HLXScreenOverlayMessage(options));
     result.KeepFirstError(m_game.PlaySoundEffect(kSoundWon, kSoundWonVolume));
     return result;
 }

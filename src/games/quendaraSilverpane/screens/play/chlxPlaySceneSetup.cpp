@@ -228,6 +228,10 @@ CHLXResult CHLXPlayScene::LoadLevel(std::int32_t iLevel, bool bMirrored, bool bS
     if (result.IsSuccess()) {
         result = StartSceneAndMusic();
     }
+    // From here on a restart comes back to this level, with the tokens it began with.
+    if (result.IsSuccess()) {
+        result = SaveProgress();
+    }
     m_game.SetLevelChangeInProgress(false);
     if (m_pBackground != nullptr) {
         m_pBackground->releaseTexture();
@@ -249,8 +253,19 @@ CHLXResult CHLXPlayScene::PrepareLevel()
     m_flags.bFirstBlock = HLXBlockOfLevel(m_iLevel) == 0 && !earlierGame;
 
     result.KeepFirstError(ClearSpritesToBeThrownList());
-    // The tokens held carry over to the new level: counted before their slots are emptied.
+    // The tokens held carry over to the new level: counted before their slots are emptied. A
+    // player who was not playing the last level (a new start, another player) holds none on
+    // screen; their saved record says how many they held.
     m_uiTokensCarriedOver = m_game.CountHeldHintTokens();
+    if (player != nullptr && player->Name() != m_strTokensOwner) {
+        const float cost = m_game.GetHintTokenCost();
+        m_uiTokensCarriedOver = cost > 0.0f
+                                    ? std::min(static_cast<std::uint32_t>(
+                                                   static_cast<float>(player->m_CurrentGame.m_uiGameClassValue) / cost),
+                                               HLX_MAX_HINT_TOKEN_SLOTS)
+                                    : 0;
+        m_strTokensOwner = player->Name();
+    }
     for (std::uint32_t slot = 0; slot < HLX_MAX_HINT_TOKEN_SLOTS; ++slot) {
         m_game.ClearHintTokenSlot(slot);
     }

@@ -37,6 +37,25 @@ constexpr std::uint32_t kTutorialTokens = 4;
 
 CHLXResult CHLXPlayScene::OnTimeSlice(std::uint32_t uiGameTime, std::uint32_t uiPreviousSlice)
 {
+    // What was collected in the last slice is written before the game goes on.
+    CHLXResult result = m_bFindsToSave ? SaveProgress() : HLX_SUCCESS();
+    m_bFindsToSave = false;
+    result.KeepFirstError(StepPlayState(uiGameTime, uiPreviousSlice));
+    return result;
+}
+
+CHLXResult CHLXPlayScene::SaveProgress()
+{
+    // Only a level on screen is saved so; the riddle screen and the map keep what their own saves
+    // wrote. The level's visit is counted (and its best score kept) only when it closes.
+    if (m_pBackground == nullptr || m_game.GetCurrentGameLevel() != m_iLevel) {
+        return HLX_SUCCESS();
+    }
+    return m_game.OnClosingCurrentGameLevel({.bSave = true, .bSaveProgress = true, .bLevelGoesOn = true});
+}
+
+CHLXResult CHLXPlayScene::StepPlayState(std::uint32_t uiGameTime, std::uint32_t uiPreviousSlice)
+{
     m_game.SetGameInProgress(false);
     const std::int32_t state = m_game.GetPlayState();
     switch (state) {
