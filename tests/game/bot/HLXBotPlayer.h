@@ -422,6 +422,34 @@ private:
         return boxes.empty() ? nullptr : boxes.front();
     }
 
+    static bool IsRoseKeyUID(std::uint32_t uiUID)
+    {
+        return uiUID == HLX_UID_ROSE_KEY || uiUID == HLX_UID_ROSE_KEY_SECOND;
+    }
+
+    // A point in the square of half-side `r` about (x, y) where a click reaches the sprite, nearest
+    // the middle first.
+    static std::optional<std::pair<int, int>> PointOfWithin(CHLXSprite2D& ref_sprite, int x, int y, int r)
+    {
+        for (int ring = 0; ring <= r; ++ring) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                for (int dx = -ring; dx <= ring; ++dx) {
+                    CHLXSprite2D* top = nullptr;
+                    bool special = false;
+                    if ((std::abs(dx) == ring || std::abs(dy) == ring) &&
+                        HLXBot::Game()
+                            .GetSpriteManager()
+                            ->FindHighestZSpriteAtXYPoint(top, x + dx, y + dy, special, false)
+                            .IsSuccess() &&
+                        top == &ref_sprite) {
+                        return std::pair{x + dx, y + dy};
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
     static CHLXSprite2D* FindRoseKey()
     {
         const auto keys = ActiveSprites([](const CHLXSprite2D& s) {
@@ -440,7 +468,13 @@ private:
             return false;
         }
         if ((item->m_uiSpecialFlags & HLX_ENTRY_DROP_IN_RADIUS) != 0) {
-            m_bot.Click(item->m_iPlacementValue1, item->m_iPlacementValue2);
+            // A key turns only in a box: the point within reach of the lock where the box shows.
+            CHLXSprite2D* box = IsRoseKeyUID(item->m_hiddenObjectUID) ? FindShardBox() : nullptr;
+            const auto point = box != nullptr ? PointOfWithin(*box, item->m_iPlacementValue1, item->m_iPlacementValue2,
+                                                              item->m_iPlacementValue3)
+                                              : std::optional<std::pair<int, int>>{};
+            m_bot.Click(point ? point->first : item->m_iPlacementValue1,
+                        point ? point->second : item->m_iPlacementValue2);
             return true;
         }
         for (CHLXSprite2D* target : ActiveSprites([item](const CHLXSprite2D& s) {
