@@ -591,6 +591,10 @@ TEST_F(PlaySceneClicks, TheFinalRoomIsCompletedStageByStage)
                          {HLX_UID_ROSE_KEY, {0.0f, "210 440 20"}},
                          {HLX_UID_CLOCK_HAND, {30.0f, ""}}});
     LoadWritten(HLX_FINAL_LEVEL);
+    const CHLXSprite2D* remaining = Inserted(HLX_TEXT_SPRITE_SCENE_NAME_ID);
+    ASSERT_NE(remaining, nullptr);
+    EXPECT_EQ(remaining->m_description, "       Silverpane Shards remaining to be placed: 2");
+    EXPECT_EQ(game().GetSpecialObjectCounts()[0], 2u) << "each placement line counted once";
     EXPECT_EQ(scene().GetFinalRoomTarget(0), 2u);
     EXPECT_EQ(scene().GetFinalRoomTarget(1), 2u);
 

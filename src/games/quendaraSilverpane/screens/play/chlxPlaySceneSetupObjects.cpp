@@ -161,11 +161,13 @@ CHLXResult CHLXPlayScene::ReadSceneObjects()
 void CHLXPlayScene::PrefetchSceneObjectFiles(const std::vector<HLXHlhodObjectLine>& lines)
 {
     std::vector<std::string> files;
+    // Parsed again by the entry loop: the game's counts of special objects are left to that pass.
+    HLXSpecialObjectCounters notCounted{};
     for (const HLXHlhodObjectLine& line : lines) {
         CHLXSprite2D parsed;
         float z = 0.0f;
         bool strict = false;
-        if (m_game.ReadHiddenObjectPlacementFromHlhodFile(line.text, parsed, true, z, strict).IsError()) {
+        if (HLXReadHiddenObjectPlacementLine(line.text, parsed, true, notCounted, z, strict).IsError()) {
             continue;
         }
         EntryImage image = FindEntryImage(parsed.m_hiddenObjectUID);
