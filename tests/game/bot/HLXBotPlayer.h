@@ -41,6 +41,7 @@ public:
         std::uint32_t uiJournalPagesRead = 0;
         std::uint32_t uiGridRiddlesSolved = 0;
         std::uint32_t uiTriangleRiddlesSolved = 0;
+        std::uint32_t uiRiddlesSkipped = 0; // a riddle screen that closed unsolved
         std::uint32_t uiMapChoices = 0;
         std::uint32_t uiClockTurns = 0;
         std::uint32_t uiSpecialItemsCollected = 0; // counted by the levels themselves
@@ -51,7 +52,17 @@ public:
 
     // The version the bot picks when the game asks (Mirrored Scenes only once it is offered).
     void PreferMirrored(bool bMirrored) { m_bPreferMirrored = bMirrored; }
+    // The answer to "play again?" once the castle is won.
+    void PlayAgain(bool bAgain) { m_bPlayAgain = bAgain; }
     const Tally& GetTally() const { return m_tally; }
+    // A new game: counts, riddles and journal blocks from nothing.
+    void ResetTally()
+    {
+        m_tally = {};
+        m_solvedRiddles.clear();
+        m_journalBlocks.clear();
+        m_boxesWatched.clear();
+    }
 
     bool Act()
     {
@@ -62,6 +73,9 @@ public:
         }
         if (game.GetRiddleScreen().IsLoaded()) {
             CountSolvedRiddle();
+        } else if (m_iRiddleShown != HLX_NO_VALUE) {
+            m_tally.uiRiddlesSkipped += m_solvedRiddles.count(m_iRiddleShown) == 0 ? 1 : 0;
+            m_iRiddleShown = HLX_NO_VALUE;
         }
         if (game.IsNameEntryActive()) {
             m_bot.Type("Botty");
@@ -198,6 +212,11 @@ private:
             m_bReadingJournal = false;
             ++m_tally.uiJournalPagesRead;
             return m_bot.ClickOverlayButton(HLX_BUTTON_PAGE_BACK);
+        }
+        // "You Won!" asks whether to play again: yes while a version is left to play.
+        if (m_iLevel == HLX_LEVEL_GAME_COMPLETED &&
+            m_bot.ClickOverlayButton(m_bPlayAgain ? HLX_BUTTON_YES : HLX_BUTTON_NO)) {
+            return true;
         }
         // On the map the offered locations are taken in turn.
         if (game.GetProgressMap().IsShowing()) {
@@ -536,8 +555,12 @@ private:
             return false;
         }
         CHLXSprite2D& hand = *hands.front();
-        if (hand.m_bEventPathStarted) {
-            return false; // still turning
+        // Still turning while its last turn lasts (the started mark stays set once a turn began).
+        std::uint32_t now = 0;
+        HLXBot::Game().GetGameTimeInMsec(now);
+        if (hand.m_bEventPathStarted && hand.m_uiEventPathBeginTimeInMsec != HLX_TIME_NOT_SET &&
+            now < hand.m_uiEventPathBeginTimeInMsec + hand.m_uiEventPathDurationInMsec) {
+            return false;
         }
         float angle = 0.0f;
         hand.GetCurrentTotalRotationCCWAboutZInDegrees(angle);
@@ -565,6 +588,9 @@ private:
         CHLXRiddleScreen& riddle = HLXBot::Game().GetRiddleScreen();
         const CHLX5x5GridMirrorGame* grid = riddle.GetGridGame();
         const CHLXTriangleBlockMirrorsGame* triangle = riddle.GetTriangleGame();
+        if (grid != nullptr || triangle != nullptr) {
+            m_iRiddleShown = riddle.GetLevel();
+        }
         if (((grid != nullptr && grid->IsSolved()) || (triangle != nullptr && triangle->IsSolved())) &&
             m_solvedRiddles.insert(riddle.GetLevel()).second) {
             ++(grid != nullptr ? m_tally.uiGridRiddlesSolved : m_tally.uiTriangleRiddlesSolved);
@@ -651,19 +677,22 @@ private:
         return false;
     }
 
-    // Buttons the bot presses on an open message, the first present one wins: going on, never quitting.
+    // Buttons the bot presses on an open message, the first present one wins: going on, never quitting
+    // (and untimed, when a new game asks for the play mode).
     static constexpr std::uint32_t kGoingOnButtons[] = {
         HLX_BUTTON_CONTINUE, HLX_BUTTON_OK,   HLX_BUTTON_5555_011C, HLX_BUTTON_5555_010C,
-        HLX_BUTTON_5555_019, HLX_BUTTON_SKIP, HLX_BUTTON_MENU_NO,
+        HLX_BUTTON_5555_019, HLX_BUTTON_SKIP, HLX_BUTTON_MENU_NO,   HLX_BUTTON_UNTIMED,
     };
 
     HLXBot& m_bot;
     Tally m_tally;
     bool m_bPreferMirrored = false;
+    bool m_bPlayAgain = false;
     std::int32_t m_iLevel = HLX_NO_VALUE;
     std::set<std::uint32_t> m_tried;
     std::set<std::int32_t> m_journalBlocks;
     std::set<std::int32_t> m_solvedRiddles;
+    std::int32_t m_iRiddleShown = HLX_NO_VALUE; // the riddle on screen, to tell a skipped one
     std::set<std::uint32_t> m_boxesWatched;
     static constexpr std::uint32_t kBoxArrivesInMsec = 1200;
     std::map<std::uint32_t, std::uint32_t> m_lastSpecialClick; // sprite -> the pass it was clicked

@@ -130,11 +130,9 @@ TEST_F(WholeGame, AFreshPlayerWinsTheFirstLevel)
     std::printf("level 1 won after %u passes and %u clicks\n", bot.Passes(), bot.Clicks());
 }
 
-// The first block as a player plays it today: on through the statistics and the progress map's
-// offers, levels 1 to 6 with their hint mirrors, a token used, the special items collected, a
-// journal page read and the grid riddle solved by clicks, into level 7. (Level 7 - the shard box
-// opened with the key from the tray - is where the bot stands still today; the whole castle test
-// below plays on from there when asked to.)
+// The first block, a quick check of most of what the whole castle needs: on through the statistics
+// and the progress map's offers, levels 1 to 6 with their hint mirrors, a token used, the special
+// items collected, a journal page read and the grid riddle solved by clicks, into level 7.
 TEST_F(WholeGame, PlaysTheFirstBlockThroughItsFirstSixLevelsAndTheGridRiddle)
 {
     PlayUntil([] { return HLXBot::Game().GetCurrentGameLevel() == 7; }, "level 7");
@@ -144,6 +142,7 @@ TEST_F(WholeGame, PlaysTheFirstBlockThroughItsFirstSixLevelsAndTheGridRiddle)
         EXPECT_EQ(tally.levels.count(level), 1u) << "level " << level << " was not played";
     }
     EXPECT_EQ(tally.uiGridRiddlesSolved, 1u);
+    EXPECT_EQ(tally.uiRiddlesSkipped, 0u);
     EXPECT_GT(tally.uiMirrorsCollected, 0u);
     EXPECT_GT(tally.uiTokensUsed, 0u);
     EXPECT_EQ(tally.uiHintsOnListedItem, tally.uiTokensUsed) << "a token used in the search circles a listed item";
@@ -153,36 +152,65 @@ TEST_F(WholeGame, PlaysTheFirstBlockThroughItsFirstSixLevelsAndTheGridRiddle)
 }
 
 // The whole castle, both versions: every block with its riddles solved by clicks, the final room's
-// stages to the deed, then the mirrored version it unlocks. Long (a few minutes per block under the
-// sanitizers), so it runs when QD_BOT_WHOLE_GAME is set.
-class WholeCastle : public WholeGame {
-protected:
-    void SetUp() override
-    {
-        if (std::getenv("QD_BOT_WHOLE_GAME") == nullptr) {
-            GTEST_SKIP() << "the whole castle runs with QD_BOT_WHOLE_GAME=1 (the first block runs always)";
-        }
-        WholeGame::SetUp();
-    }
-};
+// stages to the deed and "You Won!", Yes to play again, then the mirrored version it unlocked to its
+// own "You Won!" and No back to the menu. ctest runs it as an entry of its own (about five minutes
+// under the sanitizers, a minute in Release).
+using WholeCastle = WholeGame;
 
 TEST_F(WholeCastle, PlaysToTheDeedInBothVersions)
 {
     for (const bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored ? "mirrored scenes" : "original scenes");
         player.PreferMirrored(mirrored);
+        player.PlayAgain(!mirrored);
         const auto started = std::chrono::steady_clock::now();
-        PlayUntil([] { return HLXBot::Game().GetCurrentGameLevel() == HLX_LEVEL_GAME_COMPLETED; }, "the deed");
+        const std::uint32_t passesBefore = bot.Passes();
+        const std::uint32_t clicksBefore = bot.Clicks();
+        ASSERT_NO_FATAL_FAILURE(PlayUntil(
+            [] {
+                CHLXGame_Quendara_Silverpane& game = HLXBot::Game();
+                return game.GetCurrentGameLevel() == HLX_LEVEL_GAME_COMPLETED && game.IsOverlayMessageOpen() &&
+                       game.GetCurrentOverlayText().rfind("You Won!", 0) == 0;
+            },
+            "You Won!"));
         const HLXBotPlayer::Tally& tally = player.GetTally();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("whole castle (%s): %zu levels, %u passes, %u clicks, %.1f s\n", mirrored ? "mirrored" : "original",
-                    tally.levels.size(), bot.Passes(), bot.Clicks(), seconds);
+        std::printf("whole castle (%s): %zu levels, %u passes, %u clicks, %u triangle and %u grid riddles solved by "
+                    "clicks, %.1f s\n",
+                    mirrored ? "mirrored" : "original", tally.levels.size(), bot.Passes() - passesBefore,
+                    bot.Clicks() - clicksBefore, tally.uiTriangleRiddlesSolved, tally.uiGridRiddlesSolved, seconds);
+        std::printf(
+            "  found %u listed items, %u hint mirrors, used %u tokens, %u Rose Keys to the tray, %u shard boxes "
+            "opened, %u portraits, %u journal pages read, %u map choices, %u clock turns\n",
+            tally.uiListedFound, tally.uiMirrorsCollected, tally.uiTokensUsed, tally.uiRoseKeysToTray,
+            tally.uiBoxesOpened, tally.uiPortraits, tally.uiJournalPagesRead, tally.uiMapChoices, tally.uiClockTurns);
+        EXPECT_EQ(tally.levels.size(), 73u);
+        // Each of the nine blocks: its grid and triangle riddles, its Rose Key, shard box and portrait,
+        // a journal page.
+        EXPECT_EQ(tally.uiGridRiddlesSolved, 9u);
+        EXPECT_EQ(tally.uiTriangleRiddlesSolved, 9u);
+        EXPECT_EQ(tally.uiRoseKeysToTray, 9u);
+        EXPECT_EQ(tally.uiBoxesOpened, 9u);
+        EXPECT_EQ(tally.uiPortraits, 9u);
+        EXPECT_EQ(tally.uiJournalPagesRead, 9u);
+        EXPECT_GT(tally.uiMirrorsCollected, 0u);
+        EXPECT_GT(tally.uiTokensUsed, 0u);
+        EXPECT_EQ(tally.uiHintsOnListedItem, tally.uiTokensUsed);
+        EXPECT_GT(tally.uiClockTurns, 0u);
         EXPECT_TRUE(tally.bDeedFound);
         ASSERT_NE(HLXBot::Game().GetCurrentPlayer(), nullptr);
         EXPECT_EQ(HLXBot::Game().GetCurrentPlayer()->OriginalScenes(), !mirrored);
-        // From the completed game back to the menu and a new game.
-        PlayUntil([] { return HLXBot::Game().GetCurrentGameLevel() == HLX_LEVEL_MENU; }, "the menu");
+        EXPECT_EQ(tally.uiRiddlesSkipped, 0u) << "every riddle is solved by clicks";
+        player.ResetTally();
+        if (!mirrored) {
+            // Yes, again: the game asks for the version, and Mirrored Scenes is offered now.
+            ASSERT_NO_FATAL_FAILURE(
+                PlayUntil([] { return HLXBot::Game().IsModeChoicePending(); }, "the version question"));
+            EXPECT_NE(HLXBot::Game().FindOverlaySprite(HLX_BUTTON_MIRRORED_SCENES), nullptr);
+        }
     }
+    // No, at last: back to the menu.
+    PlayUntil([] { return HLXBot::Game().GetCurrentGameLevel() == HLX_LEVEL_MENU; }, "the menu");
 }
 
 // Quitting in the middle of a level (Escape, then Yes, as a player does) and starting the game
