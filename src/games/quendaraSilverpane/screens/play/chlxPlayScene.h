@@ -308,6 +308,15 @@ private:
     std::array<std::uint32_t, HLX_SCENE_SPRITE_SLOTS> m_auiSceneSpriteIDs{};
     std::vector<EntryInfo> m_entries;
     CHLXHliPrefetch m_prefetch; // runs only while the placement file's objects are read
+    // A placement line's picture, its drop shadow and the role of the folder that holds the
+    // picture (empty picture: none), looked up once per load for the prefetch and the entry.
+    struct EntryImage {
+        std::string path;
+        std::string companionPath;
+        int iRole = 0;
+    };
+    std::vector<EntryImage> m_entryImages;
+    static EntryImage FindEntryImage(std::uint32_t uiUID);
     std::string m_strPlacementPath;
     bool m_bPlacementFileReadToEnd = false;
     bool m_bCommentRunReported = false;

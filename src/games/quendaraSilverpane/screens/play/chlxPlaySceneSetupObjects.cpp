@@ -75,16 +75,11 @@ std::uint32_t CollectedMaskBitOfKind(std::uint32_t uiKind)
 
 std::uint32_t Random() { return static_cast<std::uint32_t>(std::rand()); }
 
+} // namespace
+
 // An object's picture found through the folder chain: the first folder that holds it decides the
 // role. Empty path when no folder holds it.
-struct EntryImage {
-    std::string path;
-    std::string folder;
-    ImageRole role = ImageRole::Object;
-    std::string companionPath; // its drop shadow, for an object that has one
-};
-
-EntryImage FindEntryImage(std::uint32_t uiUID)
+CHLXPlayScene::EntryImage CHLXPlayScene::FindEntryImage(std::uint32_t uiUID)
 {
     EntryImage image;
     std::string name;
@@ -95,17 +90,15 @@ EntryImage FindEntryImage(std::uint32_t uiUID)
     for (const ImageFolder& folder : kImageFolders) {
         if (GameFileExists(std::string(folder.folder) + name)) {
             image.path = std::string(folder.folder) + name;
-            image.folder = folder.folder;
-            image.role = folder.role;
+            image.iRole = static_cast<int>(folder.role);
+            if (folder.role == ImageRole::Object && GameFileExists(folder.folder + std::string(kDropShadows) + name)) {
+                image.companionPath = folder.folder + std::string(kDropShadows) + name;
+            }
             break;
         }
     }
-    if (!image.path.empty() && image.role == ImageRole::Object && GameFileExists(image.folder + kDropShadows + name)) {
-        image.companionPath = image.folder + kDropShadows + name;
-    }
     return image;
 }
-} // namespace
 
 CHLXResult CHLXPlayScene::ReadSceneObjects()
 {
@@ -145,11 +138,13 @@ CHLXResult CHLXPlayScene::ReadSceneObjects()
         const CHLXResult entry = ReadSceneObject(e, lines[e].text, collectedMask);
         if (entry.IsError()) {
             m_prefetch.Stop();
+            m_entryImages.clear();
             return entry;
         }
         result.KeepFirstError(UpdateLoadingBar(3, e + 1, static_cast<std::uint32_t>(lines.size())));
     }
     m_prefetch.Stop();
+    m_entryImages.clear();
     // The final room's stage targets: the drop items the file gives each stage.
     const HLXSpecialObjectCounters& counts = m_game.GetSpecialObjectCounts();
     for (std::size_t stage = 0; stage < m_finalRoom.auiTarget.size(); ++stage) {
@@ -161,21 +156,21 @@ CHLXResult CHLXPlayScene::ReadSceneObjects()
 void CHLXPlayScene::PrefetchSceneObjectFiles(const std::vector<HLXHlhodObjectLine>& lines)
 {
     std::vector<std::string> files;
+    m_entryImages.assign(lines.size(), EntryImage{});
     // Parsed again by the entry loop: the game's counts of special objects are left to that pass.
     HLXSpecialObjectCounters notCounted{};
-    for (const HLXHlhodObjectLine& line : lines) {
+    for (std::size_t e = 0; e < lines.size(); ++e) {
         CHLXSprite2D parsed;
         float z = 0.0f;
         bool strict = false;
-        if (HLXReadHiddenObjectPlacementLine(line.text, parsed, true, notCounted, z, strict).IsError()) {
+        if (HLXReadHiddenObjectPlacementLine(lines[e].text, parsed, true, notCounted, z, strict).IsError()) {
             continue;
         }
-        EntryImage image = FindEntryImage(parsed.m_hiddenObjectUID);
-        if (!image.path.empty()) {
-            files.push_back(std::move(image.path));
-        }
-        if (!image.companionPath.empty()) {
-            files.push_back(std::move(image.companionPath));
+        m_entryImages[e] = FindEntryImage(parsed.m_hiddenObjectUID);
+        for (const std::string* path : {&m_entryImages[e].path, &m_entryImages[e].companionPath}) {
+            if (!path->empty()) {
+                files.push_back(*path);
+            }
         }
     }
     m_prefetch.Start(files, CHLXHliPrefetch::DefaultWorkers());
@@ -198,11 +193,14 @@ CHLXResult CHLXPlayScene::ReadSceneObject(std::uint32_t uiEntry, const std::stri
     const std::uint32_t flags = parsed.m_uiSpecialFlags;
     const std::uint32_t uid = parsed.m_hiddenObjectUID;
     entry.uiFlags = flags;
-    const EntryImage image = FindEntryImage(uid);
+    // The prefetch looked the line's picture up; a line it could not read finds it here.
+    const EntryImage image = uiEntry < m_entryImages.size() && !m_entryImages[uiEntry].path.empty()
+                                 ? m_entryImages[uiEntry]
+                                 : FindEntryImage(uid);
     if (image.path.empty()) {
         return HLX_SUCCESS();
     }
-    const ImageRole role = image.role;
+    const auto role = static_cast<ImageRole>(image.iRole);
 
     const std::uint32_t slot = 2 * uiEntry;
     auto object = std::make_unique<CHLXSprite2D>();
