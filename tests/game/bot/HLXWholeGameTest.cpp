@@ -213,9 +213,16 @@ TEST_F(WholeCastle, PlaysToTheDeedInBothVersions)
     PlayUntil([] { return HLXBot::Game().GetCurrentGameLevel() == HLX_LEVEL_MENU; }, "the menu");
 }
 
-// Quitting in the middle of a level (Escape, then Yes, as a player does) and starting the game
-// again: the player's progress is what it was, and Play goes on in the level the player left.
-TEST_F(WholeGame, QuitsInTheMiddleAndResumesWithTheSameProgress)
+// Quitting in the middle of a level, each way a player can, and starting the game again: the
+// player's progress is what it was, and Play goes on in the level the player left.
+struct QuitWay {
+    const char* name;
+    void (*quit)(HLXBot&);
+};
+
+class QuitsInTheMiddle : public WholeGame, public ::testing::WithParamInterface<QuitWay> {};
+
+TEST_P(QuitsInTheMiddle, AndResumesWithTheSameProgress)
 {
     PlayUntil(
         [] {
@@ -230,13 +237,14 @@ TEST_F(WholeGame, QuitsInTheMiddleAndResumesWithTheSameProgress)
     const auto entries = before->m_CurrentGame.m_aSceneEntries;
     const std::int32_t score = before->m_CurrentGame.m_iGameScore;
 
-    bot.Key(kit::KeyEscape);
-    ASSERT_TRUE(HLXBot::Game().IsOverlayMessageOpen()) << "Escape asks whether to quit";
-    bot.Key(static_cast<kit::Key>('Y'));
+    GetParam().quit(bot);
+    if (HasFatalFailure()) {
+        return;
+    }
     std::uint32_t passes = 0;
     while (bot.Pass() && ++passes < 500) {
     }
-    ASSERT_LT(passes, 500u) << "Yes ends the game";
+    ASSERT_LT(passes, 500u) << "the game ends";
     HLXShutDown();
 
     ASSERT_TRUE(StartTheGame());
@@ -254,6 +262,32 @@ TEST_F(WholeGame, QuitsInTheMiddleAndResumesWithTheSameProgress)
         "the level left");
     EXPECT_EQ(HLXBot::Game().GetCurrentGameLevel(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWay, QuitsInTheMiddle,
+    ::testing::Values(QuitWay{"EscapeThenYes",
+                              [](HLXBot& bot) {
+                                  bot.Key(kit::KeyEscape);
+                                  ASSERT_TRUE(HLXBot::Game().IsOverlayMessageOpen()) << "Escape asks whether to quit";
+                                  bot.Key(static_cast<kit::Key>('Y'));
+                              }},
+                      // The window's close box asks; a second press while the question is up closes at once.
+                      QuitWay{"CloseBoxTwice",
+                              [](HLXBot& bot) {
+                                  HLXBot::Window().injectWindowMessage(kit::MessageCloseRequest);
+                                  bot.Pass(3);
+                                  ASSERT_TRUE(HLXBot::Game().IsOverlayMessageOpen())
+                                      << "the close box asks whether to quit";
+                                  HLXBot::Window().injectWindowMessage(kit::MessageCloseRequest);
+                              }},
+                      // A paused game (the window lost the focus) closes without a question.
+                      QuitWay{"CloseBoxWhilePaused",
+                              [](HLXBot& bot) {
+                                  HLXBot::Window().injectActivation(false);
+                                  bot.Pass(3);
+                                  HLXBot::Window().injectWindowMessage(kit::MessageCloseRequest);
+                              }}),
+    [](const ::testing::TestParamInfo<QuitWay>& way) { return std::string(way.param.name); });
 
 // What the active player owns as the save keeps it: each scene's visits and collected items (but
 // those of `uiSkippedScene`, the level being played), the game score and the hint tokens held.
