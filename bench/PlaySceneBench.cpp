@@ -276,6 +276,7 @@ void PlayFrameGame(benchmark::State& state, PlayLevel& level)
     // Memory while the scene is played: the started game's idle size, the peak, the decoded pictures.
     state.counters["idleRssMB"] = level.IdleMegabytes();
     state.counters["peakRssMB"] = StatusMegabytes("VmHWM");
+    state.counters["rssMB"] = StatusMegabytes("VmRSS");
     state.counters["pictureMB"] = static_cast<double>(kit::Picture::liveBytes()) / (1024.0 * 1024.0);
 }
 void BM_PlayFrame_Game(benchmark::State& state) { OnPlayLevel(state, PlayFrameGame); }

@@ -183,7 +183,11 @@ private:
     // The placement file into the scene slots (chlxPlaySceneSetupObjects.cpp).
     CHLXResult ReadSceneObjects();
     // Starts decoding the sprite files the placement lines load, ahead of the entry loop.
-    void PrefetchSceneObjectFiles(const std::vector<HLXHlhodObjectLine>& lines);
+    // The level's sprite files, read and decoded ahead on worker threads from the load's start.
+    void PrefetchLevelFiles();
+    std::vector<std::string> InterfaceFiles() const;
+    std::string MachineryFile(std::uint32_t uiSlot) const;
+    CHLXResult ReadPlacementLines(std::vector<HLXHlhodObjectLine>& ref_lines, bool& ref_bCommentRunTooLong) const;
     CHLXResult ReadSceneObject(std::uint32_t uiEntry, const std::string& line, std::uint32_t& ref_uiMask);
     // Places an object (or its companion) at its file position, mirrored when the scene is.
     CHLXResult PlaceSceneObject(CHLXSprite2D& ref_sprite, float fX, float fY, float fZ);
@@ -307,7 +311,7 @@ private:
     // The identifier each slot's copy was inserted with (the first copy for the flying creature).
     std::array<std::uint32_t, HLX_SCENE_SPRITE_SLOTS> m_auiSceneSpriteIDs{};
     std::vector<EntryInfo> m_entries;
-    CHLXHliPrefetch m_prefetch; // runs only while the placement file's objects are read
+    CHLXHliPrefetch m_prefetch; // runs only while a level loads
     // A placement line's picture, its drop shadow and the role of the folder that holds the
     // picture (empty picture: none), looked up once per load for the prefetch and the entry.
     struct EntryImage {

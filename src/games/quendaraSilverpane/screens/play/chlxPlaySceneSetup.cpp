@@ -199,6 +199,7 @@ CHLXResult CHLXPlayScene::LoadLevel(std::int32_t iLevel, bool bMirrored, bool bS
     m_bShowLoading = bShowLoading;
     result = PrepareLevel();
     if (result.IsSuccess()) {
+        PrefetchLevelFiles();
         result = LoadButtons();
     }
     if (result.IsSuccess()) {
@@ -232,6 +233,8 @@ CHLXResult CHLXPlayScene::LoadLevel(std::int32_t iLevel, bool bMirrored, bool bS
     if (result.IsSuccess()) {
         result = SaveProgress();
     }
+    m_prefetch.Stop();
+    m_entryImages.clear();
     m_game.SetLevelChangeInProgress(false);
     if (m_pBackground != nullptr) {
         m_pBackground->releaseTexture();
@@ -487,41 +490,73 @@ std::array<CHLXVector3D, HLX_MAX_HINT_TOKEN_SLOTS> CHLXPlayScene::HintTokenPosit
     return positions;
 }
 
+std::string CHLXPlayScene::MachineryFile(std::uint32_t uiSlot) const
+{
+    if (uiSlot == HLX_MACHINERY_SLOT_FRAME) {
+        return m_bMirroredScenes ? "containers\\0000_044g.hli" : "containers\\0000_044f.hli";
+    }
+    if (uiSlot == HLX_MACHINERY_SLOT_SCOREBOARD) {
+        return "machinery\\20080417_Scoreboard_Origin_@(194,0)_(212x51).hli";
+    }
+    if (uiSlot == HLX_MACHINERY_SLOT_HINT_HOLDER) {
+        return "machinery\\HintTokenHolder_(placeAt(555,0))_(112x64).hli";
+    }
+    if (uiSlot < HLX_MACHINERY_SLOT_FIRST_SHARD_BOX) {
+        return "containers\\20080415b_SlashMark_(104x11x9).hli";
+    }
+    const std::uint32_t box = uiSlot - HLX_MACHINERY_SLOT_FIRST_SHARD_BOX;
+    std::string file = "containers\\4444_122";
+    if (box > 0) {
+        file.push_back(static_cast<char>('a' + box - 1));
+    }
+    file.append(".hli");
+    return file;
+}
+
+std::vector<std::string> CHLXPlayScene::InterfaceFiles() const
+{
+    std::vector<std::string> files = {kOptionsButton.file, kJournalButton.file};
+    if (HLXIsDifferencesLevel(m_iLevel)) {
+        files.emplace_back(kSkipButton.file);
+    }
+    for (const TextSpriteSpec& text : kTextSprites) {
+        files.push_back(std::string(kSpritesFolder) + text.file);
+    }
+    // The clue lines' slash marks share the first one's file.
+    for (std::uint32_t slot = 0; slot < HLX_MACHINERY_SPRITES; ++slot) {
+        if (slot <= HLX_MACHINERY_SLOT_FIRST_CLUE_TEXT || slot >= HLX_MACHINERY_SLOT_FIRST_SHARD_BOX) {
+            files.push_back(std::string(kSpritesFolder) + MachineryFile(slot));
+        }
+    }
+    return files;
+}
+
 CHLXResult CHLXPlayScene::LoadInterfaceSprites()
 {
     const bool finalRoom = HLXIsFinalScene(m_iLevel);
     const std::int32_t finishedBlocks = HLXBlockOfLevel(m_game.GetLevelBasedOnSceneVisits());
     CHLXResult result = HLX_SUCCESS();
     for (std::uint32_t slot = 0; slot < HLX_MACHINERY_SPRITES && result.IsSuccess(); ++slot) {
-        std::string file;
         float x = 0.0f;
         float y = 0.0f;
         float z = static_cast<float>(kFrameZ);
         std::uint32_t id = HLX_MACHINERY_FIRST_ID + slot;
         bool visible = true;
+        const std::string file = MachineryFile(slot);
         if (slot == HLX_MACHINERY_SLOT_FRAME) {
-            file = m_bMirroredScenes ? "containers\\0000_044g.hli" : "containers\\0000_044f.hli";
             y = 495.0f;
         } else if (slot == HLX_MACHINERY_SLOT_SCOREBOARD) {
-            file = "machinery\\20080417_Scoreboard_Origin_@(194,0)_(212x51).hli";
             x = m_bMirroredScenes ? 385.0f : 200.0f;
             y = 496.0f + static_cast<float>(kOffScreenY);
             visible = false;
         } else if (slot == HLX_MACHINERY_SLOT_HINT_HOLDER) {
-            file = "machinery\\HintTokenHolder_(placeAt(555,0))_(112x64).hli";
             x = static_cast<float>(m_bMirroredScenes ? HLX_HINT_HOLDER_MIRRORED_X : HLX_HINT_HOLDER_X);
             y = static_cast<float>(HLX_HINT_HOLDER_Y);
         } else if (slot < HLX_MACHINERY_SLOT_FIRST_SHARD_BOX) {
-            file = "containers\\20080415b_SlashMark_(104x11x9).hli";
             x = static_cast<float>(kParkedClueTextX);
             z = static_cast<float>(kInterfaceZ);
         } else {
             const std::uint32_t box = slot - HLX_MACHINERY_SLOT_FIRST_SHARD_BOX;
-            file = "containers\\4444_122";
-            if (box > 0) {
-                file += static_cast<char>('a' + box - 1);
-            }
-            file += ".hli";
             id = HLX_FIRST_SHARD_BOX_ID + box;
             x = static_cast<float>(m_bMirroredScenes ? kShardBoxMirroredX[box] : kShardBoxX[box]);
             y = static_cast<float>(finalRoom ? kHiddenShardBoxY : kShardBoxY[box]);

@@ -100,10 +100,9 @@ CHLXPlayScene::EntryImage CHLXPlayScene::FindEntryImage(std::uint32_t uiUID)
     return image;
 }
 
-CHLXResult CHLXPlayScene::ReadSceneObjects()
+CHLXResult CHLXPlayScene::ReadPlacementLines(std::vector<HLXHlhodObjectLine>& ref_lines,
+                                             bool& ref_bCommentRunTooLong) const
 {
-    m_uiClueItemsCount = HLX_LISTED_ITEMS_PER_LEVEL;
-    m_entries.clear();
     const std::string path = CHLXGame::GetHlhodFilePath(m_uiSceneUID);
     std::vector<std::uint8_t> bytes;
     kit::Status read = kit::Files::readAll(kit::Files::resolve(path), bytes);
@@ -115,10 +114,55 @@ CHLXResult CHLXPlayScene::ReadSceneObjects()
         failed.SetFile(path);
         return failed;
     }
+    ref_bCommentRunTooLong = false;
+    CHLXResult result = HLXSplitHlhodFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                          path, ref_lines, ref_bCommentRunTooLong);
+    if (ref_lines.size() > HLX_MAX_PLACEMENT_ENTRIES) {
+        ref_lines.resize(HLX_MAX_PLACEMENT_ENTRIES);
+    }
+    return result;
+}
+
+void CHLXPlayScene::PrefetchLevelFiles()
+{
+    // The interface first, in the order the stages load it, then the scene's objects.
+    std::vector<std::string> files = InterfaceFiles();
     std::vector<HLXHlhodObjectLine> lines;
     bool commentRunTooLong = false;
-    CHLXResult result = HLXSplitHlhodFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                          path, lines, commentRunTooLong);
+    m_entryImages.clear();
+    if (!ReadPlacementLines(lines, commentRunTooLong).Equals(HLX_ERR_FILE_OPEN)) {
+        m_entryImages.assign(lines.size(), EntryImage{});
+        // Parsed again by the entry loop: the game's counts of special objects are left to that pass.
+        HLXSpecialObjectCounters notCounted{};
+        for (std::size_t e = 0; e < lines.size(); ++e) {
+            CHLXSprite2D parsed;
+            float z = 0.0f;
+            bool strict = false;
+            if (HLXReadHiddenObjectPlacementLine(lines[e].text, parsed, true, notCounted, z, strict).IsError()) {
+                continue;
+            }
+            m_entryImages[e] = FindEntryImage(parsed.m_hiddenObjectUID);
+            for (const std::string* path : {&m_entryImages[e].path, &m_entryImages[e].companionPath}) {
+                if (!path->empty()) {
+                    files.push_back(*path);
+                }
+            }
+        }
+    }
+    m_prefetch.Start(files, CHLXHliPrefetch::DefaultWorkers());
+}
+
+CHLXResult CHLXPlayScene::ReadSceneObjects()
+{
+    m_uiClueItemsCount = HLX_LISTED_ITEMS_PER_LEVEL;
+    m_entries.clear();
+    const std::string path = CHLXGame::GetHlhodFilePath(m_uiSceneUID);
+    std::vector<HLXHlhodObjectLine> lines;
+    bool commentRunTooLong = false;
+    CHLXResult result = ReadPlacementLines(lines, commentRunTooLong);
+    if (result.Equals(HLX_ERR_FILE_OPEN)) {
+        return result;
+    }
     m_bPlacementFileReadToEnd = result.IsSuccess();
     if (commentRunTooLong && !m_bCommentRunReported) {
         // Reported once per run; the objects are read all the same.
@@ -127,53 +171,22 @@ CHLXResult CHLXPlayScene::ReadSceneObjects()
         tooMany.SetFile(path);
         HLXMessageBox(nullptr, HLXErrorMessageText(tooMany).c_str(), m_game.GetTitle().c_str(), HLX_MB_OK);
     }
-    if (lines.size() > HLX_MAX_PLACEMENT_ENTRIES) {
-        lines.resize(HLX_MAX_PLACEMENT_ENTRIES);
-    }
     m_strPlacementPath = path;
     m_uiFindableCount = 0;
-    PrefetchSceneObjectFiles(lines);
     std::uint32_t collectedMask = m_game.GetSceneCollectedMask(m_uiSceneUID);
     for (std::uint32_t e = 0; e < lines.size(); ++e) {
         const CHLXResult entry = ReadSceneObject(e, lines[e].text, collectedMask);
         if (entry.IsError()) {
-            m_prefetch.Stop();
-            m_entryImages.clear();
             return entry;
         }
         result.KeepFirstError(UpdateLoadingBar(3, e + 1, static_cast<std::uint32_t>(lines.size())));
     }
-    m_prefetch.Stop();
-    m_entryImages.clear();
     // The final room's stage targets: the drop items the file gives each stage.
     const HLXSpecialObjectCounters& counts = m_game.GetSpecialObjectCounts();
     for (std::size_t stage = 0; stage < m_finalRoom.auiTarget.size(); ++stage) {
         m_finalRoom.auiTarget[stage] = counts[stage];
     }
     return HLX_SUCCESS();
-}
-
-void CHLXPlayScene::PrefetchSceneObjectFiles(const std::vector<HLXHlhodObjectLine>& lines)
-{
-    std::vector<std::string> files;
-    m_entryImages.assign(lines.size(), EntryImage{});
-    // Parsed again by the entry loop: the game's counts of special objects are left to that pass.
-    HLXSpecialObjectCounters notCounted{};
-    for (std::size_t e = 0; e < lines.size(); ++e) {
-        CHLXSprite2D parsed;
-        float z = 0.0f;
-        bool strict = false;
-        if (HLXReadHiddenObjectPlacementLine(lines[e].text, parsed, true, notCounted, z, strict).IsError()) {
-            continue;
-        }
-        m_entryImages[e] = FindEntryImage(parsed.m_hiddenObjectUID);
-        for (const std::string* path : {&m_entryImages[e].path, &m_entryImages[e].companionPath}) {
-            if (!path->empty()) {
-                files.push_back(*path);
-            }
-        }
-    }
-    m_prefetch.Start(files, CHLXHliPrefetch::DefaultWorkers());
 }
 
 CHLXResult CHLXPlayScene::ReadSceneObject(std::uint32_t uiEntry, const std::string& line, std::uint32_t& ref_uiMask)
