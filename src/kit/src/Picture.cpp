@@ -6,12 +6,14 @@
 #include "KitInternal.h"
 #include "WindowImpl.h"
 
-#include <SDL_image.h>
+#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <tuple>
 #include <utility>
@@ -79,6 +81,80 @@ Status decodePng(const std::string& path, const std::vector<std::uint8_t>& bytes
     }
     width = static_cast<int>(image.width);
     height = static_cast<int>(image.height);
+    return Status::success();
+}
+bool isJpeg(const std::vector<std::uint8_t>& bytes)
+{
+    return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to
+// the decoder with the message. Warnings (a file that ends early, say) stay quiet and the
+// missing part comes out grey, as other viewers show it.
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf jump{};
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void jpegErrorExit(j_common_ptr info)
+{
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    (*info->err->format_message)(info, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+void jpegQuiet(j_common_ptr) {}
+
+// Decodes into `pixels`, which lives outside this function: nothing of this frame with a
+// destructor changes between setjmp and a jump back.
+bool decodeJpegInto(const std::vector<std::uint8_t>& bytes, JpegErrors& errors, jpeg_decompress_struct& info,
+                    std::vector<std::uint32_t>& pixels, std::string& why)
+{
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegErrorExit;
+    errors.manager.output_message = jpegQuiet;
+    if (setjmp(errors.jump) != 0) {
+        why = errors.message;
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width > kMaxPictureSide || info.image_height > kMaxPictureSide) {
+        why = "it claims a size of " + std::to_string(info.image_width) + "x" + std::to_string(info.image_height) +
+              " pixels";
+        return false;
+    }
+    // 0xAARRGGBB words are B, G, R, A in memory; the alpha comes out opaque.
+    info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    pixels.assign(static_cast<std::size_t>(info.output_width) * info.output_height, 0);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels.data() +
+                                                  static_cast<std::size_t>(info.output_scanline) * info.output_width);
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+Status decodeJpeg(const std::string& path, const std::vector<std::uint8_t>& bytes, std::vector<std::uint32_t>& pixels,
+                  int& width, int& height)
+{
+    JpegErrors errors;
+    jpeg_decompress_struct info{};
+    std::string why;
+    const bool decoded = decodeJpegInto(bytes, errors, info, pixels, why);
+    width = static_cast<int>(info.output_width);
+    height = static_cast<int>(info.output_height);
+    jpeg_destroy_decompress(&info);
+    if (!decoded) {
+        return Status::failure(failure(path, "damaged JPEG: " + why));
+    }
+    if (width <= 0 || height <= 0) {
+        return Status::failure(failure(path, "the picture is empty"));
+    }
     return Status::success();
 }
 } // namespace
@@ -319,39 +395,17 @@ Status Picture::load(const std::string& path)
         return decoded;
     }
     // Only the two formats the game's pictures come in; other decoders are never reached.
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!memory) {
-        return Status::failure(failure(path, SDL_GetError()));
-    }
-    const bool jpeg = IMG_isJPG(memory) != 0;
-    SDL_Surface* loaded = jpeg ? IMG_LoadJPG_RW(memory) : nullptr;
-    SDL_RWclose(memory);
-    if (!jpeg) {
+    if (!isJpeg(bytes)) {
         return Status::failure(failure(path, "not a PNG or JPEG picture"));
     }
-    if (!loaded) {
-        return Status::failure(failure(path, std::string("damaged JPEG: ") + IMG_GetError()));
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+    Status decoded = decodeJpeg(path, bytes, pixels, width, height);
+    if (!decoded) {
+        return decoded;
     }
-    // Colour keys and palettes become alpha; pictures without alpha come out opaque.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) {
-        return Status::failure(failure(path, SDL_GetError()));
-    }
-    if (argb->w <= 0 || argb->h <= 0) {
-        SDL_FreeSurface(argb);
-        return Status::failure(failure(path, "the picture is empty"));
-    }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * argb->w,
-                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
-                    static_cast<std::size_t>(argb->w) * 4);
-    }
-    SDL_UnlockSurface(argb);
-    impl_->setPixels(std::move(pixels), argb->w, argb->h);
-    SDL_FreeSurface(argb);
+    impl_->setPixels(std::move(pixels), width, height);
     Files::noteRead(path);
     return Status::success();
 }
