@@ -269,8 +269,8 @@ constexpr int kUntimedX = 337;
 constexpr int kUntimedY = 404;
 constexpr int kOriginalX = 333;
 constexpr int kOriginalY = 401;
-// The Continue button of the start button's frame at the top of the page before a level.
-constexpr int kContinueX = 365;
+// The Continue button of the start button's frame over the head of the left page before a level.
+constexpr int kContinueX = 252;
 constexpr int kContinueY = 116;
 
 // Screenshots one after another until the screen shows what is expected (or the time is up); the last
@@ -301,7 +301,7 @@ bool RedPanelAt(const Thumb& thumb, int x, int y, int w, int h)
 bool RedPanelInTheMiddle(const Thumb& thumb) { return RedPanelAt(thumb, 320, 240, 160, 60); }
 
 // The start button's frame over the journal page before a level.
-bool RedPanelAtTheTop(const Thumb& thumb) { return RedPanelAt(thumb, 260, 10, 200, 80); }
+bool RedPanelAtTheTop(const Thumb& thumb) { return RedPanelAt(thumb, 150, 10, 200, 80); }
 
 // The whole screen (or a part) looks like a picture of the data set.
 auto Shows(const fs::path& picture, int x = 0, int y = 0, int w = 800, int h = 600)

@@ -13,9 +13,10 @@
 namespace {
 // A tutorial step with an arrow waits this long, letting found items finish their flights.
 constexpr std::uint32_t kTutorialArrowWaitInMsec = 3800;
-// The start button's small frame stands at the top of the screen, so the journal page painted
-// before a level stays readable under it.
-constexpr std::int32_t kStartOverlayX = 239;
+// The start button's small frame stands at the top of the screen over the left page's empty
+// head, so the journal page painted before a level stays readable under it: the location's name
+// and picture at the top of the right page, and both pages' texts below.
+constexpr std::int32_t kStartOverlayX = 126;
 constexpr std::int32_t kStartOverlayY = 0;
 constexpr std::int32_t kStartOverlayWidth = 252;
 constexpr std::int32_t kStartOverlayHeight = 145;
