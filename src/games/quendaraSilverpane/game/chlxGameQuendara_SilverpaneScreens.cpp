@@ -180,17 +180,16 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadGameCompletedScreen()
     if (result.IsSuccess()) {
         const CHLXPlayer* player = GetCurrentPlayer();
         const bool completedBefore = player != nullptr && player->m_uiScoresCount > 1;
-        // The tall panel of the version question that follows: the first win's five lines at this
-        // size run under the buttons of the standard one.
-        result =
-            HLXScreenOverlayMessage({.text = completedBefore ? HLX_GAME_WON_AGAIN_TEXT : HLX_GAME_WON_FIRST_TEXT,
-                                     .uiStartTimeInMsec = now,
-                                     .panel = HLXOverlayPanel::ExtraLarge,
-                                     .iWidth = HLX_GAME_OVERLAY_EXTRA_LARGE_WIDTH + HLX_VERSION_QUESTION_WIDER_BY,
-                                     .iHeight = HLX_GAME_OVERLAY_EXTRA_LARGE_HEIGHT - HLX_VERSION_QUESTION_LOWER_BY,
-                                     .iFontSize = HLX_FONT_20_PIXEL_HEIGHT,
-                                     .uiFirstButtonID = HLX_BUTTON_YES,
-                                     .uiSecondButtonID = HLX_BUTTON_NO});
+        // The version question's tall box: the first win's five lines at this size run under the
+        // buttons of the standard one.
+        result = HLXScreenOverlayMessage({.text = completedBefore ? HLX_GAME_WON_AGAIN_TEXT : HLX_GAME_WON_FIRST_TEXT,
+                                          .uiStartTimeInMsec = now,
+                                          .panel = HLXOverlayPanel::ExtraLarge,
+                                          .iWidth = HLX_VERSION_QUESTION_WIDTH,
+                                          .iHeight = HLX_VERSION_QUESTION_HEIGHT,
+                                          .iFontSize = HLX_FONT_20_PIXEL_HEIGHT,
+                                          .uiFirstButtonID = HLX_BUTTON_YES,
+                                          .uiSecondButtonID = HLX_BUTTON_NO});
     }
     return result;
 }

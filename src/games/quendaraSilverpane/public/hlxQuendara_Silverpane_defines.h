@@ -63,8 +63,9 @@ constexpr const char* HLX_GAME_WON_AGAIN_TEXT = "You Won!\r\n\r\nBrilliant!  Wou
 constexpr const char* HLX_CHOOSE_VERSION_TEXT =
     "Choose a version of Silverpane to play: Original Scenes or Mirrored Scenes:";
 constexpr const char* HLX_CHOOSE_VERSION_LOCKED_TEXT = "\r\n(Finish Original to unlock Mirrored):";
-constexpr int HLX_VERSION_QUESTION_WIDER_BY = 20; // than the extra-large panel's box
-constexpr int HLX_VERSION_QUESTION_LOWER_BY = 5;
+// The version question's box (the extra-large panel, a little wider and lower); "You Won!" uses it too.
+constexpr int HLX_VERSION_QUESTION_WIDTH = HLX_GAME_OVERLAY_EXTRA_LARGE_WIDTH + 20;
+constexpr int HLX_VERSION_QUESTION_HEIGHT = HLX_GAME_OVERLAY_EXTRA_LARGE_HEIGHT - 5;
 constexpr int HLX_PLAY_MODE_QUESTION_OFFSET_X = 20;
 constexpr int HLX_PLAY_MODE_QUESTION_OFFSET_Y = -5;
 constexpr int HLX_QUESTION_FONT_SIZE = 24;
