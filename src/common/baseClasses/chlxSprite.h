@@ -136,6 +136,9 @@ public:
     CHLXResult SetDeathRattleBeginTimeOffsetFromNow(std::uint32_t offsetInMsec, std::uint32_t nowInMsec);
     CHLXResult StartDeathRattle(std::uint32_t trigger, std::uint32_t nowInMsec);
     CHLXResult StartEventPath(bool clickOnTopOrBottomSide, std::uint32_t nowInMsec);
+    // The event path started and its duration has not run out at `nowInMsec` (the started mark
+    // itself stays set once a path began).
+    bool IsEventPathRunning(std::uint32_t nowInMsec) const;
     CHLXResult OnMouseLeftClick(bool specialFlag, int x, int y, const CHLXSpriteClickContext& context);
     CHLXResult OnMouseLeftButtonRelease(bool specialFlag, const CHLXSpriteClickContext& context);
     CHLXResult OnMouseRightClick(const CHLXSpriteClickContext& context);

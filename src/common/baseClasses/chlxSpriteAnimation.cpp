@@ -162,6 +162,12 @@ CHLXResult CHLXSprite2D::StartDeathRattle(std::uint32_t trigger, std::uint32_t n
     return result;
 }
 
+bool CHLXSprite2D::IsEventPathRunning(std::uint32_t nowInMsec) const
+{
+    return m_bEventPathStarted && m_uiEventPathBeginTimeInMsec != HLX_TIME_NOT_SET &&
+           nowInMsec < m_uiEventPathBeginTimeInMsec + m_uiEventPathDurationInMsec;
+}
+
 CHLXResult CHLXSprite2D::StartEventPath(bool clickOnTopOrBottomSide, std::uint32_t nowInMsec)
 {
     if (!IsValid()) {

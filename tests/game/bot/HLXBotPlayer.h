@@ -555,12 +555,10 @@ private:
             return false;
         }
         CHLXSprite2D& hand = *hands.front();
-        // Still turning while its last turn lasts (the started mark stays set once a turn began).
         std::uint32_t now = 0;
         HLXBot::Game().GetGameTimeInMsec(now);
-        if (hand.m_bEventPathStarted && hand.m_uiEventPathBeginTimeInMsec != HLX_TIME_NOT_SET &&
-            now < hand.m_uiEventPathBeginTimeInMsec + hand.m_uiEventPathDurationInMsec) {
-            return false;
+        if (hand.IsEventPathRunning(now)) {
+            return false; // still turning
         }
         float angle = 0.0f;
         hand.GetCurrentTotalRotationCCWAboutZInDegrees(angle);

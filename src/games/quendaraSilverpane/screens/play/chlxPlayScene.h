@@ -182,12 +182,12 @@ private:
     CHLXResult LoadInterfaceSprites();
     // The placement file into the scene slots (chlxPlaySceneSetupObjects.cpp).
     CHLXResult ReadSceneObjects();
-    // Starts decoding the sprite files the placement lines load, ahead of the entry loop.
-    // The level's sprite files, read and decoded ahead on worker threads from the load's start.
+    // Reads the placement file and starts decoding the level's sprite files on worker threads,
+    // from the load's start; the entry loop takes both.
     void PrefetchLevelFiles();
     std::vector<std::string> InterfaceFiles() const;
     std::string MachineryFile(std::uint32_t uiSlot) const;
-    CHLXResult ReadPlacementLines(std::vector<HLXHlhodObjectLine>& ref_lines, bool& ref_bCommentRunTooLong) const;
+    CHLXResult ReadPlacementLines();
     CHLXResult ReadSceneObject(std::uint32_t uiEntry, const std::string& line, std::uint32_t& ref_uiMask);
     // Places an object (or its companion) at its file position, mirrored when the scene is.
     CHLXResult PlaceSceneObject(CHLXSprite2D& ref_sprite, float fX, float fY, float fZ);
@@ -320,6 +320,13 @@ private:
         int iRole = 0;
     };
     std::vector<EntryImage> m_entryImages;
+    // The placement file as read at the load's start: its lines, the reading's result.
+    struct PlacementRead {
+        CHLXResult result;
+        std::vector<HLXHlhodObjectLine> lines;
+        bool bCommentRunTooLong = false;
+    };
+    PlacementRead m_placement;
     static EntryImage FindEntryImage(std::uint32_t uiUID);
     std::string m_strPlacementPath;
     bool m_bPlacementFileReadToEnd = false;

@@ -217,9 +217,7 @@ CHLXResult CHLXPlayScene::TurnClock(float fClockwiseDegrees, std::uint32_t uiGam
         return HLX_SUCCESS();
     }
     // The hand turns over 700 ms; a wheel turned again while it moves adds to the same turn.
-    const bool turning = hand->m_bEventPathStarted && hand->m_uiEventPathBeginTimeInMsec != HLX_TIME_NOT_SET &&
-                         uiGameTime < hand->m_uiEventPathBeginTimeInMsec + hand->m_uiEventPathDurationInMsec;
-    if (turning) {
+    if (hand->IsEventPathRunning(uiGameTime)) {
         hand->m_fEventPathClockwiseRotationDeltaInDegrees += fClockwiseDegrees;
         hand->m_path.SetClockwiseRotationDeltaAlongTotalPathInDegrees(
             hand->m_fEventPathClockwiseRotationDeltaInDegrees);

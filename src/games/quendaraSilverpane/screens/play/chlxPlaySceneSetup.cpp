@@ -235,6 +235,7 @@ CHLXResult CHLXPlayScene::LoadLevel(std::int32_t iLevel, bool bMirrored, bool bS
     }
     m_prefetch.Stop();
     m_entryImages.clear();
+    m_placement = PlacementRead{};
     m_game.SetLevelChangeInProgress(false);
     if (m_pBackground != nullptr) {
         m_pBackground->releaseTexture();

@@ -100,9 +100,9 @@ CHLXPlayScene::EntryImage CHLXPlayScene::FindEntryImage(std::uint32_t uiUID)
     return image;
 }
 
-CHLXResult CHLXPlayScene::ReadPlacementLines(std::vector<HLXHlhodObjectLine>& ref_lines,
-                                             bool& ref_bCommentRunTooLong) const
+CHLXResult CHLXPlayScene::ReadPlacementLines()
 {
+    m_placement = PlacementRead{};
     const std::string path = CHLXGame::GetHlhodFilePath(m_uiSceneUID);
     std::vector<std::uint8_t> bytes;
     kit::Status read = kit::Files::readAll(kit::Files::resolve(path), bytes);
@@ -110,42 +110,38 @@ CHLXResult CHLXPlayScene::ReadPlacementLines(std::vector<HLXHlhodObjectLine>& re
         read = kit::Files::readAll(kit::Files::toNative(path), bytes);
     }
     if (!read) {
-        CHLXResult failed = HLX_RESULT(HLX_ERR_FILE_OPEN);
-        failed.SetFile(path);
-        return failed;
+        m_placement.result = HLX_RESULT(HLX_ERR_FILE_OPEN);
+        m_placement.result.SetFile(path);
+        return m_placement.result;
     }
-    ref_bCommentRunTooLong = false;
-    CHLXResult result = HLXSplitHlhodFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                          path, ref_lines, ref_bCommentRunTooLong);
-    if (ref_lines.size() > HLX_MAX_PLACEMENT_ENTRIES) {
-        ref_lines.resize(HLX_MAX_PLACEMENT_ENTRIES);
+    m_placement.result = HLXSplitHlhodFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                           path, m_placement.lines, m_placement.bCommentRunTooLong);
+    if (m_placement.lines.size() > HLX_MAX_PLACEMENT_ENTRIES) {
+        m_placement.lines.resize(HLX_MAX_PLACEMENT_ENTRIES);
     }
-    return result;
+    return m_placement.result;
 }
 
 void CHLXPlayScene::PrefetchLevelFiles()
 {
     // The interface first, in the order the stages load it, then the scene's objects.
     std::vector<std::string> files = InterfaceFiles();
-    std::vector<HLXHlhodObjectLine> lines;
-    bool commentRunTooLong = false;
-    m_entryImages.clear();
-    if (!ReadPlacementLines(lines, commentRunTooLong).Equals(HLX_ERR_FILE_OPEN)) {
-        m_entryImages.assign(lines.size(), EntryImage{});
-        // Parsed again by the entry loop: the game's counts of special objects are left to that pass.
-        HLXSpecialObjectCounters notCounted{};
-        for (std::size_t e = 0; e < lines.size(); ++e) {
-            CHLXSprite2D parsed;
-            float z = 0.0f;
-            bool strict = false;
-            if (HLXReadHiddenObjectPlacementLine(lines[e].text, parsed, true, notCounted, z, strict).IsError()) {
-                continue;
-            }
-            m_entryImages[e] = FindEntryImage(parsed.m_hiddenObjectUID);
-            for (const std::string* path : {&m_entryImages[e].path, &m_entryImages[e].companionPath}) {
-                if (!path->empty()) {
-                    files.push_back(*path);
-                }
+    ReadPlacementLines();
+    const std::vector<HLXHlhodObjectLine>& lines = m_placement.lines;
+    m_entryImages.assign(lines.size(), EntryImage{});
+    // Parsed again by the entry loop: the game's counts of special objects are left to that pass.
+    HLXSpecialObjectCounters notCounted{};
+    for (std::size_t e = 0; e < lines.size(); ++e) {
+        CHLXSprite2D parsed;
+        float z = 0.0f;
+        bool strict = false;
+        if (HLXReadHiddenObjectPlacementLine(lines[e].text, parsed, true, notCounted, z, strict).IsError()) {
+            continue;
+        }
+        m_entryImages[e] = FindEntryImage(parsed.m_hiddenObjectUID);
+        for (const std::string* path : {&m_entryImages[e].path, &m_entryImages[e].companionPath}) {
+            if (!path->empty()) {
+                files.push_back(*path);
             }
         }
     }
@@ -157,14 +153,13 @@ CHLXResult CHLXPlayScene::ReadSceneObjects()
     m_uiClueItemsCount = HLX_LISTED_ITEMS_PER_LEVEL;
     m_entries.clear();
     const std::string path = CHLXGame::GetHlhodFilePath(m_uiSceneUID);
-    std::vector<HLXHlhodObjectLine> lines;
-    bool commentRunTooLong = false;
-    CHLXResult result = ReadPlacementLines(lines, commentRunTooLong);
+    // Read at the load's start for the prefetch.
+    CHLXResult result = m_placement.result;
     if (result.Equals(HLX_ERR_FILE_OPEN)) {
         return result;
     }
     m_bPlacementFileReadToEnd = result.IsSuccess();
-    if (commentRunTooLong && !m_bCommentRunReported) {
+    if (m_placement.bCommentRunTooLong && !m_bCommentRunReported) {
         // Reported once per run; the objects are read all the same.
         m_bCommentRunReported = true;
         CHLXResult tooMany = HLX_RESULT(HLX_ERR_LOOP_COUNT);
@@ -173,6 +168,7 @@ CHLXResult CHLXPlayScene::ReadSceneObjects()
     }
     m_strPlacementPath = path;
     m_uiFindableCount = 0;
+    const std::vector<HLXHlhodObjectLine>& lines = m_placement.lines;
     std::uint32_t collectedMask = m_game.GetSceneCollectedMask(m_uiSceneUID);
     for (std::uint32_t e = 0; e < lines.size(); ++e) {
         const CHLXResult entry = ReadSceneObject(e, lines[e].text, collectedMask);
@@ -206,10 +202,8 @@ CHLXResult CHLXPlayScene::ReadSceneObject(std::uint32_t uiEntry, const std::stri
     const std::uint32_t flags = parsed.m_uiSpecialFlags;
     const std::uint32_t uid = parsed.m_hiddenObjectUID;
     entry.uiFlags = flags;
-    // The prefetch looked the line's picture up; a line it could not read finds it here.
-    const EntryImage image = uiEntry < m_entryImages.size() && !m_entryImages[uiEntry].path.empty()
-                                 ? m_entryImages[uiEntry]
-                                 : FindEntryImage(uid);
+    // The prefetch parsed the same line with the same reader and looked its picture up.
+    const EntryImage image = uiEntry < m_entryImages.size() ? m_entryImages[uiEntry] : FindEntryImage(uid);
     if (image.path.empty()) {
         return HLX_SUCCESS();
     }
