@@ -9,7 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::vector<std::uint8_t> bytes(data, data + size);
     double seconds = 0.0;
-    const kit::Status st = kit::audio::checkOggBytes("fuzz.ogg", bytes, seconds);
+    // Also converted to the mixer's format, as a sample is when a device is open.
+    std::vector<std::int16_t> frames;
+    const kit::Status st = kit::audio::checkOggBytes("fuzz.ogg", bytes, seconds, &frames);
     if (st && !(seconds >= 0.0)) {
         __builtin_trap(); // an accepted file has a length
     }

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -234,6 +236,90 @@ TEST(AudioWithoutDevice, FilesAreStillCheckedAndSoundsPlaySilently)
     }
     ASSERT_TRUE(kit::Audio::open());
     EXPECT_TRUE(kit::Audio::isOpen()) << "the dummy driver is back";
+}
+
+} // namespace
+
+namespace {
+
+// Loudness (root mean square) of the stereo frames [from, to) of a raw 16-bit recording.
+double loudness(const std::vector<std::int16_t>& pcm, std::size_t from, std::size_t to)
+{
+    double sum = 0.0;
+    for (std::size_t i = from * 2; i < to * 2 && i < pcm.size(); ++i) {
+        sum += static_cast<double>(pcm[i]) * pcm[i];
+    }
+    return to > from ? std::sqrt(sum / static_cast<double>((to - from) * 2)) : 0.0;
+}
+
+// What reaches the device, recorded by SDL's file-writing driver: a sample at full volume, then
+// the same at a fifth, then nothing, then a looping track until it is stopped.
+TEST(AudioDevice, HearsSamplesAtTheirVolumeAndMusicUntilItStops)
+{
+    kit::Audio::close();
+    TempFolder dir;
+    const std::string recording = dir.file("heard.raw");
+    {
+        const kittest::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        const kittest::ScopedEnv file("SDL_DISKAUDIOFILE", recording.c_str());
+        const kittest::ScopedEnv delay("SDL_DISKAUDIODELAY", "0"); // as fast as it can be written
+        ASSERT_TRUE(kittest::writeOggTone(dir.file("tone.ogg"), 0.5));
+        ASSERT_TRUE(kittest::writeOggTone(dir.file("track.ogg"), 0.3, 220.0));
+        ASSERT_TRUE(kit::Audio::open());
+        ASSERT_TRUE(kit::Audio::isOpen());
+        kit::Sample tone;
+        ASSERT_TRUE(tone.load(dir.file("tone.ogg")));
+        tone.play();
+        ASSERT_TRUE(eventually([&] { return !tone.isPlaying(); }));
+        tone.setVolume(20);
+        tone.play();
+        ASSERT_TRUE(eventually([&] { return !tone.isPlaying(); }));
+        kit::MusicStream track;
+        ASSERT_TRUE(track.open(dir.file("track.ogg")));
+        track.play(true);
+        kit::Clock::sleep(50);
+        EXPECT_TRUE(track.isPlaying()) << "a looping track goes on past its end";
+        track.stop();
+        kit::Audio::close();
+    }
+    std::ifstream in(recording, std::ios::binary);
+    std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> pcm(raw.size() / 2);
+    std::memcpy(pcm.data(), raw.data(), pcm.size() * 2);
+    const std::size_t frames = pcm.size() / 2;
+    ASSERT_GT(frames, 44100u) << "at least both tones were written";
+
+    // Find the first tone's start, then compare the two tones and the silence between.
+    std::size_t start = 0;
+    while (start < frames && std::abs(pcm[start * 2]) < 200) {
+        ++start;
+    }
+    ASSERT_LT(start, frames) << "something was heard";
+    const std::size_t tone = 22050; // half a second
+    const double full = loudness(pcm, start + 100, start + tone - 100);
+    EXPECT_NEAR(full, 0.4 * 32767 / std::sqrt(2.0), 1500.0) << "the tone at full volume (sine of amplitude 0.4)";
+    std::size_t second = start + tone;
+    while (second < frames && std::abs(pcm[second * 2]) < 100) {
+        ++second;
+    }
+    ASSERT_LT(second, frames);
+    EXPECT_NEAR(loudness(pcm, second + 100, second + tone - 100), full / 5, full / 25) << "the tone at a fifth";
+    EXPECT_LT(loudness(pcm, start + tone + 10, second), 50.0) << "silence between the plays";
+
+    std::size_t music = second + tone;
+    while (music < frames && std::abs(pcm[music * 2]) < 200) {
+        ++music;
+    }
+    const std::size_t trackFrames = 13230; // 0.3 s
+    ASSERT_LT(music + trackFrames + 2000, frames) << "the track was heard past its own length";
+    EXPECT_NEAR(loudness(pcm, music + 100, music + trackFrames + 2000), full, 1500.0) << "the track at full volume";
+    std::size_t quietRun = 0;
+    std::size_t longestQuiet = 0;
+    for (std::size_t f = music; f < music + trackFrames + 2000; ++f) {
+        quietRun = std::abs(pcm[f * 2]) < 200 ? quietRun + 1 : 0;
+        longestQuiet = std::max(longestQuiet, quietRun);
+    }
+    EXPECT_LT(longestQuiet, 20u) << "no gap where the track starts again";
 }
 
 } // namespace

@@ -16,16 +16,15 @@ bool writePage(std::FILE* f, const ogg_page& page)
 }
 } // namespace
 
-bool writeOggTone(const std::string& path, double seconds, double frequencyHz)
+bool writeOggTone(const std::string& path, double seconds, double frequencyHz, long rate)
 {
-    constexpr long kRate = 44100;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
         return false;
     }
     vorbis_info vi;
     vorbis_info_init(&vi);
-    bool ok = vorbis_encode_init_vbr(&vi, 1, kRate, 0.3f) == 0;
+    bool ok = vorbis_encode_init_vbr(&vi, 1, rate, 0.3f) == 0;
     vorbis_comment vc;
     vorbis_comment_init(&vc);
     vorbis_dsp_state vd;
@@ -45,7 +44,7 @@ bool writeOggTone(const std::string& path, double seconds, double frequencyHz)
         while (ok && ogg_stream_flush(&os, &og) != 0) {
             ok = writePage(f, og);
         }
-        const long frames = std::lround(seconds * kRate);
+        const long frames = std::lround(seconds * rate);
         long done = 0;
         bool ended = false;
         while (ok && !ended) {
@@ -54,7 +53,7 @@ bool writeOggTone(const std::string& path, double seconds, double frequencyHz)
                 float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
                 for (long i = 0; i < n; ++i) {
                     buffer[0][i] =
-                        0.4f * static_cast<float>(std::sin(6.283185307179586 * frequencyHz * (done + i) / kRate));
+                        0.4f * static_cast<float>(std::sin(6.283185307179586 * frequencyHz * (done + i) / rate));
                 }
                 vorbis_analysis_wrote(&vd, static_cast<int>(n));
                 done += n;

@@ -4,7 +4,7 @@
 
 namespace kittest {
 
-// Mono, 44.1 kHz; returns false when encoding or writing failed.
-bool writeOggTone(const std::string& path, double seconds, double frequencyHz = 440.0);
+// Mono; returns false when encoding or writing failed.
+bool writeOggTone(const std::string& path, double seconds, double frequencyHz = 440.0, long rate = 44100);
 
 } // namespace kittest

@@ -2,8 +2,6 @@
 
 #include "AudioInternal.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,23 +10,21 @@
 namespace kit {
 namespace {
 
-constexpr int kFrequency = 44100;
-constexpr int kChunkBytes = 1024;
-constexpr int kChannels = 32;
+// Frames the device asks for at a time: about 23 ms, short enough for a click to be heard at once.
+constexpr int kDeviceFrames = 1024;
 constexpr int kLongestBeepMs = 5000;
 
 struct State {
     bool open = false;
     bool tried = false; // an open was attempted since the last close
     bool subsystemUp = false;
+    SDL_AudioDeviceID device = 0;
+    audio::Mixer mixer;
     int effectsPercent = 100;
     int musicPercent = 100;
     std::vector<Sample::Impl*> samples;
     std::vector<MusicStream::Impl*> streams;
-    // The last beep: its samples must live as long as the chunk plays them.
-    Mix_Chunk* beepChunk = nullptr;
-    std::vector<Sint16> beepPcm;
-    int beepChannel = -1;
+    unsigned beepVoice = 0; // the last beep, which the next one replaces
 
     // At process exit the device's thread would still be mixing, from the beep's samples among
     // others, while this state is torn down: stop it first.
@@ -41,18 +37,10 @@ State& state()
     return s;
 }
 
-void dropBeep()
+void mixIntoDevice(void* /*userdata*/, Uint8* stream, int bytes)
 {
-    State& s = state();
-    if (s.beepChunk) {
-        if (s.beepChannel >= 0 && Mix_GetChunk(s.beepChannel) == s.beepChunk) {
-            Mix_HaltChannel(s.beepChannel);
-        }
-        Mix_FreeChunk(s.beepChunk);
-        s.beepChunk = nullptr;
-    }
-    s.beepPcm.clear();
-    s.beepChannel = -1;
+    state().mixer.mix(reinterpret_cast<std::int16_t*>(stream),
+                      bytes / (audio::Mixer::kChannels * static_cast<int>(sizeof(std::int16_t))));
 }
 
 template <typename T>
@@ -64,6 +52,22 @@ void removeFrom(std::vector<T*>& v, T* p)
 } // namespace
 
 namespace audio {
+
+MixerLock::MixerLock() : device_(state().device)
+{
+    if (device_ != 0) {
+        SDL_LockAudioDevice(device_);
+    }
+}
+
+MixerLock::~MixerLock()
+{
+    if (device_ != 0) {
+        SDL_UnlockAudioDevice(device_);
+    }
+}
+
+Mixer& MixerLock::mixer() { return state().mixer; }
 
 bool deviceOpen() { return state().open; }
 
@@ -79,7 +83,7 @@ int clampPercent(int percent) { return std::clamp(percent, 0, 100); }
 
 int mixVolume(int ownPercent, int masterPercent)
 {
-    return (clampPercent(ownPercent) * clampPercent(masterPercent) * MIX_MAX_VOLUME + 5000) / 10000;
+    return (clampPercent(ownPercent) * clampPercent(masterPercent) * audio::Mixer::kFullVolume + 5000) / 10000;
 }
 
 void registerSample(Sample::Impl* sample) { state().samples.push_back(sample); }
@@ -143,11 +147,19 @@ Status Audio::open()
         }
         s.subsystemUp = true;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkBytes) != 0) {
+    // The device takes the mixer's format as it is (SDL converts for the hardware), so every sound
+    // is converted once, when it is decoded.
+    SDL_AudioSpec want{};
+    want.freq = audio::Mixer::kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = audio::Mixer::kChannels;
+    want.samples = kDeviceFrames;
+    want.callback = mixIntoDevice;
+    s.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (s.device == 0) {
         return Status::success();
     }
-    Mix_AllocateChannels(kChannels);
+    SDL_PauseAudioDevice(s.device, 0);
     s.open = true;
     return Status::success();
 }
@@ -157,17 +169,18 @@ void Audio::close()
     State& s = state();
     s.tried = false;
     if (s.open) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        dropBeep();
+        SDL_CloseAudioDevice(s.device); // waits for the device's thread to end
+        s.device = 0;
+        s.open = false;
+        s.mixer.stopAll();
+        s.mixer.stopMusic();
+        s.beepVoice = 0;
         for (Sample::Impl* sample : s.samples) {
-            audio::dropSampleChunk(*sample);
+            audio::dropSamplePcm(*sample);
         }
         for (MusicStream::Impl* stream : s.streams) {
-            audio::dropStreamMusic(*stream);
+            audio::dropStreamDecoder(*stream);
         }
-        Mix_CloseAudio();
-        s.open = false;
     }
     // The next open starts afresh and picks its driver again.
     if (s.subsystemUp) {
@@ -204,17 +217,12 @@ void beep(int frequencyHz, int milliseconds)
     if (!s.open || frequencyHz <= 0 || milliseconds <= 0) {
         return;
     }
-    int rate = 0;
-    int channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS || channels < 1) {
-        return;
-    }
-    dropBeep();
+    constexpr int rate = audio::Mixer::kRate;
+    constexpr int channels = audio::Mixer::kChannels;
     const int ms = std::min(milliseconds, kLongestBeepMs);
     const std::size_t frames = static_cast<std::size_t>(rate) * static_cast<std::size_t>(ms) / 1000u;
     const std::size_t fade = std::min<std::size_t>(frames / 4, static_cast<std::size_t>(rate) / 200); // 5 ms
-    s.beepPcm.resize(frames * static_cast<std::size_t>(channels));
+    auto pcm = std::make_shared<std::vector<std::int16_t>>(frames * channels);
     constexpr double kTwoPi = 6.283185307179586;
     for (std::size_t i = 0; i < frames; ++i) {
         // Short fades at both ends keep the tone from clicking.
@@ -225,19 +233,14 @@ void beep(int frequencyHz, int milliseconds)
             envelope = static_cast<double>(frames - i) / static_cast<double>(fade);
         }
         const double v = std::sin(kTwoPi * frequencyHz * static_cast<double>(i) / rate) * envelope * 0.5;
-        const auto sample = static_cast<Sint16>(std::lround(v * 32767.0));
+        const auto sample = static_cast<std::int16_t>(std::lround(v * 32767.0));
         for (int c = 0; c < channels; ++c) {
-            s.beepPcm[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] = sample;
+            (*pcm)[i * channels + static_cast<std::size_t>(c)] = sample;
         }
     }
-    s.beepChunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.beepPcm.data()),
-                                    static_cast<Uint32>(s.beepPcm.size() * sizeof(Sint16)));
-    if (!s.beepChunk) {
-        s.beepPcm.clear();
-        return;
-    }
-    Mix_VolumeChunk(s.beepChunk, audio::mixVolume(100, s.effectsPercent));
-    s.beepChannel = Mix_PlayChannel(-1, s.beepChunk, 0);
+    audio::MixerLock lock;
+    lock.mixer().stop(s.beepVoice);
+    s.beepVoice = lock.mixer().play(std::move(pcm), false, audio::mixVolume(100, s.effectsPercent));
 }
 
 } // namespace kit

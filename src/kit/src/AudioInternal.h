@@ -1,9 +1,12 @@
 #pragma once
 // Shared by the audio classes: the device state, the master volumes, the live samples and
-// streams (so master volume changes and closing the device reach them), and the Ogg checks.
+// streams (so master volume changes and closing the device reach them), the mixer behind the
+// device, and the Ogg checks.
 #include "kit/MusicStream.h"
 #include "kit/Sample.h"
 #include "kit/Status.h"
+
+#include "Mixer.h"
 
 #include <SDL.h>
 
@@ -11,15 +14,30 @@
 #include <string>
 #include <vector>
 
+struct OggVorbis_File;
+
 namespace kit::audio {
 
 // Whether a device is open (sounds are heard).
 bool deviceOpen();
 // Opens the device for the first file loaded, unless that was tried already.
 void openOnDemand();
-// 0..MIX_MAX_VOLUME for an object's own volume scaled by a master volume (both 0..100).
+// 0..Mixer::kFullVolume for an object's own volume scaled by a master volume (both 0..100).
 int mixVolume(int ownPercent, int masterPercent);
 int clampPercent(int percent);
+
+// Holds the device's thread off the mixer while it lives; without a device there is no thread.
+class MixerLock {
+public:
+    MixerLock();
+    ~MixerLock();
+    MixerLock(const MixerLock&) = delete;
+    MixerLock& operator=(const MixerLock&) = delete;
+    Mixer& mixer();
+
+private:
+    unsigned device_;
+};
 
 void registerSample(Sample::Impl* sample);
 void unregisterSample(Sample::Impl* sample);
@@ -29,13 +47,17 @@ void unregisterStream(MusicStream::Impl* stream);
 // Called by Audio (these reach into the Impls, so they live beside them).
 void applySampleVolume(Sample::Impl& sample);
 void applyStreamVolume(MusicStream::Impl& stream);
-void dropSampleChunk(Sample::Impl& sample);
-void dropStreamMusic(MusicStream::Impl& stream);
+void dropSamplePcm(Sample::Impl& sample);
+void dropStreamDecoder(MusicStream::Impl& stream);
 const std::vector<Sample::Impl*>& liveSamples();
 const std::vector<MusicStream::Impl*>& liveStreams();
 
-// Checks that `bytes` (the whole file) is a complete, decodable Ogg Vorbis stream.
-Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, double& seconds);
+// Checks that `bytes` (the whole file) is a complete, decodable Ogg Vorbis stream; with
+// `deviceFrames`, also gives its sound in the mixer's format.
+Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, double& seconds,
+                     std::vector<std::int16_t>* deviceFrames = nullptr);
+// Opens an Ogg Vorbis file to stream it and checks its headers; `vf` is open only on success.
+Status openOggFile(const std::string& path, OggVorbis_File& vf);
 // Checks the headers of an Ogg Vorbis file without decoding it (music is streamed).
 Status checkOggFile(const std::string& path, double& seconds);
 

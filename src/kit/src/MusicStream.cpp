@@ -3,8 +3,7 @@
 #include "kit/Audio.h"
 
 #include "AudioInternal.h"
-
-#include <SDL_mixer.h>
+#include "MusicDecoder.h"
 
 namespace kit {
 
@@ -16,12 +15,12 @@ struct MusicStream::Impl {
     bool looping = false;
     bool playing = false; // started and not stopped (may be paused)
     bool paused = false;
-    Mix_Music* music = nullptr; // null without a device
+    std::unique_ptr<audio::MusicDecoder> music; // null without a device
     audio::SilentClock silent;
 };
 
 namespace {
-// The stream the mixer is playing (the mixer has one music channel).
+// The stream that plays (the mixer has one music source).
 MusicStream::Impl*& owner()
 {
     static MusicStream::Impl* o = nullptr;
@@ -29,26 +28,31 @@ MusicStream::Impl*& owner()
 }
 
 bool owns(const MusicStream::Impl& s) { return owner() == &s; }
+
+// Runs `change` on the mixer when this stream's track is the one it plays.
+template <typename Change>
+void ifMixing(const MusicStream::Impl& s, Change change)
+{
+    if (s.music) {
+        audio::MixerLock lock;
+        if (lock.mixer().isMusic(s.music.get())) {
+            change(lock.mixer());
+        }
+    }
+}
 } // namespace
 
 namespace audio {
 
 void applyStreamVolume(MusicStream::Impl& s)
 {
-    if (s.music && owns(s)) {
-        Mix_VolumeMusic(mixVolume(s.volume, musicVolume()));
-    }
+    ifMixing(s, [&s](Mixer& m) { m.setMusicVolume(mixVolume(s.volume, musicVolume())); });
 }
 
-void dropStreamMusic(MusicStream::Impl& s)
+void dropStreamDecoder(MusicStream::Impl& s)
 {
-    if (s.music) {
-        if (owns(s)) {
-            Mix_HaltMusic();
-        }
-        Mix_FreeMusic(s.music);
-        s.music = nullptr;
-    }
+    ifMixing(s, [](Mixer& m) { m.stopMusic(); });
+    s.music.reset();
 }
 
 } // namespace audio
@@ -70,11 +74,9 @@ Status MusicStream::open(const std::string& path)
     }
     audio::openOnDemand();
     if (audio::deviceOpen()) {
-        Mix_Music* music = Mix_LoadMUS(path.c_str());
-        if (!music) {
-            return Status::failure("music file \"" + path + "\": " + Mix_GetError());
+        if (Status st = audio::MusicDecoder::open(path, impl_->music); !st) {
+            return st;
         }
-        impl_->music = music;
     }
     impl_->path = path;
     impl_->seconds = seconds;
@@ -85,7 +87,7 @@ Status MusicStream::open(const std::string& path)
 void MusicStream::release()
 {
     stop();
-    audio::dropStreamMusic(*impl_);
+    audio::dropStreamDecoder(*impl_);
     if (owns(*impl_)) {
         owner() = nullptr;
     }
@@ -114,16 +116,15 @@ void MusicStream::play(bool looping)
     impl_->paused = false;
     impl_->silent.start();
     if (impl_->music) {
-        audio::applyStreamVolume(*impl_);
-        Mix_PlayMusic(impl_->music, looping ? -1 : 0);
+        audio::MixerLock lock;
+        impl_->music->restart(looping);
+        lock.mixer().startMusic(impl_->music.get(), audio::mixVolume(impl_->volume, musicVolume()));
     }
 }
 
 void MusicStream::stop()
 {
-    if (owns(*impl_) && impl_->music && impl_->playing) {
-        Mix_HaltMusic();
-    }
+    ifMixing(*impl_, [](audio::Mixer& m) { m.stopMusic(); });
     impl_->playing = false;
     impl_->paused = false;
     impl_->silent.stop();
@@ -136,9 +137,7 @@ void MusicStream::pause()
     }
     impl_->paused = true;
     impl_->silent.pause();
-    if (owns(*impl_) && impl_->music) {
-        Mix_PauseMusic();
-    }
+    ifMixing(*impl_, [](audio::Mixer& m) { m.setMusicPaused(true); });
 }
 
 void MusicStream::resume()
@@ -148,9 +147,7 @@ void MusicStream::resume()
     }
     impl_->paused = false;
     impl_->silent.resume();
-    if (owns(*impl_) && impl_->music) {
-        Mix_ResumeMusic();
-    }
+    ifMixing(*impl_, [](audio::Mixer& m) { m.setMusicPaused(false); });
 }
 
 bool MusicStream::isPlaying() const
@@ -159,7 +156,8 @@ bool MusicStream::isPlaying() const
         return false;
     }
     if (impl_->music) {
-        return owns(*impl_) && Mix_PlayingMusic() != 0;
+        audio::MixerLock lock;
+        return lock.mixer().isMusic(impl_->music.get());
     }
     return impl_->looping || static_cast<double>(impl_->silent.playedMs()) < impl_->seconds * 1000.0;
 }

@@ -1,5 +1,7 @@
 #include "AudioInternal.h"
 
+#include "PcmConverter.h"
+
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
@@ -56,19 +58,35 @@ Status fault(const std::string& path, const std::string& what)
     return Status::failure("sound file \"" + path + "\": " + what);
 }
 
+// Rates a sound may have: the converter's work and memory grow with the gap to the mixer's.
+constexpr long kLowestRate = 1000;
+constexpr long kHighestRate = 384000;
+
+// The format check of a link's header; empty when it is fine.
+std::string formatFault(const vorbis_info* info)
+{
+    if (!info || info->channels < 1) {
+        return "no audio stream";
+    }
+    if (info->rate < kLowestRate || info->rate > kHighestRate) {
+        return "unsupported sample rate " + std::to_string(info->rate) + " Hz";
+    }
+    return {};
+}
+
 // The header check shared by both entry points; `vf` is open.
 Status checkOpened(const std::string& path, OggVorbis_File& vf)
 {
-    const vorbis_info* info = ov_info(&vf, -1);
-    if (!info || info->channels < 1 || info->rate < 1) {
-        return fault(path, "no audio stream");
+    if (const std::string what = formatFault(ov_info(&vf, -1)); !what.empty()) {
+        return fault(path, what);
     }
     return Status::success();
 }
 
 } // namespace
 
-Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, double& seconds)
+Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, double& seconds,
+                     std::vector<std::int16_t>* deviceFrames)
 {
     // Opened as a stream that cannot seek: libvorbisfile's seekable open loses a few bytes of its
     // own on some damaged streams, and the whole file is decoded below anyway, which also gives
@@ -82,36 +100,48 @@ Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& b
     }
     Status st = checkOpened(path, vf);
     double total = 0.0;
-    char pcm[8192];
+    std::int16_t pcm[4096];
     int section = 0;
+    PcmConverter converter;
     while (st) {
-        const long n = ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section);
+        const long n = ov_read(&vf, reinterpret_cast<char*>(pcm), sizeof pcm, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0,
+                               2, 1, &section);
         if (n == 0) {
             break;
         }
         const vorbis_info* info = ov_info(&vf, -1);
         if (n < 0) {
             st = fault(path, vorbisFault(static_cast<int>(n)));
-        } else if (!info || info->channels < 1 || info->rate < 1) {
-            st = fault(path, "no audio stream");
+        } else if (const std::string what = formatFault(info); !what.empty()) {
+            st = fault(path, what);
         } else {
             total += static_cast<double>(n) / (2.0 * info->channels * static_cast<double>(info->rate));
+            if (deviceFrames && !converter.put(pcm, static_cast<int>(n / (2 * info->channels)), info->channels,
+                                               static_cast<int>(info->rate))) {
+                st = fault(path, std::string("cannot convert its sound: ") + SDL_GetError());
+            }
         }
     }
     ov_clear(&vf);
+    if (st && deviceFrames) {
+        converter.flush();
+        std::vector<std::int16_t> converted(static_cast<std::size_t>(converter.available()) * Mixer::kChannels);
+        converted.resize(static_cast<std::size_t>(converter.take(converted.data(), converter.available())) *
+                         Mixer::kChannels);
+        *deviceFrames = std::move(converted);
+    }
     if (st) {
         seconds = total;
     }
     return st;
 }
 
-Status checkOggFile(const std::string& path, double& seconds)
+Status openOggFile(const std::string& path, OggVorbis_File& vf)
 {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         return Status::failure("cannot open sound file \"" + path + "\": " + std::strerror(errno));
     }
-    OggVorbis_File vf;
     const int opened =
         ov_open_callbacks(f, &vf, nullptr, 0,
                           ov_callbacks{[](void* p, size_t s, size_t n, void* src) {
@@ -126,16 +156,26 @@ Status checkOggFile(const std::string& path, double& seconds)
         std::fclose(f); // on failure the library leaves the file to us
         return fault(path, vorbisFault(opened));
     }
-    Status st = checkOpened(path, vf);
-    const double total = st ? ov_time_total(&vf, -1) : 0.0;
-    if (st && total < 0.0) {
-        st = fault(path, "cannot tell its length");
+    if (Status st = checkOpened(path, vf); !st) {
+        ov_clear(&vf); // closes the file
+        return st;
     }
-    if (st) {
-        seconds = total;
+    return Status::success();
+}
+
+Status checkOggFile(const std::string& path, double& seconds)
+{
+    OggVorbis_File vf;
+    if (Status st = openOggFile(path, vf); !st) {
+        return st;
     }
+    const double total = ov_time_total(&vf, -1);
     ov_clear(&vf); // closes the file
-    return st;
+    if (total < 0.0) {
+        return fault(path, "cannot tell its length");
+    }
+    seconds = total;
+    return Status::success();
 }
 
 } // namespace kit::audio

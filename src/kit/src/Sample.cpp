@@ -5,9 +5,6 @@
 
 #include "AudioInternal.h"
 
-#include <SDL_mixer.h>
-
-#include <algorithm>
 #include <vector>
 
 namespace kit {
@@ -18,8 +15,8 @@ struct Sample::Impl {
     double seconds = 0.0;
     int volume = 100;
     bool looping = false;
-    Mix_Chunk* chunk = nullptr; // null without a device
-    int channel = -1;
+    audio::Mixer::Pcm pcm; // null without a device
+    unsigned voice = 0;    // the mixer's voice of the last play
     unsigned plays = 0;
     audio::SilentClock silent;
 };
@@ -28,21 +25,20 @@ namespace audio {
 
 void applySampleVolume(Sample::Impl& s)
 {
-    if (s.chunk) {
-        Mix_VolumeChunk(s.chunk, mixVolume(s.volume, soundEffectsVolume()));
+    if (s.voice != 0) {
+        MixerLock lock;
+        lock.mixer().setVolume(s.voice, mixVolume(s.volume, soundEffectsVolume()));
     }
 }
 
-void dropSampleChunk(Sample::Impl& s)
+void dropSamplePcm(Sample::Impl& s)
 {
-    if (s.chunk) {
-        if (s.channel >= 0 && Mix_GetChunk(s.channel) == s.chunk) {
-            Mix_HaltChannel(s.channel);
-        }
-        Mix_FreeChunk(s.chunk);
-        s.chunk = nullptr;
+    if (s.voice != 0) {
+        MixerLock lock;
+        lock.mixer().stop(s.voice);
+        s.voice = 0;
     }
-    s.channel = -1;
+    s.pcm.reset();
 }
 
 } // namespace audio
@@ -62,29 +58,25 @@ Status Sample::load(const std::string& path)
     if (Status st = Files::readAll(path, bytes); !st) {
         return Status::failure("sound file: " + st.message);
     }
+    audio::openOnDemand();
+    // Decoded once, in the mixer's format; without a device the decoding only checks the file.
     double seconds = 0.0;
-    if (Status st = audio::checkOggBytes(path, bytes, seconds); !st) {
+    std::vector<std::int16_t> frames;
+    if (Status st = audio::checkOggBytes(path, bytes, seconds, audio::deviceOpen() ? &frames : nullptr); !st) {
         return st;
     }
-    audio::openOnDemand();
     if (audio::deviceOpen()) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-        if (!chunk) {
-            return Status::failure("sound file \"" + path + "\": " + Mix_GetError());
-        }
-        impl_->chunk = chunk;
+        impl_->pcm = std::make_shared<const std::vector<std::int16_t>>(std::move(frames));
     }
     impl_->path = path;
     impl_->seconds = seconds;
     impl_->loaded = true;
-    audio::applySampleVolume(*impl_);
     return Status::success();
 }
 
 void Sample::release()
 {
-    audio::dropSampleChunk(*impl_);
+    audio::dropSamplePcm(*impl_);
     impl_->silent.stop();
     impl_->loaded = false;
     impl_->seconds = 0.0;
@@ -114,26 +106,21 @@ void Sample::play()
     stop();
     ++impl_->plays;
     impl_->silent.start();
-    if (!impl_->chunk) {
+    if (!impl_->pcm) {
         return;
     }
-    const int loops = impl_->looping ? -1 : 0;
-    int channel = Mix_PlayChannel(-1, impl_->chunk, loops);
-    if (channel < 0) {
-        // Every channel busy: make room rather than drop the sound.
-        Mix_AllocateChannels(std::min(Mix_AllocateChannels(-1) + 8, 256));
-        channel = Mix_PlayChannel(-1, impl_->chunk, loops);
-    }
-    impl_->channel = channel;
+    audio::MixerLock lock;
+    impl_->voice = lock.mixer().play(impl_->pcm, impl_->looping, audio::mixVolume(impl_->volume, soundEffectsVolume()));
 }
 
 void Sample::stop()
 {
     impl_->silent.stop();
-    if (impl_->chunk && impl_->channel >= 0 && Mix_GetChunk(impl_->channel) == impl_->chunk) {
-        Mix_HaltChannel(impl_->channel);
+    if (impl_->voice != 0) {
+        audio::MixerLock lock;
+        lock.mixer().stop(impl_->voice);
+        impl_->voice = 0;
     }
-    impl_->channel = -1;
 }
 
 bool Sample::isPlaying() const
@@ -141,8 +128,9 @@ bool Sample::isPlaying() const
     if (!impl_->loaded || !impl_->silent.running()) {
         return false;
     }
-    if (impl_->chunk) {
-        return impl_->channel >= 0 && Mix_Playing(impl_->channel) != 0 && Mix_GetChunk(impl_->channel) == impl_->chunk;
+    if (impl_->pcm) {
+        audio::MixerLock lock;
+        return lock.mixer().isPlaying(impl_->voice);
     }
     return impl_->looping || static_cast<double>(impl_->silent.playedMs()) < impl_->seconds * 1000.0;
 }

@@ -1,0 +1,84 @@
+#include "MusicDecoder.h"
+
+#include "AudioInternal.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <array>
+
+namespace kit::audio {
+
+struct MusicDecoder::File {
+    OggVorbis_File vf{};
+    bool open = false;
+    ~File()
+    {
+        if (open) {
+            ov_clear(&vf);
+        }
+    }
+};
+
+MusicDecoder::MusicDecoder() : file_(std::make_unique<File>()) {}
+MusicDecoder::~MusicDecoder() = default;
+
+Status MusicDecoder::open(const std::string& path, std::unique_ptr<MusicDecoder>& decoder)
+{
+    std::unique_ptr<MusicDecoder> d(new MusicDecoder());
+    if (Status st = openOggFile(path, d->file_->vf); !st) {
+        return st;
+    }
+    d->file_->open = true;
+    decoder = std::move(d);
+    return Status::success();
+}
+
+void MusicDecoder::restart(bool looping)
+{
+    looping_ = looping;
+    converter_.clear();
+    ended_ = ov_pcm_seek(&file_->vf, 0) != 0;
+}
+
+bool MusicDecoder::decodeMore()
+{
+    constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+    std::array<std::int16_t, 2048> pcm;
+    // Two ends in a row with nothing between: a looping track with no sound in it.
+    for (int ends = 0; ends < 2;) {
+        int section = 0;
+        const long n = ov_read(&file_->vf, reinterpret_cast<char*>(pcm.data()), static_cast<int>(sizeof pcm),
+                               kBigEndian, 2, 1, &section);
+        if (n > 0) {
+            const vorbis_info* info = ov_info(&file_->vf, -1);
+            if (!info || info->channels < 1 ||
+                !converter_.put(pcm.data(), static_cast<int>(n / (2 * info->channels)), info->channels,
+                                static_cast<int>(info->rate))) {
+                return false;
+            }
+            return true;
+        }
+        if (n == OV_HOLE) {
+            continue; // a gap in the data: the decoder goes on after it
+        }
+        if (n < 0 || !looping_ || ov_pcm_seek(&file_->vf, 0) != 0) {
+            return false;
+        }
+        ++ends;
+    }
+    return false;
+}
+
+int MusicDecoder::pull(std::int16_t* out, int frames)
+{
+    while (!ended_ && converter_.available() < frames) {
+        if (!decodeMore()) {
+            converter_.flush();
+            ended_ = true;
+        }
+    }
+    return converter_.take(out, frames);
+}
+
+} // namespace kit::audio
