@@ -119,6 +119,8 @@ public:
     std::int32_t Level() const { return m_level; }
     // Resident megabytes of the started game before the level loaded.
     double IdleMegabytes() const { return m_idleMegabytes; }
+    // The picture files the level's first load read.
+    const std::vector<std::string>& FilesOfFirstLoad() const { return m_files; }
 
     // Slices of the game's own main loop, one frame of game time apart.
     bool Slices(int n)
@@ -212,7 +214,13 @@ private:
         m_level = BusiestLevel();
         m_idleMegabytes = StatusMegabytes("VmRSS");
         if (result.IsSuccess()) {
+            kit::Files::setReadObserver([this](const std::string& path) {
+                if (IsPicturePath(path) && std::find(m_files.begin(), m_files.end(), path) == m_files.end()) {
+                    m_files.push_back(path);
+                }
+            });
             result = Load();
+            kit::Files::setReadObserver({});
         }
         if (result.IsError()) {
             m_error = "the game did not start on level " + std::to_string(m_level) + ": " + result.File();
@@ -223,6 +231,7 @@ private:
         }
     }
 
+    std::vector<std::string> m_files; // the picture files the first load read
     std::uint32_t m_now = 1000;
     std::int32_t m_level = 1;
     double m_idleMegabytes = 0.0;
@@ -259,6 +268,41 @@ void OnPlayLevel(benchmark::State& state, void (*body)(benchmark::State&, PlayLe
     }
 }
 
+// A file decoded as the kit decodes it: SDL_image (libjpeg, libpng) into 32-bit ARGB. A sprite
+// file's pixels are the PNG stream inside it. `decodedBytes` (when given) grows by its pixels' bytes.
+bool DecodeRaw(const std::string& path, std::size_t* decodedBytes = nullptr)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t start = 0;
+    const bool sprite = fs::path(path).extension() == ".hli";
+    if (sprite) {
+        static const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+        const auto found = std::search(bytes.begin(), bytes.end(), kPngSignature, kPngSignature + 8);
+        if (found == bytes.end()) {
+            if (decodedBytes != nullptr) {
+                *decodedBytes += bytes.size();
+            }
+            return !bytes.empty(); // raw pixels: reading them is all there is
+        }
+        start = static_cast<std::size_t>(found - bytes.begin());
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data() + start, static_cast<int>(bytes.size() - start));
+    SDL_Surface* decoded = sprite ? IMG_LoadPNG_RW(memory) : IMG_Load_RW(memory, 0);
+    SDL_RWclose(memory);
+    if (decoded == nullptr) {
+        return false;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    const bool ok = argb != nullptr;
+    if (ok && decodedBytes != nullptr) {
+        *decodedBytes += static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h) * 4u;
+    }
+    SDL_FreeSurface(argb);
+    return ok;
+}
+
 void PlayFrameGame(benchmark::State& state, PlayLevel& level)
 {
     EveryFrameDrawn drawn;
@@ -278,6 +322,16 @@ void PlayFrameGame(benchmark::State& state, PlayLevel& level)
     state.counters["peakRssMB"] = StatusMegabytes("VmHWM");
     state.counters["rssMB"] = StatusMegabytes("VmRSS");
     state.counters["pictureMB"] = static_cast<double>(kit::Picture::liveBytes()) / (1024.0 * 1024.0);
+    // The yardstick for memory: the decoded size of every picture the level's load opened, whether
+    // or not its pixels are still kept.
+    std::size_t decoded = 0;
+    for (const std::string& file : level.FilesOfFirstLoad()) {
+        DecodeRaw(file, &decoded);
+    }
+    const double decodedMB = static_cast<double>(decoded) / (1024.0 * 1024.0);
+    state.counters["sceneDecodedMB"] = decodedMB;
+    state.counters["aboveIdlePerDecoded"] =
+        decodedMB > 0.0 ? (state.counters["peakRssMB"] - state.counters["idleRssMB"]) / decodedMB : 0.0;
 }
 void BM_PlayFrame_Game(benchmark::State& state) { OnPlayLevel(state, PlayFrameGame); }
 BENCHMARK(BM_PlayFrame_Game)->Unit(benchmark::kMicrosecond);
@@ -314,35 +368,6 @@ void LevelLoadGame(benchmark::State& state, PlayLevel& level)
 }
 void BM_LevelLoad_Game(benchmark::State& state) { OnPlayLevel(state, LevelLoadGame); }
 BENCHMARK(BM_LevelLoad_Game)->Unit(benchmark::kMillisecond);
-
-// A file decoded as the kit decodes it: SDL_image (libjpeg, libpng) into 32-bit ARGB. A sprite
-// file's pixels are the PNG stream inside it.
-bool DecodeRaw(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t start = 0;
-    const bool sprite = fs::path(path).extension() == ".hli";
-    if (sprite) {
-        static const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
-        const auto found = std::search(bytes.begin(), bytes.end(), kPngSignature, kPngSignature + 8);
-        if (found == bytes.end()) {
-            return !bytes.empty(); // raw pixels: reading them is all there is
-        }
-        start = static_cast<std::size_t>(found - bytes.begin());
-    }
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data() + start, static_cast<int>(bytes.size() - start));
-    SDL_Surface* decoded = sprite ? IMG_LoadPNG_RW(memory) : IMG_Load_RW(memory, 0);
-    SDL_RWclose(memory);
-    if (decoded == nullptr) {
-        return false;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    const bool ok = argb != nullptr;
-    SDL_FreeSurface(argb);
-    return ok;
-}
 
 void LevelLoadRawDecode(benchmark::State& state, PlayLevel& level)
 {

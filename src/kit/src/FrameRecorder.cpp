@@ -179,8 +179,10 @@ void FrameRecorder::keepCopyIfDue(std::size_t drawn)
     if (!m_keptTexture) {
         int w = 0;
         int h = 0;
-        SDL_QueryTexture(back, nullptr, nullptr, &w, &h);
-        m_keptTexture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        SDL_QueryTexture(back, &format, nullptr, &w, &h);
+        // The back buffer's own format: the copy back at each frame's start is then a plain one.
+        m_keptTexture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!m_keptTexture) {
             return;
         }

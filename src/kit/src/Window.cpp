@@ -91,6 +91,20 @@ SDL_Rect Window::Impl::letterboxInWindow() const
     return letterbox(std::max(w, 1), std::max(h, 1));
 }
 
+Uint32 Window::Impl::backBufferFormat() const
+{
+    // The software renderer scales the back buffer into the window's surface at every present;
+    // in the surface's own format it does so directly, where another format costs a whole-screen
+    // temporary and a conversion each frame. Blending gives the same colours either way (the
+    // back buffer's alpha is never shown), so only an XRGB window is matched.
+    SDL_RendererInfo info{};
+    if (window && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+        SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
+        return SDL_PIXELFORMAT_RGB888;
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 bool Window::Impl::createBackBuffer()
 {
     internal::frames().texturesChanging();
@@ -101,8 +115,8 @@ bool Window::Impl::createBackBuffer()
         backBuffer = nullptr;
     }
     if (!g_forceDirect && SDL_RenderTargetSupported(renderer)) {
-        backBuffer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalWidth,
-                                       logicalHeight);
+        backBuffer =
+            SDL_CreateTexture(renderer, backBufferFormat(), SDL_TEXTUREACCESS_TARGET, logicalWidth, logicalHeight);
     }
     if (backBuffer) {
         // Copied to the window as it is; its own alpha must not show the black bars through.

@@ -30,6 +30,7 @@ struct Window::Impl {
     SDL_Rect letterbox(int outputWidth, int outputHeight) const;
     SDL_Rect letterboxInWindow() const;
     bool createBackBuffer();
+    Uint32 backBufferFormat() const;
     // Without a back buffer texture, drawing goes to the window through viewport and scale.
     void applyDirectTransform();
     // Runs `draw` with the window's whole output as the target area, unscaled.

@@ -237,8 +237,11 @@ CHLXResult CHLXPlayScene::LoadLevel(std::int32_t iLevel, bool bMirrored, bool bS
     m_entryImages.clear();
     m_placement = PlacementRead{};
     m_game.SetLevelChangeInProgress(false);
+    // The scene's picture lives on in the grabbed background, which is what every frame and a
+    // rebuilt device draw; its own pixels are not drawn again. The object stays: it marks a level
+    // on screen.
     if (m_pBackground != nullptr) {
-        m_pBackground->releaseTexture();
+        m_pBackground->release();
     }
     if (result.IsError() && result.Code() != HLX_ERR_GRAPHICS) {
         m_pBackground.reset();
