@@ -19,22 +19,27 @@ namespace {
 using kit::audio::Mixer;
 using Frames = std::vector<std::int16_t>;
 
-// Stereo frames with the same value on both sides.
+// A sound of one channel, heard the same on both sides.
 Mixer::Pcm mono(std::initializer_list<std::int16_t> values)
 {
-    auto pcm = std::make_shared<Frames>();
-    for (std::int16_t v : values) {
-        pcm->push_back(v);
-        pcm->push_back(v);
-    }
+    auto pcm = std::make_shared<Mixer::Sound>();
+    pcm->channels = 1;
+    pcm->samples = values;
     return pcm;
 }
 
-// The left side of `frames` mixed frames.
-Frames mixLeft(Mixer& m, int frames)
+// `frames` mixed frames, both sides interleaved.
+Frames mixBoth(Mixer& m, int frames)
 {
     Frames out(static_cast<std::size_t>(frames) * Mixer::kChannels, 12345);
     m.mix(out.data(), frames);
+    return out;
+}
+
+// The left side of `frames` mixed frames, which must equal the right.
+Frames mixLeft(Mixer& m, int frames)
+{
+    const Frames out = mixBoth(m, frames);
     Frames left;
     for (std::size_t i = 0; i < out.size(); i += Mixer::kChannels) {
         EXPECT_EQ(out[i], out[i + 1]) << "frame " << i / 2;
@@ -64,6 +69,13 @@ TEST(Mixer, VoicesAddUpAtTheirVolumesAndClipAtTheEdges)
         m.play(mono({c.b, c.b}), false, c.volumeB);
         EXPECT_EQ(mixLeft(m, 2), (Frames{c.expected, c.expected})) << c.what;
     }
+    // A stereo sound keeps its sides apart; a mono one adds to both.
+    Mixer m;
+    auto stereo = std::make_shared<Mixer::Sound>();
+    stereo->samples = {100, -100, 200, -200};
+    m.play(stereo, false, 128);
+    m.play(mono({50, 50, 50}), false, 128);
+    EXPECT_EQ(mixBoth(m, 3), (Frames{150, -50, 250, -150, 50, 50}));
 }
 
 TEST(Mixer, OneShotVoicesEndAndLoopingOnesWrapAcrossBlocks)
@@ -74,16 +86,21 @@ TEST(Mixer, OneShotVoicesEndAndLoopingOnesWrapAcrossBlocks)
     EXPECT_EQ(mixLeft(m, 5), (Frames{1, 2, 3, 0, 0}));
     EXPECT_FALSE(m.isPlaying(once)) << "a one-shot voice ends with its frames";
 
-    // 300 frames looping, mixed 1000 at a time (the mixer works in smaller blocks).
-    auto ramp = std::make_shared<Frames>();
-    for (int i = 0; i < 300; ++i) {
-        ramp->push_back(static_cast<std::int16_t>(i));
-        ramp->push_back(static_cast<std::int16_t>(i));
-    }
-    const unsigned loop = m.play(ramp, true, 128);
-    const Frames out = mixLeft(m, 1000);
-    for (int i = 0; i < 1000; ++i) {
-        ASSERT_EQ(out[static_cast<std::size_t>(i)], i % 300) << "frame " << i;
+    // 300 frames looping, mixed 1000 at a time (the mixer works in smaller blocks), in one channel
+    // and in two.
+    unsigned loop = 0;
+    for (int channels : {1, 2}) {
+        auto ramp = std::make_shared<Mixer::Sound>();
+        ramp->channels = channels;
+        for (int i = 0; i < 300 * channels; ++i) {
+            ramp->samples.push_back(static_cast<std::int16_t>(i / channels));
+        }
+        m.stopAll();
+        loop = m.play(ramp, true, 128);
+        const Frames out = mixLeft(m, 1000);
+        for (int i = 0; i < 1000; ++i) {
+            ASSERT_EQ(out[static_cast<std::size_t>(i)], i % 300) << "frame " << i << ", channels " << channels;
+        }
     }
     EXPECT_TRUE(m.isPlaying(loop));
     m.setVolume(loop, 0);
@@ -91,7 +108,7 @@ TEST(Mixer, OneShotVoicesEndAndLoopingOnesWrapAcrossBlocks)
     m.stop(loop);
     EXPECT_FALSE(m.isPlaying(loop));
     EXPECT_FALSE(m.isPlaying(0));
-    EXPECT_EQ(m.play(std::make_shared<Frames>(), false, 128), 0u) << "nothing to play";
+    EXPECT_EQ(m.play(std::make_shared<Mixer::Sound>(), false, 128), 0u) << "nothing to play";
 }
 
 TEST(Mixer, RoomIsLimitedButFreedVoicesMakeRoomAgain)
@@ -176,14 +193,14 @@ TEST(Decoding, FilesOfOtherRatesPlayAtTheirOwnLengthInStereo)
         std::ifstream in(path, std::ios::binary);
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         double seconds = 0.0;
-        Frames sample;
+        Mixer::Sound sample;
         ASSERT_TRUE(kit::audio::checkOggBytes(path, bytes, seconds, &sample));
         EXPECT_NEAR(seconds, 0.5, 0.01);
-        EXPECT_NEAR(static_cast<double>(sample.size()) / Mixer::kChannels, expected, 64);
+        EXPECT_EQ(sample.channels, 1) << "a mono file stays mono";
+        EXPECT_NEAR(static_cast<double>(sample.samples.size()), expected, 64);
         int loudest = 0;
-        for (std::size_t i = 0; i < sample.size(); i += 2) {
-            ASSERT_EQ(sample[i], sample[i + 1]) << "a mono file is heard on both sides";
-            loudest = std::max(loudest, std::abs(static_cast<int>(sample[i])));
+        for (std::int16_t v : sample.samples) {
+            loudest = std::max(loudest, std::abs(static_cast<int>(v)));
         }
         EXPECT_GT(loudest, 10000) << "the tone is there";
 

@@ -218,11 +218,12 @@ void beep(int frequencyHz, int milliseconds)
         return;
     }
     constexpr int rate = audio::Mixer::kRate;
-    constexpr int channels = audio::Mixer::kChannels;
     const int ms = std::min(milliseconds, kLongestBeepMs);
     const std::size_t frames = static_cast<std::size_t>(rate) * static_cast<std::size_t>(ms) / 1000u;
     const std::size_t fade = std::min<std::size_t>(frames / 4, static_cast<std::size_t>(rate) / 200); // 5 ms
-    auto pcm = std::make_shared<std::vector<std::int16_t>>(frames * channels);
+    auto pcm = std::make_shared<audio::Mixer::Sound>();
+    pcm->channels = 1;
+    pcm->samples.resize(frames);
     constexpr double kTwoPi = 6.283185307179586;
     for (std::size_t i = 0; i < frames; ++i) {
         // Short fades at both ends keep the tone from clicking.
@@ -233,10 +234,7 @@ void beep(int frequencyHz, int milliseconds)
             envelope = static_cast<double>(frames - i) / static_cast<double>(fade);
         }
         const double v = std::sin(kTwoPi * frequencyHz * static_cast<double>(i) / rate) * envelope * 0.5;
-        const auto sample = static_cast<std::int16_t>(std::lround(v * 32767.0));
-        for (int c = 0; c < channels; ++c) {
-            (*pcm)[i * channels + static_cast<std::size_t>(c)] = sample;
-        }
+        pcm->samples[i] = static_cast<std::int16_t>(std::lround(v * 32767.0));
     }
     audio::MixerLock lock;
     lock.mixer().stop(s.beepVoice);

@@ -52,10 +52,10 @@ void dropStreamDecoder(MusicStream::Impl& stream);
 const std::vector<Sample::Impl*>& liveSamples();
 const std::vector<MusicStream::Impl*>& liveStreams();
 
-// Checks that `bytes` (the whole file) is a complete, decodable Ogg Vorbis stream; with
-// `deviceFrames`, also gives its sound in the mixer's format.
+// Checks that `bytes` (the whole file) is a complete, decodable Ogg Vorbis stream; with `sound`,
+// also gives its sound in the mixer's format.
 Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, double& seconds,
-                     std::vector<std::int16_t>* deviceFrames = nullptr);
+                     Mixer::Sound* sound = nullptr);
 // Opens an Ogg Vorbis file to stream it and checks its headers; `vf` is open only on success.
 Status openOggFile(const std::string& path, OggVorbis_File& vf);
 // Checks the headers of an Ogg Vorbis file without decoding it (music is streamed).

@@ -22,7 +22,8 @@ Mixer::Mixer() { voices_.reserve(32); }
 
 unsigned Mixer::play(Pcm pcm, bool looping, int volume)
 {
-    if (!pcm || pcm->size() < static_cast<std::size_t>(kChannels) || voices_.size() >= kMaxVoices) {
+    if (!pcm || (pcm->channels != 1 && pcm->channels != kChannels) ||
+        pcm->samples.size() < static_cast<std::size_t>(pcm->channels) || voices_.size() >= kMaxVoices) {
         return 0;
     }
     const unsigned id = nextId_++;
@@ -88,7 +89,9 @@ void Mixer::mixBlock(std::int16_t* out, int frames)
     const std::size_t samples = static_cast<std::size_t>(frames) * kChannels;
 
     for (Voice& v : voices_) {
-        const std::vector<std::int16_t>& pcm = *v.pcm;
+        const std::vector<std::int16_t>& pcm = v.pcm->samples;
+        // One channel is heard on both sides: each of its samples fills a whole frame.
+        const std::size_t spread = v.pcm->channels == 1 ? kChannels : 1;
         std::size_t i = 0;
         while (i < samples) {
             if (v.pos >= pcm.size()) {
@@ -97,16 +100,19 @@ void Mixer::mixBlock(std::int16_t* out, int frames)
                 }
                 v.pos = 0;
             }
-            const std::size_t n = std::min(samples - i, pcm.size() - v.pos);
+            const std::size_t n = std::min((samples - i) / spread, pcm.size() - v.pos);
             for (std::size_t k = 0; k < n; ++k) {
-                sum[i + k] += pcm[v.pos + k] * v.volume / kFullVolume;
+                const std::int32_t value = pcm[v.pos + k] * v.volume / kFullVolume;
+                for (std::size_t c = 0; c < spread; ++c) {
+                    sum[i + k * spread + c] += value;
+                }
             }
-            i += n;
+            i += n * spread;
             v.pos += n;
         }
     }
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
-                                 [](const Voice& v) { return !v.looping && v.pos >= v.pcm->size(); }),
+                                 [](const Voice& v) { return !v.looping && v.pos >= v.pcm->samples.size(); }),
                   voices_.end());
 
     if (music_ && !musicPaused_) {

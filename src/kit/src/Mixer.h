@@ -18,8 +18,13 @@ public:
     // Voices at once; a play beyond it is dropped (it would not be heard among so many anyway).
     static constexpr std::size_t kMaxVoices = 256;
 
-    // Interleaved stereo frames at kRate.
-    using Pcm = std::shared_ptr<const std::vector<std::int16_t>>;
+    // A decoded sound at kRate: interleaved frames of one channel (heard on both sides, and half
+    // the memory of a stereo copy) or two.
+    struct Sound {
+        std::vector<std::int16_t> samples;
+        int channels = kChannels;
+    };
+    using Pcm = std::shared_ptr<const Sound>;
 
     Mixer();
 
@@ -45,7 +50,7 @@ public:
 private:
     struct Voice {
         Pcm pcm;
-        std::size_t pos = 0; // in samples (two a frame)
+        std::size_t pos = 0; // in samples
         bool looping = false;
         int volume = kFullVolume;
         unsigned id = 0;

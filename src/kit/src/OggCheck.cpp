@@ -86,7 +86,7 @@ Status checkOpened(const std::string& path, OggVorbis_File& vf)
 } // namespace
 
 Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, double& seconds,
-                     std::vector<std::int16_t>* deviceFrames)
+                     Mixer::Sound* sound)
 {
     // Opened as a stream that cannot seek: libvorbisfile's seekable open loses a few bytes of its
     // own on some damaged streams, and the whole file is decoded below anyway, which also gives
@@ -102,7 +102,9 @@ Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& b
     double total = 0.0;
     std::int16_t pcm[4096];
     int section = 0;
-    PcmConverter converter;
+    // A mono sound stays mono (the mixer plays it on both sides); more channels become two.
+    const vorbis_info* first = ov_info(&vf, -1);
+    PcmConverter converter(first && first->channels == 1 ? 1 : Mixer::kChannels);
     while (st) {
         const long n = ov_read(&vf, reinterpret_cast<char*>(pcm), sizeof pcm, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0,
                                2, 1, &section);
@@ -116,19 +118,20 @@ Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& b
             st = fault(path, what);
         } else {
             total += static_cast<double>(n) / (2.0 * info->channels * static_cast<double>(info->rate));
-            if (deviceFrames && !converter.put(pcm, static_cast<int>(n / (2 * info->channels)), info->channels,
-                                               static_cast<int>(info->rate))) {
+            if (sound && !converter.put(pcm, static_cast<int>(n / (2 * info->channels)), info->channels,
+                                        static_cast<int>(info->rate))) {
                 st = fault(path, std::string("cannot convert its sound: ") + SDL_GetError());
             }
         }
     }
     ov_clear(&vf);
-    if (st && deviceFrames) {
+    if (st && sound) {
         converter.flush();
-        std::vector<std::int16_t> converted(static_cast<std::size_t>(converter.available()) * Mixer::kChannels);
-        converted.resize(static_cast<std::size_t>(converter.take(converted.data(), converter.available())) *
-                         Mixer::kChannels);
-        *deviceFrames = std::move(converted);
+        const auto channels = static_cast<std::size_t>(converter.outChannels());
+        std::vector<std::int16_t> converted(static_cast<std::size_t>(converter.available()) * channels);
+        converted.resize(static_cast<std::size_t>(converter.take(converted.data(), converter.available())) * channels);
+        sound->samples = std::move(converted);
+        sound->channels = converter.outChannels();
     }
     if (st) {
         seconds = total;

@@ -1,13 +1,10 @@
 #include "PcmConverter.h"
 
-#include "Mixer.h"
-
 #include <algorithm>
 #include <cstring>
 
 namespace kit::audio {
 namespace {
-constexpr int kFrameBytes = Mixer::kChannels * static_cast<int>(sizeof(std::int16_t));
 // Silence after a piece's end: far more than the resampler holds back.
 constexpr int kTailPaddingDivisor = 10; // a tenth of a second
 } // namespace
@@ -26,7 +23,7 @@ bool PcmConverter::put(const std::int16_t* samples, int frames, int channels, in
     }
     if (!stream_ || channels != channels_ || rate != rate_) {
         finishPiece();
-        stream_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, Mixer::kChannels,
+        stream_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, outChannels_,
                                      Mixer::kRate);
         if (!stream_) {
             return false;
@@ -42,29 +39,29 @@ void PcmConverter::flush() { finishPiece(); }
 
 int PcmConverter::available() const
 {
-    const int carried = static_cast<int>((carry_.size() - carryPos_) / Mixer::kChannels);
-    return carried + (stream_ ? SDL_AudioStreamAvailable(stream_) / kFrameBytes : 0);
+    const int carried = static_cast<int>((carry_.size() - carryPos_) / outChannels_);
+    return carried + (stream_ ? SDL_AudioStreamAvailable(stream_) / frameBytes() : 0);
 }
 
 int PcmConverter::take(std::int16_t* out, int frames)
 {
     int taken = 0;
     if (carryPos_ < carry_.size()) {
-        const int carried = static_cast<int>((carry_.size() - carryPos_) / Mixer::kChannels);
+        const int carried = static_cast<int>((carry_.size() - carryPos_) / outChannels_);
         taken = std::min(frames, carried);
-        std::memcpy(out, carry_.data() + carryPos_, static_cast<std::size_t>(taken) * kFrameBytes);
-        carryPos_ += static_cast<std::size_t>(taken) * Mixer::kChannels;
+        std::memcpy(out, carry_.data() + carryPos_, static_cast<std::size_t>(taken) * frameBytes());
+        carryPos_ += static_cast<std::size_t>(taken) * outChannels_;
         if (carryPos_ == carry_.size()) {
             carry_.clear();
             carryPos_ = 0;
         }
     }
     if (stream_ && taken < frames) {
-        const int got = SDL_AudioStreamGet(stream_, out + static_cast<std::size_t>(taken) * Mixer::kChannels,
-                                           (frames - taken) * kFrameBytes);
+        const int got = SDL_AudioStreamGet(stream_, out + static_cast<std::size_t>(taken) * outChannels_,
+                                           (frames - taken) * frameBytes());
         if (got > 0) {
-            taken += got / kFrameBytes;
-            pieceTaken_ += got / kFrameBytes;
+            taken += got / frameBytes();
+            pieceTaken_ += got / frameBytes();
         }
     }
     return taken;
@@ -93,11 +90,11 @@ void PcmConverter::finishPiece()
     SDL_AudioStreamPut(stream_, silence.data(), static_cast<int>(silence.size() * sizeof(std::int16_t)));
     SDL_AudioStreamFlush(stream_);
     const std::int64_t owed = std::max<std::int64_t>(0, length - pieceTaken_);
-    const int frames = static_cast<int>(std::min<std::int64_t>(owed, SDL_AudioStreamAvailable(stream_) / kFrameBytes));
+    const int frames = static_cast<int>(std::min<std::int64_t>(owed, SDL_AudioStreamAvailable(stream_) / frameBytes()));
     const std::size_t at = carry_.size();
-    carry_.resize(at + static_cast<std::size_t>(frames) * Mixer::kChannels);
-    const int got = frames > 0 ? SDL_AudioStreamGet(stream_, carry_.data() + at, frames * kFrameBytes) : 0;
-    carry_.resize(at + static_cast<std::size_t>(std::max(got, 0) / kFrameBytes) * Mixer::kChannels);
+    carry_.resize(at + static_cast<std::size_t>(frames) * outChannels_);
+    const int got = frames > 0 ? SDL_AudioStreamGet(stream_, carry_.data() + at, frames * frameBytes()) : 0;
+    carry_.resize(at + static_cast<std::size_t>(std::max(got, 0) / frameBytes()) * outChannels_);
     SDL_FreeAudioStream(stream_);
     stream_ = nullptr;
     channels_ = rate_ = 0;

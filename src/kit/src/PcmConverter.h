@@ -1,8 +1,10 @@
 #pragma once
 // Turns decoded sound (16-bit frames of any rate and channel count) into the mixer's format,
-// 16-bit stereo at Mixer::kRate, with SDL's resampler. The resampler holds back the last few
+// 16-bit frames of one or two channels at Mixer::kRate, with SDL's resampler. The resampler holds back the last few
 // milliseconds even when flushed, so the end of a piece is pushed out with silence and cut to
 // the length the piece has at the new rate.
+#include "Mixer.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -12,7 +14,7 @@ namespace kit::audio {
 
 class PcmConverter {
 public:
-    PcmConverter() = default;
+    explicit PcmConverter(int outChannels = Mixer::kChannels) : outChannels_(outChannels) {}
     ~PcmConverter();
     PcmConverter(const PcmConverter&) = delete;
     PcmConverter& operator=(const PcmConverter&) = delete;
@@ -24,15 +26,19 @@ public:
     void flush();
     // Converted frames ready to take.
     int available() const;
-    // Takes up to `frames` stereo frames into `out`; returns how many it took.
+    // Takes up to `frames` frames (of outChannels()) into `out`; returns how many it took.
     int take(std::int16_t* out, int frames);
     // Forgets everything fed and not yet taken.
     void clear();
+    int outChannels() const { return outChannels_; }
 
 private:
     // Ends the piece of the current format: its remaining frames go to carry_.
     void finishPiece();
 
+    int frameBytes() const { return outChannels_ * static_cast<int>(sizeof(std::int16_t)); }
+
+    int outChannels_;
     SDL_AudioStream* stream_ = nullptr;
     int channels_ = 0;
     int rate_ = 0;

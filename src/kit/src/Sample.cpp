@@ -61,12 +61,12 @@ Status Sample::load(const std::string& path)
     audio::openOnDemand();
     // Decoded once, in the mixer's format; without a device the decoding only checks the file.
     double seconds = 0.0;
-    std::vector<std::int16_t> frames;
-    if (Status st = audio::checkOggBytes(path, bytes, seconds, audio::deviceOpen() ? &frames : nullptr); !st) {
+    auto sound = std::make_shared<audio::Mixer::Sound>();
+    if (Status st = audio::checkOggBytes(path, bytes, seconds, audio::deviceOpen() ? sound.get() : nullptr); !st) {
         return st;
     }
     if (audio::deviceOpen()) {
-        impl_->pcm = std::make_shared<const std::vector<std::int16_t>>(std::move(frames));
+        impl_->pcm = std::move(sound);
     }
     impl_->path = path;
     impl_->seconds = seconds;
