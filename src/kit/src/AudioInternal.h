@@ -56,8 +56,10 @@ const std::vector<MusicStream::Impl*>& liveStreams();
 // also gives its sound in the mixer's format.
 Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, double& seconds,
                      Mixer::Sound* sound = nullptr);
-// Opens an Ogg Vorbis file to stream it and checks its headers; `vf` is open only on success.
-Status openOggFile(const std::string& path, OggVorbis_File& vf);
+// Opens an Ogg Vorbis file and checks its headers; `vf` is open only on success. Only a seekable
+// open tells the length; a track is decoded through the other (libvorbisfile's seeking reader
+// crashes in libogg on some damaged streams, its straight reader does not).
+Status openOggFile(const std::string& path, OggVorbis_File& vf, bool seekable);
 // Checks the headers of an Ogg Vorbis file without decoding it (music is streamed).
 Status checkOggFile(const std::string& path, double& seconds);
 

@@ -26,19 +26,33 @@ MusicDecoder::~MusicDecoder() = default;
 Status MusicDecoder::open(const std::string& path, std::unique_ptr<MusicDecoder>& decoder)
 {
     std::unique_ptr<MusicDecoder> d(new MusicDecoder());
-    if (Status st = openOggFile(path, d->file_->vf); !st) {
+    d->path_ = path;
+    if (Status st = openOggFile(path, d->file_->vf, false); !st) {
         return st;
     }
     d->file_->open = true;
+    d->atStart_ = true;
     decoder = std::move(d);
     return Status::success();
+}
+
+bool MusicDecoder::reopen()
+{
+    auto file = std::make_unique<File>();
+    file->open = openOggFile(path_, file->vf, false).ok;
+    if (!file->open) {
+        return false;
+    }
+    file_ = std::move(file);
+    atStart_ = true;
+    return true;
 }
 
 void MusicDecoder::restart(bool looping)
 {
     looping_ = looping;
     converter_.clear();
-    ended_ = ov_pcm_seek(&file_->vf, 0) != 0;
+    ended_ = !atStart_ && !reopen();
 }
 
 bool MusicDecoder::decodeMore()
@@ -50,6 +64,7 @@ bool MusicDecoder::decodeMore()
         int section = 0;
         const long n = ov_read(&file_->vf, reinterpret_cast<char*>(pcm.data()), static_cast<int>(sizeof pcm),
                                kBigEndian, 2, 1, &section);
+        atStart_ = false;
         if (n > 0) {
             const vorbis_info* info = ov_info(&file_->vf, -1);
             if (!info || info->channels < 1 ||
@@ -62,7 +77,7 @@ bool MusicDecoder::decodeMore()
         if (n == OV_HOLE) {
             continue; // a gap in the data: the decoder goes on after it
         }
-        if (n < 0 || !looping_ || ov_pcm_seek(&file_->vf, 0) != 0) {
+        if (n < 0 || !looping_ || !reopen()) {
             return false;
         }
         ++ends;

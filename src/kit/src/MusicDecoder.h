@@ -1,6 +1,6 @@
 #pragma once
 // A music track decoded as it plays: the mixer pulls its frames on the device's thread, and it
-// starts again from the top when it loops.
+// starts again from the top (the file opened anew) when it loops.
 #include "kit/Status.h"
 
 #include "PcmConverter.h"
@@ -28,11 +28,15 @@ private:
     MusicDecoder();
     // Decodes the next piece into the converter; false at the end.
     bool decodeMore();
+    // Opens the file again at its start; false when it cannot.
+    bool reopen();
 
+    std::string path_;
     std::unique_ptr<File> file_;
     PcmConverter converter_;
     bool looping_ = false;
     bool ended_ = false;
+    bool atStart_ = false; // nothing read since the file was opened
 };
 
 } // namespace kit::audio

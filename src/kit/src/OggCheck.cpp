@@ -139,22 +139,23 @@ Status checkOggBytes(const std::string& path, const std::vector<std::uint8_t>& b
     return st;
 }
 
-Status openOggFile(const std::string& path, OggVorbis_File& vf)
+Status openOggFile(const std::string& path, OggVorbis_File& vf, bool seekable)
 {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         return Status::failure("cannot open sound file \"" + path + "\": " + std::strerror(errno));
     }
-    const int opened =
-        ov_open_callbacks(f, &vf, nullptr, 0,
-                          ov_callbacks{[](void* p, size_t s, size_t n, void* src) {
-                                           return std::fread(p, s, n, static_cast<FILE*>(src));
-                                       },
-                                       [](void* src, ogg_int64_t off, int whence) {
-                                           return std::fseek(static_cast<FILE*>(src), static_cast<long>(off), whence);
-                                       },
-                                       [](void* src) { return std::fclose(static_cast<FILE*>(src)); },
-                                       [](void* src) { return std::ftell(static_cast<FILE*>(src)); }});
+    const auto read = [](void* p, size_t s, size_t n, void* src) {
+        return std::fread(p, s, n, static_cast<FILE*>(src));
+    };
+    const auto seek = [](void* src, ogg_int64_t off, int whence) {
+        return std::fseek(static_cast<FILE*>(src), static_cast<long>(off), whence);
+    };
+    const auto close = [](void* src) { return std::fclose(static_cast<FILE*>(src)); };
+    const auto tell = [](void* src) { return std::ftell(static_cast<FILE*>(src)); };
+    const int opened = ov_open_callbacks(f, &vf, nullptr, 0,
+                                         seekable ? ov_callbacks{read, seek, close, tell}
+                                                  : ov_callbacks{read, nullptr, close, nullptr});
     if (opened != 0) {
         std::fclose(f); // on failure the library leaves the file to us
         return fault(path, vorbisFault(opened));
@@ -169,7 +170,7 @@ Status openOggFile(const std::string& path, OggVorbis_File& vf)
 Status checkOggFile(const std::string& path, double& seconds)
 {
     OggVorbis_File vf;
-    if (Status st = openOggFile(path, vf); !st) {
+    if (Status st = openOggFile(path, vf, true); !st) {
         return st;
     }
     const double total = ov_time_total(&vf, -1);
