@@ -13,7 +13,6 @@
 #include "kit/TextFace.h"
 #include "kit/Window.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
