@@ -252,6 +252,17 @@ TEST_F(PictureTest, CapturedBackBufferEqualsWhatWasDrawn)
             ASSERT_EQ(window.readPixel(x, y), drawn[i++]) << x << "," << y;
         }
     }
+
+    // Captured again while it holds a texture: its buffer is reused and the next blit shows the
+    // new frame, not the texture's old one.
+    ASSERT_TRUE(capture.holdsTexture());
+    const std::uint32_t* buffer = capture.pixels().data();
+    window.clear(0x102030);
+    ASSERT_TRUE(capture.captureBackBuffer());
+    EXPECT_EQ(capture.pixels().data(), buffer);
+    window.clear(0xFFFFFF);
+    capture.blit(0, 0, 800, 600, 0, 0);
+    EXPECT_EQ(window.readPixel(350, 150), 0xFF102030u);
 }
 
 TEST_F(PictureTest, JpegAndOpaquePngLoadOpaque)
@@ -425,6 +436,14 @@ TEST_F(PictureTest, AdoptedPixelsAreSharedUntilThePictureDrawsIntoThem)
     EXPECT_NE(picture.pixels().data(), buffer->data());
     EXPECT_EQ(picture.pixel(0, 0), 0xFF0000FFu);
     EXPECT_TRUE(std::equal(buffer->begin(), buffer->end(), kPattern.begin())) << "the shared buffer changed";
+
+    // A capture into a picture whose buffer is shared takes a buffer of its own.
+    ASSERT_TRUE(picture.adoptPixels(buffer, kPatternW, kPatternH));
+    ASSERT_TRUE(picture.captureBackBuffer());
+    EXPECT_EQ(picture.width(), 800);
+    EXPECT_NE(picture.pixels().data(), buffer->data());
+    EXPECT_TRUE(std::equal(buffer->begin(), buffer->end(), kPattern.begin()))
+        << "the capture went into the shared buffer";
 }
 
 TEST_F(PictureTest, FromPixelsChecksItsInputAndForcesOpacityWithoutAlpha)

@@ -4,8 +4,11 @@
 
 #include "TempFolder.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -263,6 +266,59 @@ TEST_F(TextFaceTest, GlyphsComeBackAfterDeviceLossAndANewWindow)
     window_.clear(0x000000);
     face_.draw("Castle", 10, 10);
     EXPECT_EQ(band(10, 40), before);
+}
+
+// At this height the characters fill more than one glyph page. Each must still draw exactly the
+// font engine's picture of it, framed by nothing, whatever order the pages were filled in.
+TEST_F(TextFaceTest, EveryGlyphOverSeveralPagesDrawsTheFontsOwnPicture)
+{
+    constexpr int kHeight = 100;
+    ASSERT_TRUE(face_.setPixelHeight(kHeight));
+    std::string characters; // those that stand for the same code point in Latin-1
+    for (int c = 0x20; c <= 0xFF; ++c) {
+        if (c < 0x7F || c >= 0xA0) {
+            characters += static_cast<char>(c);
+        }
+    }
+    // The pages are filled last character first, off screen.
+    face_.draw(std::string(characters.rbegin(), characters.rend()), 0.0f, -1000.0f);
+
+    TTF_Font* font = TTF_OpenFont(kFont, kHeight);
+    ASSERT_NE(font, nullptr);
+    constexpr int x = 100, y = 100;
+    for (const char ch : characters) {
+        const auto c = static_cast<unsigned char>(ch);
+        SCOPED_TRACE("character " + std::to_string(c));
+        SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
+        if (glyph == nullptr) {
+            continue; // no ink
+        }
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        ASSERT_EQ(TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance), 0);
+        window_.clear(0x000000);
+        face_.draw(std::string(1, ch), x, y);
+        const std::vector<std::uint32_t> shown = snapshot();
+        const int left = x + std::min(0, minX);
+        int wrong = 0;
+        for (int gy = -1; gy <= glyph->h; ++gy) {
+            for (int gx = -1; gx <= glyph->w; ++gx) {
+                const bool inside = gx >= 0 && gy >= 0 && gx < glyph->w && gy < glyph->h;
+                const int alpha =
+                    inside ? static_cast<int>(
+                                 static_cast<const std::uint32_t*>(glyph->pixels)[gy * glyph->pitch / 4 + gx] >> 24)
+                           : 0;
+                const std::uint32_t p =
+                    shown[static_cast<std::size_t>(y + gy) * 800 + static_cast<std::size_t>(left + gx)];
+                // White over black at the glyph's opacity, give or take the blender's rounding.
+                for (int shift = 0; shift < 24; shift += 8) {
+                    wrong += std::abs(static_cast<int>((p >> shift) & 0xFF) - alpha) > 1 ? 1 : 0;
+                }
+            }
+        }
+        SDL_FreeSurface(glyph);
+        EXPECT_EQ(wrong, 0);
+    }
+    TTF_CloseFont(font);
 }
 
 TEST(TextFaceLoad, FilesThatAreNotFontsAreErrorsNamingThem)

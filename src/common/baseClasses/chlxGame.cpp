@@ -13,7 +13,6 @@
 #include "kit/TextFace.h"
 #include "kit/Window.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -311,12 +310,10 @@ CHLXResult CHLXGame::OpenWindow(const char* title)
 
 CHLXResult CHLXGame::CreateBackgroundGraphics()
 {
-    const int side = std::max(m_iScreenWidth, m_iScreenHeight);
+    // The pictures stay empty (nothing drawn, nothing drawn into) until their first capture, which
+    // makes the one buffer later captures reuse.
     for (SHLXBackgroundNoSprites* background : {&m_backgroundPlay, &m_backgroundOverlay}) {
         background->pGraphic = std::make_unique<kit::Picture>();
-        background->iWidth = side;
-        background->iHeight = side;
-        background->auiPixels.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0xFF000000u);
     }
     return HLX_SUCCESS();
 }

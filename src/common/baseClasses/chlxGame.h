@@ -338,6 +338,7 @@ public:
     kit::TextFace* GetFont(int iFontSize) const; // 20, 14, or the display face for any other size
     kit::Sample* GetSoundEffect(std::uint32_t uiIndex) const;
     kit::Picture* GetBackgroundGraphic(bool bForOverlay) const;
+    // The background picture's 0xAARRGGBB pixels, rows of the screen's width; empty before a capture.
     const std::vector<std::uint32_t>& GetBackgroundPixels(bool bForOverlay) const;
     int GetScreenWidth() const { return m_iScreenWidth; }
     int GetScreenHeight() const { return m_iScreenHeight; }
@@ -515,11 +516,8 @@ private:
     // Tells the player, once per problem, that a save could not be written (chlxGamePlayers.cpp).
     void ReportSaveProblem(const CHLXResult& failed);
     struct SHLXBackgroundNoSprites {
-        std::unique_ptr<kit::Picture> pGraphic;
-        std::vector<std::uint32_t> auiPixels; // 0xAARRGGBB, row by row
-        int iWidth = 0;
-        int iHeight = 0;
-        bool bDrawnSinceBuild = false; // drawn (so given a texture) since the last capture or rebuild
+        std::unique_ptr<kit::Picture> pGraphic; // empty until the first capture
+        bool bDrawnSinceBuild = false;          // drawn (so given a texture) since the last capture
     };
     SHLXBackgroundNoSprites& Background(bool bForOverlay);
     const SHLXBackgroundNoSprites& Background(bool bForOverlay) const;

@@ -1,6 +1,6 @@
 // CHLXGame: the two full-screen background graphics drawn under the sprites (the play screen's and
-// the overlay message's), and their pixel copies, from which a graphic is rebuilt when the
-// graphics device lost its texture, without reading any file again.
+// the overlay message's). Each picture is the only holder of its pixels: a capture reads into its
+// buffer, lines are drawn into it, and after a device loss the kit uploads it again.
 #include "chlxGame.h"
 
 #include "kit/Picture.h"
@@ -25,7 +25,9 @@ kit::Picture* CHLXGame::GetBackgroundGraphic(bool bForOverlay) const { return Ba
 
 const std::vector<std::uint32_t>& CHLXGame::GetBackgroundPixels(bool bForOverlay) const
 {
-    return Background(bForOverlay).auiPixels;
+    static const std::vector<std::uint32_t> kNone;
+    const kit::Picture* graphic = Background(bForOverlay).pGraphic.get();
+    return graphic != nullptr ? graphic->pixels() : kNone;
 }
 
 CHLXResult CHLXGame::GrabBackgroundNoSprites(bool bForce, bool bForOverlay)
@@ -41,33 +43,12 @@ CHLXResult CHLXGame::GrabBackgroundNoSprites(bool bForce, bool bForOverlay)
     if (background.pGraphic == nullptr) {
         return HLX_RESULT(HLX_ERR_NULL);
     }
-    if (background.pGraphic->holdsTexture()) {
-        background.pGraphic = std::make_unique<kit::Picture>();
-    } else {
-        background.pGraphic->releaseTexture();
-    }
     background.bDrawnSinceBuild = false;
-
-    kit::Picture& graphic = *background.pGraphic;
-    const kit::Status captured = graphic.captureBackBuffer();
-    if (!captured) {
-        if (play) {
-            return HLX_SUCCESS();
-        }
+    const kit::Status captured = background.pGraphic->captureBackBuffer();
+    if (!captured && !play) {
         CHLXResult failed = HLX_RESULT(HLX_ERR_GRAPHICS);
         failed.SetFile(captured.message);
         return failed;
-    }
-    const int width = graphic.width();
-    const int height = graphic.height();
-    const std::vector<std::uint32_t>& pixels = graphic.pixels();
-    for (int row = 0; row < height && row < background.iHeight; ++row) {
-        for (int column = 0; column < width && column < background.iWidth; ++column) {
-            const std::uint32_t argb = pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                                              static_cast<std::size_t>(column)];
-            background.auiPixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(background.iWidth) +
-                                 static_cast<std::size_t>(column)] = 0xFF000000u | (argb & 0x00FFFFFFu);
-        }
     }
     return HLX_SUCCESS();
 }
@@ -105,17 +86,8 @@ CHLXResult CHLXGame::CheckIfBackBufferNeedsRebuildAndRebuildIfSo(bool bForOverla
     if (!background.bDrawnSinceBuild || background.pGraphic->holdsTexture()) {
         return HLX_SUCCESS();
     }
-    background.pGraphic.reset();
-    background.pGraphic = std::make_unique<kit::Picture>();
+    // Nothing to rebuild: the kit uploads the picture's pixels again on the next blit.
     background.bDrawnSinceBuild = false;
     m_bGraphicsReloaded = true;
-    const kit::Status built =
-        background.pGraphic->fromPixels(background.auiPixels.data(), background.iWidth, background.iHeight, true);
-    if (!built) {
-        CHLXResult failed = HLX_RESULT(HLX_ERR_KIT_CREATE);
-        failed.SetFile("kit::Picture::fromPixels failed for the " + std::string(bForOverlay ? "overlay" : "play") +
-                       " background: " + built.message);
-        return failed;
-    }
     return HLX_SUCCESS();
 }

@@ -201,6 +201,16 @@ struct Picture::Impl {
         return *shared;
     }
 
+    // The picture's own buffer, to be overwritten whole: a shared one is left to its other holders
+    // rather than copied.
+    std::vector<std::uint32_t>& pixelsToOverwrite()
+    {
+        if (shared.use_count() > 1) {
+            shared = std::make_shared<std::vector<std::uint32_t>>();
+        }
+        return *shared;
+    }
+
     void setPixels(std::shared_ptr<std::vector<std::uint32_t>> argb, int w, int h)
     {
         dropTextures();
@@ -443,16 +453,27 @@ Status Picture::captureBackBuffer()
     if (!window) {
         return Status::failure("capture of the back buffer: no window is open");
     }
-    std::vector<std::uint32_t> pixels;
+    // Read into the picture's own buffer: a picture captured again and again (the game's
+    // backgrounds) keeps one buffer and one texture, which the next blit updates.
+    Impl& d = *impl_;
+    std::vector<std::uint32_t>& pixels = d.pixelsToOverwrite();
     if (!window->impl().readBackBuffer(pixels)) {
-        return Status::failure(std::string("capture of the back buffer: ") + SDL_GetError());
+        const std::string why = SDL_GetError();
+        release();
+        return Status::failure("capture of the back buffer: " + why);
     }
     // The screen is opaque. SDL's blending leaves the back buffer's alpha at 253 here and there;
     // kept, it would let whatever lies under a drawn capture show through.
     for (std::uint32_t& p : pixels) {
         p |= 0xFF000000u;
     }
-    impl_->setPixels(std::move(pixels), window->logicalWidth(), window->logicalHeight());
+    if (d.width != window->logicalWidth() || d.height != window->logicalHeight()) {
+        d.dropTextures();
+    }
+    d.width = window->logicalWidth();
+    d.height = window->logicalHeight();
+    d.opaque = true;
+    d.stale = true;
     return Status::success();
 }
 

@@ -21,6 +21,11 @@ namespace {
 constexpr int kMaxPixelHeight = 1000;
 constexpr std::size_t kMaxCachedHeights = 8;
 constexpr int kGlyphPadding = 1; // keeps neighbours out of scaled or filtered copies
+// A glyph page holds about this many characters of its height; a text rarely uses more, and
+// further pages open when one fills.
+constexpr int kGlyphsPerPage = 64;
+constexpr int kMinPageSide = 64;
+constexpr int kMaxPageSide = 2048;
 
 // The code point a text byte stands for: Latin-1, except that 0x80-0x9F hold the Windows-1252
 // punctuation (curly quotes, dashes, ellipsis, euro) where Latin-1 has control codes. 0 for
@@ -170,12 +175,13 @@ struct TextFace::Impl {
         return w;
     }
 
-    int pageSize(SDL_Renderer* r, const Size& s) const
+    // A page for about kGlyphsPerPage characters at this height, never too small for the padded
+    // w x h picture to place, within what the device allows.
+    int pageSize(SDL_Renderer* r, const Size& s, int w, int h) const
     {
-        // Room for every character at this height on one page where the device allows.
         const int cell = s.lineSkip + 2 * kGlyphPadding;
-        int side = 64;
-        while (side < 2048 && side * side < 224 * cell * cell) {
+        int side = kMinPageSide;
+        while (side < kMaxPageSide && (side * side < kGlyphsPerPage * cell * cell || side < w || side < h)) {
             side *= 2;
         }
         SDL_RendererInfo info{};
@@ -190,8 +196,9 @@ struct TextFace::Impl {
         return side;
     }
 
-    // Finds room for a w x h picture, opening a new page when the last is full.
-    bool place(SDL_Renderer* r, Size& s, int w, int h, int& pageIndex, SDL_Rect& at)
+    // Finds room for a w x h picture and its padding (`padded`), opening a new page when the last
+    // is full.
+    bool place(SDL_Renderer* r, Size& s, int w, int h, int& pageIndex, SDL_Rect& padded)
     {
         const int pw = w + 2 * kGlyphPadding;
         const int ph = h + 2 * kGlyphPadding;
@@ -204,17 +211,19 @@ struct TextFace::Impl {
                     p.shelfHeight = 0;
                 }
                 if (p.shelfX + pw <= p.size && p.shelfY + ph <= p.size) {
-                    at = SDL_Rect{p.shelfX + kGlyphPadding, p.shelfY + kGlyphPadding, w, h};
+                    padded = SDL_Rect{p.shelfX, p.shelfY, pw, ph};
                     p.shelfX += pw;
                     p.shelfHeight = std::max(p.shelfHeight, ph);
                     pageIndex = static_cast<int>(s.pages.size()) - 1;
                     return true;
                 }
             }
-            const int side = pageSize(r, s);
+            const int side = pageSize(r, s, pw, ph);
             if (pw > side || ph > side) {
                 return false;
             }
+            // Left as the device makes it: each glyph's upload blanks its own padded rectangle,
+            // and nothing outside those is ever drawn from.
             internal::frames().texturesChanging();
             Page p;
             p.size = side;
@@ -223,8 +232,6 @@ struct TextFace::Impl {
                 return false;
             }
             SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-            const std::vector<std::uint32_t> clear(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0u);
-            SDL_UpdateTexture(p.texture, nullptr, clear.data(), side * 4);
             s.pages.push_back(p);
         }
         return false;
@@ -251,12 +258,22 @@ struct TextFace::Impl {
             return g;
         }
         int pageIndex = -1;
-        SDL_Rect at{};
-        if (place(r, s, argb->w, argb->h, pageIndex, at)) {
+        SDL_Rect padded{};
+        if (place(r, s, argb->w, argb->h, pageIndex, padded)) {
+            // The glyph in a transparent frame, uploaded together.
+            std::vector<std::uint32_t> framed(static_cast<std::size_t>(padded.w) * static_cast<std::size_t>(padded.h),
+                                              0u);
+            for (int y = 0; y < argb->h; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+                std::copy(row, row + argb->w,
+                          framed.begin() + static_cast<std::ptrdiff_t>(y + kGlyphPadding) * padded.w + kGlyphPadding);
+            }
             internal::frames().texturesChanging();
-            SDL_UpdateTexture(s.pages[static_cast<std::size_t>(pageIndex)].texture, &at, argb->pixels, argb->pitch);
+            SDL_UpdateTexture(s.pages[static_cast<std::size_t>(pageIndex)].texture, &padded, framed.data(),
+                              padded.w * 4);
             g.page = pageIndex;
-            g.src = at;
+            g.src = SDL_Rect{padded.x + kGlyphPadding, padded.y + kGlyphPadding, argb->w, argb->h};
         }
         SDL_FreeSurface(argb);
         return g;

@@ -1,5 +1,5 @@
-// The background graphics under the sprites: grab and blit give back the frame, and a device
-// loss is repaired from the pixel copy.
+// The background graphics under the sprites: grab and blit give back the frame, and after a device
+// loss the picture (with what was drawn into it) is drawn again from its own pixels.
 #include "CHLXGameFixture.h"
 
 #include "kit/Picture.h"
@@ -44,7 +44,7 @@ TEST_F(BackgroundTest, GrabbedFrameBlittedBackGivesTheSamePixels)
     ASSERT_TRUE(game->BlitBackgroundNoSprites(false, false).IsSuccess());
     EXPECT_EQ(ReadProbes(window), drawn);
 
-    // The pixel copy holds the same frame, opaque, in rows of max(width, height).
+    // The pixels hold the same frame, opaque, in rows of the screen's width.
     const std::vector<std::uint32_t>& copy = game->GetBackgroundPixels(false);
     for (std::size_t i = 0; i < kProbes.size(); ++i) {
         const auto [x, y] = kProbes[i];
@@ -52,13 +52,16 @@ TEST_F(BackgroundTest, GrabbedFrameBlittedBackGivesTheSamePixels)
     }
 }
 
-TEST_F(BackgroundTest, AfterADeviceLossThePictureIsRebuiltFromThePixelCopy)
+TEST_F(BackgroundTest, AfterADeviceLossThePictureAndItsLinesAreDrawnAgain)
 {
     kit::Window& window = *game->GetWindow();
     DrawTestFrame(window);
-    const std::vector<std::uint32_t> drawn = ReadProbes(window);
     ASSERT_TRUE(game->GrabBackgroundNoSprites(false, false).IsSuccess());
+    // A line drawn into the background after the capture lives only in the picture's pixels.
+    ASSERT_TRUE(game->DrawLine(100, 500, 300, 500, 1.0f, 1.0f, 1.0f, 1.0f).IsSuccess());
     ASSERT_TRUE(game->BlitBackgroundNoSprites(false, false).IsSuccess());
+    const std::vector<std::uint32_t> drawn = ReadProbes(window);
+    EXPECT_EQ(window.readPixel(200, 500) | 0xFF000000u, 0xFFFFFFFFu);
     game->ClearGraphicsReloaded();
     const kit::Picture* before = game->GetBackgroundGraphic(false);
     ASSERT_TRUE(before->holdsTexture());
@@ -67,17 +70,34 @@ TEST_F(BackgroundTest, AfterADeviceLossThePictureIsRebuiltFromThePixelCopy)
     window.clear(0x000000);
     ASSERT_TRUE(game->BlitBackgroundNoSprites(false, false).IsSuccess());
     EXPECT_TRUE(game->AreGraphicsReloaded());
-    const kit::Picture* after = game->GetBackgroundGraphic(false);
-    EXPECT_NE(after, before) << "a new picture is built";
-    EXPECT_EQ(after->width(), 800);
-    EXPECT_EQ(after->height(), 800) << "built from the square pixel copy";
+    EXPECT_EQ(game->GetBackgroundGraphic(false), before) << "the same picture, uploaded again";
     EXPECT_EQ(ReadProbes(window), drawn);
+    EXPECT_EQ(window.readPixel(200, 500) | 0xFF000000u, 0xFFFFFFFFu) << "the line survives the loss";
 
-    // Nothing lost since: the next blit rebuilds nothing.
+    // Nothing lost since: the next blit reports nothing.
     game->ClearGraphicsReloaded();
     ASSERT_TRUE(game->BlitBackgroundNoSprites(false, false).IsSuccess());
     EXPECT_FALSE(game->AreGraphicsReloaded());
-    EXPECT_EQ(game->GetBackgroundGraphic(false), after);
+}
+
+TEST_F(BackgroundTest, AGrabReusesThePicturesBufferAndTextureAndShowsTheNewFrame)
+{
+    kit::Window& window = *game->GetWindow();
+    window.clear(0x334455);
+    ASSERT_TRUE(game->GrabBackgroundNoSprites(false, false).IsSuccess());
+    ASSERT_TRUE(game->BlitBackgroundNoSprites(false, false).IsSuccess());
+    const kit::Picture* picture = game->GetBackgroundGraphic(false);
+    const std::uint32_t* buffer = game->GetBackgroundPixels(false).data();
+    ASSERT_TRUE(picture->holdsTexture());
+
+    DrawTestFrame(window);
+    const std::vector<std::uint32_t> drawn = ReadProbes(window);
+    ASSERT_TRUE(game->GrabBackgroundNoSprites(false, false).IsSuccess());
+    EXPECT_EQ(game->GetBackgroundGraphic(false), picture);
+    EXPECT_EQ(game->GetBackgroundPixels(false).data(), buffer) << "no new buffer per grab";
+    window.clear(0x000000);
+    ASSERT_TRUE(game->BlitBackgroundNoSprites(false, false).IsSuccess());
+    EXPECT_EQ(ReadProbes(window), drawn) << "the kept texture shows the new frame";
 }
 
 TEST_F(BackgroundTest, OverlayAndPlayBackgroundsAreKeptApart)

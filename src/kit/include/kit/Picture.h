@@ -27,7 +27,8 @@ public:
     // Takes the 0xAARRGGBB buffer (width x height, alpha kept) without copying it; the caller may
     // keep its share, and the picture copies the buffer before it draws into it.
     Status adoptPixels(std::shared_ptr<std::vector<std::uint32_t>> argb, int width, int height);
-    // Copies the window's back buffer.
+    // Copies the window's back buffer into the picture's own pixels (a buffer shared through
+    // adoptPixels is left to its other holders). A failed capture leaves the picture empty.
     Status captureBackBuffer();
     void release();
 
