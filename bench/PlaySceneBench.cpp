@@ -19,6 +19,7 @@
 
 #include "kit/Clock.h"
 #include "kit/Files.h"
+#include "kit/Memory.h"
 #include "kit/Picture.h"
 #include "kit/Window.h"
 
@@ -200,6 +201,7 @@ private:
                 }
             });
         kit::Files::setApplicationFolder(ContentFolder());
+        kit::returnLargeBuffersToTheSystem(); // as the application starts
         CHLXMainModule& module = HLXMainModule();
         module.Reset();
         module.CreateGame();

@@ -3,6 +3,7 @@
 
 #include "kit/Clock.h"
 #include "kit/Files.h"
+#include "kit/Memory.h"
 #include "kit/Window.h"
 
 #include <charconv>
@@ -222,6 +223,7 @@ std::optional<std::uint32_t> HLXRequestedRandomSeed(const std::vector<std::strin
 
 int HLXRunApplication(int argc, char** argv)
 {
+    kit::returnLargeBuffersToTheSystem();
     // Installed under a prefix, the pictures and sounds live in share/ beside bin/.
     kit::Files::useDataFolderBesideExecutable(HLX_GAME_INSTALLED_DATA_FOLDER, HLX_GAME_DATA_MARKER_FOLDER);
     std::string error;

@@ -237,12 +237,6 @@ CHLXResult CHLXPlayScene::LoadLevel(std::int32_t iLevel, bool bMirrored, bool bS
     m_entryImages.clear();
     m_placement = PlacementRead{};
     m_game.SetLevelChangeInProgress(false);
-    // The scene's picture lives on in the grabbed background, which is what every frame and a
-    // rebuilt device draw; its own pixels are not drawn again. The object stays: it marks a level
-    // on screen.
-    if (m_pBackground != nullptr) {
-        m_pBackground->release();
-    }
     if (result.IsError() && result.Code() != HLX_ERR_GRAPHICS) {
         m_pBackground.reset();
     }
@@ -634,7 +628,12 @@ CHLXResult CHLXPlayScene::DrawBackground()
     window->clear(0x000000);
     m_pBackground->blit(0.0f, 0.0f, width, height, 0.0f, 0.0f, m_bMirroredScenes);
     kit::Clock::sleep(kBackgroundSettleInMsec);
-    return m_game.GrabBackgroundNoSprites(true, false);
+    CHLXResult result = m_game.GrabBackgroundNoSprites(true, false);
+    // The scene's picture lives on in the grabbed background, which is what every frame and a
+    // rebuilt device draw: its pixels and texture go before the level's sprites arrive. The object
+    // stays: it marks a level on screen.
+    m_pBackground->release();
+    return result;
 }
 
 CHLXResult CHLXPlayScene::UnloadMainPlayScreenLevelN(std::int32_t iLevel, bool bSave, bool bFlag)
