@@ -349,6 +349,11 @@ public:
     void SetScreenHoldsPause(bool bHolds) { m_bScreenHoldsPause = bHolds; }
     bool IsSlowMotionActive() const { return m_bSlowMotionActive; }
     std::uint32_t GetLastTimeSlice() const { return m_uiLastTimeSlice; }
+    // The game time of the last slice that ran, paused or not: the next is due 5 ms after it.
+    std::uint32_t GetLastSliceRun() const
+    {
+        return m_bPaused && m_uiLastPausedSlice != HLX_NO_TIME ? m_uiLastPausedSlice : m_uiLastTimeSlice;
+    }
 
     bool IsFullScreen() const { return m_bFullScreen; }
     void SetFullScreenFlag(bool bFullScreen) { m_bFullScreen = bFullScreen; }
@@ -664,6 +669,7 @@ private:
     std::uint32_t m_uiLastRawClock = 0;
     std::uint32_t m_uiClockWrapCount = 0;
     std::uint32_t m_uiLastTimeSlice = HLX_NO_TIME;
+    std::uint32_t m_uiLastPausedSlice = HLX_NO_TIME; // game time goes on while paused
     std::uint32_t m_uiTimeSliceWrapCount = 0;
     bool m_bPaused = false;
     std::uint32_t m_uiPauseStart = 0;

@@ -219,6 +219,7 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
     ref_bTooSoon = false;
     if (!m_bPaused) {
         m_bPauseMessageShown = false;
+        m_uiLastPausedSlice = HLX_NO_TIME;
     }
     const bool forced = uiNow == HLX_FORCED_TIME_SLICE;
     if (forced) {
@@ -254,9 +255,15 @@ CHLXResult CHLXGame::OnTimeSlice(std::uint32_t uiNow, bool& ref_bTooSoon, bool b
         return HLX_SUCCESS();
     }
 
-    // Paused: keep the window alive, nothing moves.
+    // Paused: keep the window alive, nothing moves; at the same pace as running, or a still
+    // message would be drawn a thousand times a second.
     if (m_bPaused) {
         ref_bTooSoon = true;
+        if (!forced && m_uiLastPausedSlice != HLX_NO_TIME && uiNow >= m_uiLastPausedSlice &&
+            uiNow - m_uiLastPausedSlice < HLX_MIN_MSEC_BETWEEN_TIME_SLICES) {
+            return HLX_SUCCESS();
+        }
+        m_uiLastPausedSlice = uiNow;
         bool present = bPresent;
         if (!m_bFullScreen) {
             const kit::DesktopMode desktop = m_pWindow->desktopMode();

@@ -72,6 +72,29 @@ TEST_F(ClockTest, PauseMessageDimsTheScreenAndTheNextSlicePresentsIt)
     EXPECT_FALSE(game->IsPauseMessageShown());
 }
 
+TEST_F(ClockTest, PausedSlicesRunAtTheRunningPace)
+{
+    // The game time goes on while paused; a paused slice (which presents the still screen) runs
+    // at most every 5 ms of it, as a running one does, and the main loop sleeps until it is due.
+    const kit::Window& window = *game->GetWindow();
+    bool tooSoon = false;
+    ASSERT_TRUE(game->OnTimeSlice(GameTime(), tooSoon, false, true).IsSuccess());
+    ASSERT_TRUE(game->Pause(true, false).IsSuccess());
+    const auto frames = [&] { return window.presentedFrames() + window.skippedFrames(); };
+    const std::uint64_t before = frames();
+    const std::uint32_t start = GameTime();
+    for (std::uint32_t ms = 0; ms < 20; ++ms) {
+        ASSERT_TRUE(game->OnTimeSlice(start + ms, tooSoon, false, true).IsSuccess());
+        EXPECT_TRUE(tooSoon) << "a paused slice moves nothing";
+    }
+    EXPECT_EQ(frames() - before, 3u) << "at 5, 10 and 15 ms (the last running slice was at 0)";
+    EXPECT_EQ(game->GetLastSliceRun(), start + 15);
+    ASSERT_TRUE(game->OnTimeSlice(HLX_FORCED_TIME_SLICE, tooSoon, false, true).IsSuccess());
+    EXPECT_EQ(frames() - before, 4u) << "a forced slice runs at once";
+    ASSERT_TRUE(game->Resume().IsSuccess());
+    EXPECT_EQ(game->GetLastSliceRun(), game->GetLastTimeSlice()) << "running, the running slices pace";
+}
+
 TEST_F(ClockTest, SlowMotionAtHalfSpeedForTwoSecondsThenRealTime)
 {
     const std::uint32_t start = GameTime();

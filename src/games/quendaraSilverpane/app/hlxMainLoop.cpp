@@ -24,7 +24,7 @@ constexpr const char* kDisplayLostText =
 std::uint32_t MillisecondsToSleep(const CHLXMainModule& module, CHLXGame_Quendara_Silverpane& game)
 {
     std::uint32_t now = 0;
-    const std::uint32_t last = game.GetLastTimeSlice();
+    const std::uint32_t last = game.GetLastSliceRun();
     if (module.CountQueuedEvents() > 0 || last == HLX_NO_TIME || game.GetGameTimeInMsec(now).IsError()) {
         return 1;
     }
