@@ -9,11 +9,16 @@ namespace {
 constexpr int kTailPaddingDivisor = 10; // a tenth of a second
 } // namespace
 
-PcmConverter::~PcmConverter()
+PcmConverter::~PcmConverter() { dropStream(); }
+
+void PcmConverter::dropStream()
 {
     if (stream_) {
         SDL_FreeAudioStream(stream_);
+        stream_ = nullptr;
     }
+    channels_ = rate_ = 0;
+    piecePut_ = pieceTaken_ = 0;
 }
 
 bool PcmConverter::put(const std::int16_t* samples, int frames, int channels, int rate)
@@ -69,12 +74,7 @@ int PcmConverter::take(std::int16_t* out, int frames)
 
 void PcmConverter::clear()
 {
-    if (stream_) {
-        SDL_FreeAudioStream(stream_);
-        stream_ = nullptr;
-    }
-    channels_ = rate_ = 0;
-    piecePut_ = pieceTaken_ = 0;
+    dropStream();
     carry_.clear();
     carryPos_ = 0;
 }
@@ -95,10 +95,7 @@ void PcmConverter::finishPiece()
     carry_.resize(at + static_cast<std::size_t>(frames) * outChannels_);
     const int got = frames > 0 ? SDL_AudioStreamGet(stream_, carry_.data() + at, frames * frameBytes()) : 0;
     carry_.resize(at + static_cast<std::size_t>(std::max(got, 0) / frameBytes()) * outChannels_);
-    SDL_FreeAudioStream(stream_);
-    stream_ = nullptr;
-    channels_ = rate_ = 0;
-    piecePut_ = pieceTaken_ = 0;
+    dropStream();
 }
 
 } // namespace kit::audio

@@ -35,6 +35,8 @@ public:
 private:
     // Ends the piece of the current format: its remaining frames go to carry_.
     void finishPiece();
+    // Forgets the current format's stream and counts.
+    void dropStream();
 
     int frameBytes() const { return outChannels_ * static_cast<int>(sizeof(std::int16_t)); }
 
