@@ -4,6 +4,7 @@
 #include "pictures/StoryText.h"
 #include "pictures/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace contentgen::pic {
@@ -192,12 +193,12 @@ void quillAndInk(cairo_t* cr, double x, double y)
     cairo_fill(cr);
     // The feather leans out of the pot to the upper right.
     cairo_move_to(cr, x + 2, y - 10);
-    cairo_curve_to(cr, x + 30, y - 40, x + 58, y - 78, x + 92, y - 96);
-    cairo_curve_to(cr, x + 70, y - 62, x + 46, y - 34, x + 2, y - 10);
-    setGradient(cr, x, y, x + 92, y - 96, hex(0xF4EEE0), hex(0xC8BCA4));
+    cairo_curve_to(cr, x + 26, y - 32, x + 50, y - 62, x + 80, y - 76);
+    cairo_curve_to(cr, x + 62, y - 50, x + 40, y - 28, x + 2, y - 10);
+    setGradient(cr, x, y, x + 80, y - 76, hex(0xF4EEE0), hex(0xC8BCA4));
     cairo_fill(cr);
     cairo_move_to(cr, x + 2, y - 10);
-    cairo_line_to(cr, x + 88, y - 94);
+    cairo_line_to(cr, x + 76, y - 74);
     cairo_set_source_rgba(cr, 0.35, 0.28, 0.2, 0.8);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -221,9 +222,11 @@ void addFamilyTree(std::vector<ContentJob>& jobs)
         cairo_t* cr = c.cr();
         const std::string title = text("tree-title");
         const std::string household = text("tree-household");
-        TextStyle head{Font::BookBold, fitSize(cr, Font::BookBold, title, 236, 24), palette::ink};
+        // Both page heads in one size, the larger that fits both.
+        const double headSize =
+            std::min(fitSize(cr, Font::BookBold, title, 236, 24), fitSize(cr, Font::BookBold, household, 236, 24));
+        const TextStyle head{Font::BookBold, headSize, palette::ink};
         drawText(cr, head, 256, 112, title, Align::Centre);
-        head.size = fitSize(cr, Font::BookBold, household, 236, 24);
         drawText(cr, head, 544, 112, household, Align::Centre);
 
         auto line = [cr](double x1, double y1, double x2, double y2, bool dotted) {
@@ -247,15 +250,15 @@ void addFamilyTree(std::vector<ContentJob>& jobs)
         // The couples, joined by a double line and rings.
         for (const double y : {coupleY, childY}) {
             for (const double dy : {-2.0, 2.0}) {
-                cairo_move_to(cr, 200, y + dy);
-                cairo_line_to(cr, 312, y + dy);
+                cairo_move_to(cr, 190, y + dy);
+                cairo_line_to(cr, 322, y + dy);
             }
             setColour(cr, hex(0x5A3A1A, 0.85));
             cairo_set_line_width(cr, 1.6);
             cairo_stroke(cr);
         }
-        line(256, coupleY + 8, 200, childY - 23, false);
-        line(480, coupleY + 23, 312, childY - 23, false); // the Maid's son
+        line(256, coupleY + 8, 190, childY - 23, false);
+        line(480, coupleY + 23, 322, childY - 23, false); // the Maid's son
         line(256, childY + 8, 256, 318, true);
         bud(256, 318);
         line(256, 328, 256, grandfatherY - 23, true);
@@ -263,10 +266,10 @@ void addFamilyTree(std::vector<ContentJob>& jobs)
         bud(256, 424);
         line(256, 434, 256, playerY - 23, true);
 
-        nameCard(cr, card("duke"), 200, coupleY, 108, false);
-        nameCard(cr, card("duchess"), 312, coupleY, 108, false);
-        nameCard(cr, card("marion"), 200, childY, 108, false);
-        nameCard(cr, card("jack"), 312, childY, 108, false);
+        nameCard(cr, card("duke"), 190, coupleY, 100, false);
+        nameCard(cr, card("duchess"), 322, coupleY, 100, false);
+        nameCard(cr, card("marion"), 190, childY, 100, false);
+        nameCard(cr, card("jack"), 322, childY, 100, false);
         rings(cr, 256, coupleY);
         rings(cr, 256, childY);
         nameCard(cr, card("grandfather"), 256, grandfatherY, 140, true);
@@ -277,7 +280,7 @@ void addFamilyTree(std::vector<ContentJob>& jobs)
         nameCard(cr, card("gypsy"), 544, childY, 116, false);
         nameCard(cr, card("dog"), 480, 348, 116, false);
         nameCard(cr, card("cat"), 608, 348, 116, false);
-        quillAndInk(cr, 520, 470);
+        quillAndInk(cr, 500, 476);
         return saveJpeg(gen, kFamilyTreePicture, c, error);
     });
 }
