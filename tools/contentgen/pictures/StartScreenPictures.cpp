@@ -202,6 +202,10 @@ void addTitleAndMenu(std::vector<ContentJob>& jobs)
 void addIntroLetter(std::vector<ContentJob>& jobs)
 {
     addJob(jobs, "intro letter", [](Generator& gen, std::string& error) {
+        const PictureStory* story = pictureStory(error);
+        if (story == nullptr)
+            return false;
+        const auto text = [story](const char* part) { return pictureText(*story, kIntroLetterPicture, part); };
         Canvas c(800, 600);
         woodFill(c, 0, 0, 800, 600, hex(0x4A2A16), 4301);
         cairo_t* cr = c.cr();
@@ -211,11 +215,11 @@ void addIntroLetter(std::vector<ContentJob>& jobs)
         parchmentFill(paper, 0, 0, 600, 560, 4302);
         cairo_t* pc = paper.cr();
         TextStyle head{Font::BookBold, 28, palette::ink};
-        drawText(pc, head, 300, 62, "Castle Vozoduda", Align::Centre);
+        drawText(pc, head, 300, 62, text("intro-heading"), Align::Centre);
         TextStyle body{Font::Script, 23, hex(0x3A2414)};
-        drawParagraph(pc, body, 56, 86, 490, 27, introLetter());
+        drawParagraph(pc, body, 56, 86, 490, 27, text("intro-letter"));
         TextStyle sign{Font::Script, 28, hex(0x3A2414)};
-        drawText(pc, sign, 540, 488, "Your loving Grandfather", Align::Right);
+        drawText(pc, sign, 540, 488, text("intro-signature"), Align::Right);
         softShadow(
             c,
             [](cairo_t* s) {
@@ -235,7 +239,7 @@ void addIntroLetter(std::vector<ContentJob>& jobs)
         click.shadow = hex(0, 0.95);
         click.shadowSoftness = 1.5;
         drawText(cr, click, 400, 592, "Click anywhere to begin", Align::Centre);
-        return saveJpeg(gen, fullScreenPath("0000_043_IntroLetterV5.jpg"), c, error);
+        return saveJpeg(gen, kIntroLetterPicture, c, error);
     });
 }
 
