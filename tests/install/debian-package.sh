@@ -17,7 +17,7 @@ fail() { echo "FAILED: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/  game: /' "$w
 . "$(dirname "$0")/install-checks.sh"
 
 echo "lintian:"
-lintian --fail-on error --display-info "$deb" | sed 's/^/  /' || fail "lintian reports an error"
+lintian --fail-on error --display-info --show-overrides "$deb" | sed 's/^/  /' || fail "lintian reports an error"
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = quendara-silverpane ] || fail "the package is called $(field Package)"
