@@ -26,7 +26,9 @@ TEST(CommandLine, RequestsAndTheirTexts)
         {{"--seed", "7", "--version"}, HLXCommandLineRequest::Version, "Quendara: Silverpane "},
         {{"--version", "--help"}, HLXCommandLineRequest::Version, "Quendara: Silverpane "},
         {{"--help", "--bogus"}, HLXCommandLineRequest::Help, "XDG_DATA_HOME"},
-        {{"--bogus", "--help"}, HLXCommandLineRequest::Unknown, "unknown option \"--bogus\" (try quendara-silverpane --help)"},
+        {{"--bogus", "--help"},
+         HLXCommandLineRequest::Unknown,
+         "unknown option \"--bogus\" (try quendara-silverpane --help)"},
         {{"--seed=5"}, HLXCommandLineRequest::Unknown, "unknown option \"--seed=5\""},
         {{"castle"}, HLXCommandLineRequest::Unknown, "unexpected argument \"castle\""},
     };

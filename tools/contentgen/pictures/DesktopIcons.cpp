@@ -28,9 +28,9 @@ struct IconSize {
 };
 
 constexpr IconSize kSizes[] = {
-    {16, 0, 1, false, false},  {22, 1, 1, false, false},  {24, 1, 1, false, false},
-    {32, 1, 1, true, false},   {48, 2, 2, true, true},    {64, 2, 2, true, true},
-    {128, 4, 3, true, true},   {256, 8, 6, true, true},   {512, 16, 12, true, true},
+    {16, 0, 1, false, false}, {22, 1, 1, false, false}, {24, 1, 1, false, false},
+    {32, 1, 1, true, false},  {48, 2, 2, true, true},   {64, 2, 2, true, true},
+    {128, 4, 3, true, true},  {256, 8, 6, true, true},  {512, 16, 12, true, true},
 };
 
 void drawIcon(cairo_t* cr, const IconSize& s)

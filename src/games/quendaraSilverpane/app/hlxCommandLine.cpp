@@ -37,33 +37,28 @@ std::string HLXVersionText()
 
 std::string HLXHelpText()
 {
+    const std::string program = kProgramName;
     const std::string folder = HLX_GAME_DATA_FOLDER_NAME;
-    return std::string("Usage: ") + kProgramName + " [--seed N]\n" + "       " + kProgramName +
-           " --help | --version\n"
-           "\n" +
+    return "Usage: " + program + " [--seed N]\n" +           //
+           "       " + program + " --help | --version\n\n" + //
            HLX_GAME_TITLE +
-           ": a hidden-object adventure. Search the painted rooms of a castle for the\n"
-           "objects on your list, spot the differences in their reflections, solve the riddles\n"
-           "and find the deed that saves the family's castle.\n"
+           ", a hidden-object adventure: search the painted rooms of a\n"
+           "castle for the objects on your list, spot the differences in their reflections,\n"
+           "solve the riddles and find the deed that saves the family's castle.\n"
            "\n"
            "Options:\n"
-           "  --seed N    start with random seed N (decimal, or 0x... as the error box prints\n"
-           "              it), so that a run can be repeated; without it the seed comes from the clock\n"
+           "  --seed N    start with random seed N (decimal, or 0x... as the error box\n"
+           "              prints it) so that a run repeats; without it, from the clock\n"
            "  --help      print this help and exit\n"
            "  --version   print the version and exit\n"
            "\n"
            "Environment:\n"
            "  QD_SEED         the random seed when --seed is not given\n"
-           "  XDG_DATA_HOME   player profiles, settings and scores are kept in $XDG_DATA_HOME/" +
-           folder +
-           "\n"
-           "                  (without it, ~/.local/share/" +
-           folder +
+           "  XDG_DATA_HOME   profiles, settings and scores are kept in $XDG_DATA_HOME/" +
+           folder + "\n                  (without it, in ~/.local/share/" + folder +
            ")\n"
            "\n"
            "Report faults to " +
-           HLX_GAME_CONTACT_TEXT +
-           ", with the game seed the error box shows.\n"
-           "The manual page (man 6 " +
-           kProgramName + ") says more.\n";
+           HLX_GAME_CONTACT_TEXT + ", with the game seed the error box shows.\n" + "The manual page (man 6 " + program +
+           ") says more.\n";
 }

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
-enum class HLXCommandLineRequest { Play, Help, Version, Unknown };
+enum class HLXCommandLineRequest {
+    Play,
+    Help,
+    Version,
+    Unknown
+};
 
 struct HLXCommandLineAnswer {
     HLXCommandLineRequest request = HLXCommandLineRequest::Play;
