@@ -1,6 +1,16 @@
-# Shared by the install checks (sourced): the files desktops, software centres and `man` read, the
-# command line of an installed game, and a headless start from / that reaches the menu and closes in
-# order. The caller sets $work (a scratch folder) and defines fail().
+# Shared by the install checks (sourced): a scratch folder $work removed on exit with any game still
+# running, fail(), and the checks of the files desktops, software centres and `man` read, of the
+# command line of an installed game, and of a headless start from / that reaches the menu and
+# closes in order.
+
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/  game: /' "$work/stderr" >&2; exit 1; }
 
 # SHARE is the installed share/ folder.
 check_desktop_files() {

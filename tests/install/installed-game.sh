@@ -6,14 +6,6 @@
 # Usage: installed-game.sh BUILD_DIR
 set -euo pipefail
 build="$1"
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAILED: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/  game: /' "$work/stderr" >&2; exit 1; }
 . "$(dirname "$0")/install-checks.sh"
 
 prefix="$work/prefix"
