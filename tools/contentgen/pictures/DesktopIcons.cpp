@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 
 namespace contentgen::pic {
@@ -95,6 +96,9 @@ bool writeScalableIcon(Generator& gen, std::string& error)
         error = path + ": " + cairo_status_to_string(status);
         return false;
     }
+    // cairo names the drawing after its surface's serial number in this process, which depends on
+    // the order the generator's jobs ran in: one fixed name keeps the file the same from run to run.
+    svg = std::regex_replace(svg, std::regex("surface[0-9]+"), "icon");
     return gen.writeFile(path, svg, error);
 }
 
