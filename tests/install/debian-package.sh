@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package (scripts/package): lintian finds no error, the layout is Debian's for games,
-# Depends was worked out by dpkg-shlibdeps, the version is one everywhere, the desktop files pass
+# every member carries the sources' time, Depends was worked out by dpkg-shlibdeps, the version is one everywhere, the desktop files pass
 # their validators, and the game unpacked with `dpkg-deb -x` into a scratch root starts from there
 # headless, reaches its menu and quits. Prints lintian's report and the package's file list.
 # Usage: debian-package.sh PACKAGE.deb
@@ -16,6 +16,15 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 depends="$(field Depends)"
 case "$depends" in *libsdl2-2.0-0*libc6* | *libc6*libsdl2-2.0-0*) ;; *) fail "Depends lacks SDL or the C library: $depends" ;; esac
+
+# Packed reproducibly: every member carries the time of the sources (SOURCE_DATE_EPOCH, which
+# scripts/package takes from the last commit) and belongs to root.
+epoch="${SOURCE_DATE_EPOCH:-$(git -C "$(dirname "$0")" log -1 --format=%ct)}"
+stamp="$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M:%S')"
+for part in --fsys-tarfile --ctrl-tarfile; do
+  odd="$(dpkg-deb "$part" "$deb" | TZ=UTC tar tv --full-time | awk -v s="$stamp" '$4 " " $5 != s || $2 != "root/root"')"
+  [ -z "$odd" ] || fail "members not of $stamp or not root's: $(echo "$odd" | head -n3)"
+done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
