@@ -243,27 +243,6 @@ void addIntroLetter(std::vector<ContentJob>& jobs)
     });
 }
 
-// The desktop's launcher icon: the silver hand mirror on a night-blue tile, read at 48 px as well as 256.
-void addDesktopIcon(std::vector<ContentJob>& jobs)
-{
-    addJob(jobs, "desktop icon", [](Generator& gen, std::string& error) {
-        Canvas c(256, 256);
-        cairo_t* cr = c.cr();
-        roundedRect(cr, 8, 8, 240, 240, 44);
-        setRadial(cr, 128, 110, 190, hex(0x2E3C66), palette::night);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 6);
-        setGold(cr, 0, 8, 0, 248);
-        cairo_stroke(cr);
-        glow(cr, 128, 104, 110, hex(0xB8D0FF, 0.35));
-        drawHandMirror(cr, 58, 22, 140, 216);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
-        drawStar(cr, 100, 70, 18, 3, 4, 0);
-        cairo_fill(cr);
-        return savePng(gen, "icons\\quendara-silverpane.png", c, error, false);
-    });
-}
-
 } // namespace
 
 void addStartScreenJobs(std::vector<ContentJob>& jobs)
@@ -271,7 +250,7 @@ void addStartScreenJobs(std::vector<ContentJob>& jobs)
     addLogos(jobs);
     addTitleAndMenu(jobs);
     addIntroLetter(jobs);
-    addDesktopIcon(jobs);
+    addDesktopIconJobs(jobs);
 }
 
 } // namespace contentgen::pic

@@ -1,6 +1,7 @@
 // The application's start-up, main loop and shut-down.
 #include "hlxMainLoop.h"
 
+#include "hlxCommandLine.h"
 #include "kit/Clock.h"
 #include "kit/Files.h"
 #include "kit/Memory.h"
@@ -15,6 +16,8 @@ constexpr const char* kCaptionCannotCreateGame = "Unable to create game object. 
 constexpr const char* kCaptionBase = "WinMain";
 constexpr const char* kSeedOption = "--seed";
 constexpr const char* kSeedVariable = "QD_SEED";
+// A Linux distribution puts games in games/ and their data in share/games/.
+constexpr const char* kInstalledGamesDataFolder = "../share/games/quendara-silverpane";
 constexpr const char* kDisplayLostText =
     "the connection to the display (the X server) was lost; the game saves your settings and progress and ends";
 
@@ -223,11 +226,24 @@ std::optional<std::uint32_t> HLXRequestedRandomSeed(const std::vector<std::strin
 
 int HLXRunApplication(int argc, char** argv)
 {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const HLXCommandLineAnswer answer = HLXReadCommandLine(arguments);
+    if (answer.request == HLXCommandLineRequest::Help || answer.request == HLXCommandLineRequest::Version) {
+        std::fputs(answer.strText.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (answer.request == HLXCommandLineRequest::Unknown) {
+        std::fputs(answer.strText.c_str(), stderr);
+        return 2;
+    }
     kit::returnLargeBuffersToTheSystem();
     // Installed under a prefix, the pictures and sounds live in share/ beside bin/.
-    kit::Files::useDataFolderBesideExecutable(HLX_GAME_INSTALLED_DATA_FOLDER, HLX_GAME_DATA_MARKER_FOLDER);
+    for (const char* folder : {HLX_GAME_INSTALLED_DATA_FOLDER, kInstalledGamesDataFolder}) {
+        if (kit::Files::useDataFolderBesideExecutable(folder, HLX_GAME_DATA_MARKER_FOLDER)) {
+            break;
+        }
+    }
     std::string error;
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     HLXMainModule().m_randomSeed = HLXRequestedRandomSeed(arguments, std::getenv(kSeedVariable), error);
     if (!error.empty()) {
         std::fprintf(stderr, "quendara-silverpane: %s\n", error.c_str());

@@ -18,7 +18,8 @@ void HLXShutDown();
 // N in decimal or 0x-hexadecimal. A seed that is not a 32-bit number fills ref_error.
 std::optional<std::uint32_t> HLXRequestedRandomSeed(const std::vector<std::string>& arguments,
                                                     const char* environmentValue, std::string& ref_error);
-// The whole run; the process entry returns its answer (0; 2 for arguments it cannot use).
+// The whole run; the process entry returns its answer (0, also after --help and --version; 2 for
+// arguments it cannot use).
 int HLXRunApplication(int argc, char** argv);
 // "WinMain.  (Game seed: 0x...)" with the seed in lower-case hexadecimal, or "WinMain" without a game.
 std::string HLXFinalCaption();
