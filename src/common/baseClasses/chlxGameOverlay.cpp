@@ -659,6 +659,8 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
     CHLXResult result = HLX_SUCCESS();
     if (bNewOverlay) {
         HidePointerForOverlay();
+        // A composed message is named by its first element's text.
+        m_strCurrentOverlayText = element.text;
         m_bOverlayMessageOpen = true;
         result = Pause(options.bPauseTheMusic, false);
         if (result.IsSuccess() && options.bClearOverlaySprites) {

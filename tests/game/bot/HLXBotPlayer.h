@@ -71,6 +71,12 @@ public:
         if (level != m_iLevel) {
             EnterLevel(level);
         }
+        // A level is played to its end once its won message shows.
+        if (HLXIsPlayLevel(level) && game.GetPlayState() == HLX_PLAY_STATE_ALL_FOUND &&
+            m_tally.levels.insert(level).second) {
+            std::printf("bot: level %d played to its end\n", level);
+            std::fflush(stdout);
+        }
         if (game.GetRiddleScreen().IsLoaded()) {
             CountSolvedRiddle();
         } else if (m_iRiddleShown != HLX_NO_VALUE) {
@@ -99,10 +105,6 @@ public:
             return false;
         }
         const std::int32_t state = game.GetPlayState();
-        if (state == HLX_PLAY_STATE_ALL_FOUND && m_tally.levels.insert(level).second) {
-            std::printf("bot: level %d played to its end\n", level);
-            std::fflush(stdout);
-        }
         m_uiSpecialFoundHere = std::max(m_uiSpecialFoundHere, game.GetPlayScene().GetSpecialItemsFound());
         if (state == HLX_PLAY_STATE_MINI_GAME_RUNNING && game.GetRiddleScreen().IsLoaded()) {
             return SolveRiddle();

@@ -302,12 +302,19 @@ TEST_F(ProgressMap, ABlockFromItsFirstVisitToTheNextBlock)
     EXPECT_EQ(Code(0), 221);
     ExpectOffers({7});
 
-    // Code 222 after the last visit: on to the next block, whose first scene unlocks.
+    // Code 222 after the last visit: the block's untimed bonus level; then on to the next block,
+    // whose first scene unlocks.
     ClickMarker(0);
     ASSERT_EQ(game().GetCurrentGameLevel(), 7);
     AnswerTheStartMessage();
     LeaveAfterTheMiniGame();
     EXPECT_EQ(Code(0), 222);
+    ExpectOffers({8});
+    ClickMarker(0);
+    ASSERT_EQ(game().GetCurrentGameLevel(), 8);
+    AnswerTheStartMessage();
+    WinAndContinue();
+    EXPECT_EQ(Code(0), 223);
     EXPECT_EQ(Code(1), 0);
     ExpectOffers({9});
     EXPECT_EQ(map().GetUnlockingSceneUID(), SceneOfBlock(1, 0));
@@ -327,6 +334,10 @@ TEST_F(ProgressMap, TheLastBlockLeadsToTheSilverpaneRoomAndItsEndToTheWonGame)
     SetVisits(HLX_BLOCKS_COUNT - 1, {2, 2, 1});
     StartLevel(71);
     LeaveAfterTheMiniGame();
+    ExpectOffers({HLX_FINAL_LEVEL - 1}); // the last block's bonus
+    ClickMarker(0);
+    AnswerTheStartMessage();
+    WinAndContinue();
     ExpectOffers({HLX_FINAL_LEVEL});
     EXPECT_EQ(map().GetMapOffset(), 800);
     EXPECT_EQ(
@@ -407,7 +418,7 @@ TEST_F(ProgressMap, ABonusMarkerLeadsIntoTheUntimedBonusLevelAndThenToTheNextBlo
     ASSERT_EQ(game().GetCurrentGameLevel(), 8);
     EXPECT_FALSE(map().IsShowing());
     EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
-    const CHLXSprite2D* title = nullptr;
+    CHLXSprite2D* title = nullptr;
     ASSERT_TRUE(game().GetSpriteManager()->GetSpriteFromID(title, HLX_TEXT_SPRITE_TITLE_ID, nullptr).IsSuccess());
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->m_description, "  Untimed Bonus Level!");

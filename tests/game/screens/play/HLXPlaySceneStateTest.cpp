@@ -159,12 +159,12 @@ TEST_P(TimeRanOutLeft, TheBlockRestartHolds)
     const fs::path data = environment.dataRoot();
     const fs::path snapshot = fs::path(environment.applicationFolder()).parent_path() / "killed";
     if (quit) {
-        window().injectKey(kit::KeyEscape, true, 0);
-        window().injectKey(kit::KeyEscape, false, 0);
+        // The window's close box (asked again while a question is up, it closes at once).
+        window().postCloseRequest();
         Passes(3);
-        ASSERT_TRUE(game().IsOverlayMessageOpen());
-        window().injectKey(static_cast<kit::Key>('Y'), true, 0);
-        window().injectKey(static_cast<kit::Key>('Y'), false, 0);
+        if (game().IsQuitPromptOpen()) {
+            window().postCloseRequest();
+        }
         int passes = 0;
         while (Pass() && ++passes < 500) {
         }

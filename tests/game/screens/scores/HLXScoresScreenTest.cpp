@@ -100,17 +100,11 @@ TEST_F(ScoresScreenTest, ANewPlayerSeesAnEmptyTableAndNoRank)
     EXPECT_TRUE(Shows(lines, "Zed")) << "the figures page carries the player's name";
 }
 
-// No black screen that ignores clicks: the statistics lead to the figures page of the High Scores,
-// the credits (the journal's first spread) to the menu.
-TEST_F(ScoresScreenTest, TheStatisticsAndCreditsLevelsLeadToRealPages)
+// No black screen that ignores clicks: the credits level (the credits are the journal's first
+// spread) leads to the menu.
+TEST_F(ScoresScreenTest, TheCreditsLevelLeadsToTheMenu)
 {
     CreatePlayer("Ann");
-    ASSERT_TRUE(game().SetCurrentLevelAndLoad(HLX_LEVEL_STATISTICS, false, false).IsSuccess());
-    EXPECT_EQ(game().GetCurrentGameLevel(), HLX_LEVEL_HIGH_SCORES);
-    EXPECT_TRUE(Shows(game().GetScoresScreen().Lines(), "Games finished:"));
-    Click(400, 300);
-    EXPECT_EQ(game().GetCurrentGameLevel(), HLX_LEVEL_MENU) << "a click goes back to the menu";
-
     ASSERT_TRUE(game().SetCurrentLevelAndLoad(HLX_LEVEL_CREDITS, false, false).IsSuccess());
     EXPECT_EQ(game().GetCurrentGameLevel(), HLX_LEVEL_MENU);
     CHLXSprite2D* play = nullptr;

@@ -108,8 +108,9 @@ TEST_F(StartFlowTest, EveryButtonPlaysTheHoverSoundWhenThePointerComesOntoIt)
     const kit::Sample* hover = game().GetSoundEffect(29);
     ASSERT_NE(hover, nullptr);
     const auto moveOnto = [&](const CHLXSprite2D& button) {
-        window().injectPointerMove(static_cast<int>(button.m_currentLocation.m_fX) + 1,
-                                   static_cast<int>(button.m_currentLocation.m_fY) + 1);
+        window().injectPointerMove(
+            static_cast<int>(button.m_currentLocation.m_fX) + static_cast<int>(button.m_uiFrameWidth) / 2,
+            static_cast<int>(button.m_currentLocation.m_fY) + static_cast<int>(button.m_uiFrameHeight) / 2);
         Pass(2);
     };
     const auto moveOff = [&] {
@@ -130,7 +131,7 @@ TEST_F(StartFlowTest, EveryButtonPlaysTheHoverSoundWhenThePointerComesOntoIt)
     window().injectKey(kit::KeyEscape, true);
     Pass(3);
     ASSERT_TRUE(game().IsQuitPromptOpen());
-    CHLXSprite2D* answer = game().FindOverlaySprite(game().GetFirstOverlayButtonID());
+    CHLXSprite2D* answer = game().FindOverlaySprite(HLX_BUTTON_YES);
     ASSERT_NE(answer, nullptr);
     moveOnto(*answer);
     EXPECT_EQ(hover->playCount(), before + 2) << "a message's button";
