@@ -136,8 +136,9 @@ TEST_F(GameProcessTest, AStopRequestAtAnyMomentEndsTheGameInOrder)
         int signal;
         int afterMsec;
     };
-    for (const Case c :
-         {Case{SIGTERM, 50}, Case{SIGTERM, 300}, Case{SIGINT, 300}, Case{SIGTERM, 1000}, Case{SIGINT, 2500}}) {
+    // (Before main runs, some 100 ms under the sanitizers, the system's default ends the process;
+    // nothing is open then.)
+    for (const Case c : {Case{SIGTERM, 300}, Case{SIGINT, 300}, Case{SIGTERM, 1000}, Case{SIGINT, 2500}}) {
         SCOPED_TRACE(std::string(c.signal == SIGTERM ? "SIGTERM" : "SIGINT") + " after " + std::to_string(c.afterMsec) +
                      " ms");
         TearDown();
