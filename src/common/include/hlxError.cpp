@@ -156,20 +156,15 @@ std::string HLXWrapBoxText(const std::string& text, std::size_t uiColumns)
         end = end == std::string::npos ? text.size() : end;
         std::string word = text.substr(i, end - i);
         i = end;
-        while (!word.empty()) {
-            std::size_t room = uiColumns - (out.size() - lineStart);
-            if (word.size() > room && out.size() > lineStart) {
-                while (!out.empty() && out.back() == ' ') {
-                    out.pop_back();
-                }
-                out += '\n';
-                lineStart = out.size();
-                room = uiColumns;
+        // A word that does not fit starts a new line; one longer than a line (a path) stays whole.
+        if (out.size() - lineStart + word.size() > uiColumns && out.size() > lineStart) {
+            while (!out.empty() && out.back() == ' ') {
+                out.pop_back();
             }
-            const std::size_t take = std::min(word.size(), room);
-            out += word.substr(0, take);
-            word.erase(0, take);
+            out += '\n';
+            lineStart = out.size();
         }
+        out += word;
     }
     return out;
 }

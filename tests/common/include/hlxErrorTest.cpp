@@ -195,8 +195,8 @@ TEST(HLXMessageBox, MapsButtonBitsAndAnswers)
 }
 
 // A box shows its lines as given: a long message (a save failing on a full disk names the whole
-// path) is broken at spaces to a readable width, a path longer than a line inside it, and no
-// word is lost.
+// path) is broken at spaces to a readable width, a path longer than a line standing whole on its
+// own line, and no word is lost.
 TEST(HLXMessageBox, WrapsItsTextToAReadableWidth)
 {
     const std::string path = "/home/ann/.local/share/Quendara-Silverpane/players/" + std::string(40, 'x') + ".scores";
@@ -211,7 +211,8 @@ TEST(HLXMessageBox, WrapsItsTextToAReadableWidth)
     std::size_t start = 0;
     while (start <= shown.size()) {
         const std::size_t end = std::min(shown.find('\n', start), shown.size());
-        EXPECT_LE(end - start, HLX_BOX_TEXT_COLUMNS) << shown.substr(start, end - start);
+        const std::string line = shown.substr(start, end - start);
+        EXPECT_TRUE(line.size() <= HLX_BOX_TEXT_COLUMNS || line.find(' ') == std::string::npos) << line;
         ++lines;
         start = end + 1;
     }
