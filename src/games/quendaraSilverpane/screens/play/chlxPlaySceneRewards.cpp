@@ -26,7 +26,9 @@ constexpr std::uint32_t kSoundReward = 30;
 constexpr const char* kOverlayFolder = "images\\backgrounds\\screenOverlayBg\\";
 constexpr const char* kOpenShardBox = "4444_070b_ShardBox(open).png";
 constexpr std::int32_t kOpenBoxTextWidth = 339;
-constexpr std::int32_t kOpenBoxTextHeight = 71;
+// The text's panel reaches over the open box's picture: a panel only 71 high leaves the words
+// above the picture, over the scene, where they cannot be read.
+constexpr std::int32_t kOpenBoxTextHeight = 220;
 // The frame's shard box as the reward shows: its frames once, with a starburst.
 constexpr std::uint32_t kFrameBoxMsecPerFrame = 100;
 constexpr std::uint32_t kFrameBoxBlingSound = 17;
