@@ -103,18 +103,18 @@ TEST(SceneMeasures, ObjectFiguresAndTheFairnessFloor)
         const char* what;
         Rect object;
         Rect cover; // drawn over the object; w 0 for none
-        int visible, longestSide;
+        int visible, longestSide, shortestSide;
         double hidden;
         bool fair;
     };
     const Case cases[] = {
-        {"a 16-px square in full view", {10, 10, 16, 16}, {0, 0, 0, 0}, 256, 16, 0, true},
-        {"a thin thing, long enough", {10, 10, 30, 3}, {0, 0, 0, 0}, 90, 30, 0, true},
-        {"too small a side", {10, 10, 11, 11}, {0, 0, 0, 0}, 121, 11, 0, false},
-        {"too few pixels", {10, 10, 12, 5}, {0, 0, 0, 0}, 60, 12, 0, false},
-        {"exactly half covered", {10, 10, 24, 16}, {10, 10, 12, 16}, 192, 16, 0.5, true},
-        {"more than half covered", {10, 10, 24, 16}, {10, 10, 13, 16}, 176, 16, 13.0 / 24, false},
-        {"covered all over", {10, 10, 24, 16}, {5, 5, 40, 30}, 0, 0, 1, false},
+        {"a 16-px square in full view", {10, 10, 16, 16}, {0, 0, 0, 0}, 256, 16, 16, 0, true},
+        {"a 12 x 30 thing", {10, 5, 12, 30}, {0, 0, 0, 0}, 360, 30, 12, 0, true},
+        {"a thin thing", {10, 10, 30, 11}, {0, 0, 0, 0}, 330, 30, 11, 0, false},
+        {"too few pixels", {10, 10, 12, 5}, {0, 0, 0, 0}, 60, 12, 5, 0, false},
+        {"exactly half covered", {10, 10, 24, 16}, {10, 10, 12, 16}, 192, 16, 12, 0.5, true},
+        {"more than half covered", {10, 10, 24, 16}, {10, 10, 13, 16}, 176, 16, 11, 13.0 / 24, false},
+        {"covered all over", {10, 10, 24, 16}, {5, 5, 40, 30}, 0, 0, 0, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,6 +125,7 @@ TEST(SceneMeasures, ObjectFiguresAndTheFairnessFloor)
         const ObjectFigures f = MeasureObject(image, object);
         EXPECT_EQ(f.visible, c.visible);
         EXPECT_EQ(f.longestSide, c.longestSide);
+        EXPECT_EQ(f.shortestSide, c.shortestSide);
         EXPECT_NEAR(f.hiddenShare, c.hidden, 1e-9);
         EXPECT_EQ(f.MeetsFairnessFloor(), c.fair);
     }

@@ -119,7 +119,7 @@ TEST_F(SceneMetrics, AMissingBackgroundIsAFaultNamingTheFile)
 }
 
 // Every findable object of the generated game can be seen and clicked: at least 64 visible
-// pixels, a side of at least 12 px, at most half hidden.
+// pixels, a visible box of at least 12 x 12 px, at most half hidden.
 TEST(SceneFairness, EveryFindableObjectOfTheGameKeepsToTheFloor)
 {
     std::vector<std::string> faults;
@@ -135,7 +135,7 @@ TEST(SceneFairness, EveryFindableObjectOfTheGameKeepsToTheFloor)
             const scene::ObjectFigures& f = o.figures;
             if (!f.MeetsFairnessFloor())
                 unfair << "\n  hlhod/" << s.uid << ".hlhod line " << o.lineNumber << " \"" << o.name << "\" (" << s.name
-                       << "): " << f.visible << " visible px, side " << f.longestSide << " px, "
+                       << "): " << f.visible << " visible px, " << f.longestSide << " x " << f.shortestSide << " px, "
                        << std::lround(100 * f.hiddenShare) << " % hidden";
         }
     EXPECT_GT(objects, 0);

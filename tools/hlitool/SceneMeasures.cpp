@@ -214,7 +214,7 @@ std::vector<std::uint8_t> CannyEdges(const std::vector<double>& lstar, int w, in
 
 bool ObjectFigures::MeetsFairnessFloor() const
 {
-    return visible >= kMinVisiblePixels && longestSide >= kMinLongestSide && hiddenShare <= kMaxHiddenShare;
+    return visible >= kMinVisiblePixels && shortestSide >= kMinSide && hiddenShare <= kMaxHiddenShare;
 }
 
 ObjectFigures MeasureObject(const MeasureImage& image, const ObjectLayer& object)
@@ -239,6 +239,7 @@ ObjectFigures MeasureObject(const MeasureImage& image, const ObjectLayer& object
     if (visibleBox.Empty())
         return f;
     f.longestSide = std::max(visibleBox.Width(), visibleBox.Height());
+    f.shortestSide = std::min(visibleBox.Width(), visibleBox.Height());
     f.centreY = (visibleBox.y0 + visibleBox.y1) / 2.0;
 
     // Its colour and chroma, and the ring: what lies within 8 px (a square step) of its visible pixels.

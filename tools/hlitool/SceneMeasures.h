@@ -35,7 +35,7 @@ std::vector<std::uint8_t> CannyEdges(const std::vector<double>& lstar, int width
 
 // The fairness floor of a findable object: enough of it on show to be seen and clicked.
 constexpr int kMinVisiblePixels = 64;
-constexpr int kMinLongestSide = 12; // its visible part spans at least 12 px one way
+constexpr int kMinSide = 12; // the box around its visible part is at least 12 x 12 px
 constexpr double kMaxHiddenShare = 0.5;
 
 constexpr int kDarkLStar = 25; // a background pixel darker than this counts as dark
@@ -70,7 +70,7 @@ constexpr double kNotMeasured = std::numeric_limits<double>::quiet_NaN();
 struct ObjectFigures {
     int layer = -1;
     int drawn = 0, visible = 0;
-    int longestSide = 0; // of the box around its visible pixels
+    int longestSide = 0, shortestSide = 0; // of the box around its visible pixels
     double hiddenShare = 0;
     double deltaE = kNotMeasured; // mean colour of its visible pixels vs the ring around them
     double chroma = kNotMeasured; // mean C*ab of its visible pixels

@@ -25,7 +25,8 @@ const char* const kSceneMetricsHelp =
     "                  per-pixel L* in brackets)\n"
     "        dark      share of background pixels darker than L* 25\n"
     "        side      longest side of the box around an object's visible pixels; \"<12\" counts objects\n"
-    "                  whose side is under 12 px, \"<64px\" those with fewer than 64 visible pixels\n"
+    "                  with a side of that box under 12 px, \"<64px\" those with fewer than 64 visible\n"
+    "                  pixels\n"
     "        partly    share of findables with 10-50 % of their drawn pixels hidden; \"full\" those with\n"
     "                  under 1 % hidden; \">1/2\" counts those with more than half hidden\n"
     "        dE        CIE76 colour difference between the mean L*a*b* of an object's visible pixels and\n"
@@ -50,7 +51,8 @@ const char* const kSceneMetricsHelp =
     "                  without one, an upright object (turned at most 20 degrees) is taken as resting\n"
     "                  and the count is marked \"assumed\".\n"
     "      The fairness floor (asserted by the content tests, only reported here): every findable\n"
-    "      object keeps at least 64 visible pixels, a side of at least 12 px and at most half hidden.\n";
+    "      object keeps at least 64 visible pixels, both sides of its visible box at least 12 px and at\n"
+    "      most half hidden.\n";
 
 namespace {
 
@@ -201,7 +203,7 @@ struct Pool {
             deltaE.push_back(o.deltaE);
             chroma.push_back(o.chroma);
             chromaDifference.push_back(o.chroma - f.sceneChroma);
-            small += o.longestSide < kMinLongestSide ? 1 : 0;
+            small += o.shortestSide < kMinSide ? 1 : 0;
             fewPixels += o.visible < kMinVisiblePixels ? 1 : 0;
             partly += o.hiddenShare >= kPartlyCoveredMin && o.hiddenShare <= kPartlyCoveredMax ? 1 : 0;
             full += o.hiddenShare < kFullyVisibleMax ? 1 : 0;
@@ -270,8 +272,8 @@ void PrintOverall(const std::vector<Pool>& pools, const std::vector<std::string>
         return Spread(percent, 0) + " %";
     });
     row("object size: longest visible side (px)", [](const Pool& p) {
-        return Spread(p.side, 0) + "; " + std::to_string(p.small) + " under 12 px, " + std::to_string(p.fewPixels) +
-               " under 64 visible px, of " + std::to_string(p.objects);
+        return Spread(p.side, 0) + "; " + std::to_string(p.small) + " with a side under 12 px, " +
+               std::to_string(p.fewPixels) + " under 64 visible px, of " + std::to_string(p.objects);
     });
     row("objects partly covered (10-50 % hidden)", [](const Pool& p) {
         return Percent(p.Share(p.partly)) + " (" + Percent(p.Share(p.full)) + " fully visible; " +
