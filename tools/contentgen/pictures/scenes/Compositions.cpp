@@ -22,6 +22,25 @@ void outdoorSky(SceneBuilder& b, double horizon, bool withCastle, double castleX
     pic::hills(b.cr(), kSceneW, kSceneH, horizon + 10, b.seed(3));
 }
 
+Places scenePlaces(const SceneInfo& scene)
+{
+    using namespace place;
+    static constexpr Places kByRow[28] = {
+        Yard | Garden,    Hall | Study,       Hall,           Attic | Workshop, Hall,           Stable,
+        Armory,           Kitchen,            Garden,         Study,            Cellar | Armory, Bedroom,
+        Bedroom,          Bedroom | Study,    Water,          Workshop | Bedroom | Kitchen,     Yard | Forest,
+        Nursery | Bedroom, Yard | Stable,     Cellar | Kitchen, Forest,         Cellar | Armory, Cellar,
+        Yard | Armory,    Workshop | Study,   Garden,         Hall | Kitchen,   Hall | Study,
+    };
+    // The differences scenes' views, by block.
+    static constexpr Places kByBlock[9] = {
+        Hall, Stable, Kitchen, Study, Bedroom, Nursery, Cellar, Cellar, Workshop,
+    };
+    if (scene.kind == SceneKind::Differences)
+        return kByBlock[scene.block];
+    return kByRow[scene.row];
+}
+
 ComposeFn composerFor(const SceneInfo& scene)
 {
     static constexpr ComposeFn kByRow[28] = {

@@ -4,7 +4,9 @@
 
 #include "story/hlxSceneTable.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -106,9 +108,37 @@ const SceneLayout* sceneLayout(std::uint32_t uid)
         auto layout = std::make_unique<SceneLayout>();
         SceneBuilder builder(*scene, *layout, false);
         composerFor (*scene)(builder);
+        builder.finishLayout();
         slot = std::move(layout);
     }
     return slot.get();
+}
+
+int CutOut::coverAt(int sx, int sy) const
+{
+    const int u = sx - x, v = sy - y;
+    if (u < 0 || v < 0 || u >= w || v >= h || alpha.size() != static_cast<std::size_t>(w) * h)
+        return 0;
+    return alpha[static_cast<std::size_t>(v) * w + u];
+}
+
+pic::Rgb LightMap::at(double px, double py) const
+{
+    // Each pool falls off as the painted glows do: full at the centre, 45 % at a third of the
+    // radius, nothing at the rim.
+    pic::Rgb g = ambient;
+    for (const LightSource& l : sources) {
+        const double d = std::hypot(px - l.x, py - l.y) / l.radius;
+        if (d >= 1)
+            continue;
+        const double f = d < 0.35 ? 1 - 0.55 * d / 0.35 : 0.45 * (1 - d) / 0.65;
+        const double k = f * l.colour.a;
+        g.r += l.colour.r * k;
+        g.g += l.colour.g * k;
+        g.b += l.colour.b * k;
+    }
+    auto cap = [](double v) { return std::clamp(v, 0.0, 1.9); };
+    return {cap(g.r), cap(g.g), cap(g.b), 1};
 }
 
 std::uint32_t cutOutUid(int row, int k) { return 950000000u + static_cast<std::uint32_t>(row * 100 + k * 10); }
