@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace contentgen::scenes {
 
@@ -419,6 +420,36 @@ void floorRug(SceneBuilder& b, double x0, double x1, double yBack, double yFront
     b.decor("rug", x0, yBack, x1 - x0, yFront - yBack);
     if (b.painting())
         rug(b.cr(), x0, x1, yBack, yFront, (x1 - x0) * 0.08, c);
+}
+
+void scatter(SceneBuilder& b, double x0, double x1, double y0, double y1, double size0, double size1, int count,
+             Goods goods, int salt)
+{
+    const pic::Noise n(b.seed(7000 + salt));
+    struct Spot {
+        double x, y, size, h1, h2;
+    };
+    std::vector<Spot> spots;
+    for (int i = 0; i < count; ++i) {
+        const double t = (i + n.hash(i, 1)) / count; // spread over the depth, not clumped
+        const double y = y0 + (y1 - y0) * t, size = size0 + (size1 - size0) * t;
+        spots.push_back({x0 + (x1 - x0) * n.hash(i, 2), y, size, n.hash(i, 3), n.hash(i, 4)});
+    }
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const Spot& s = spots[i];
+        bool covered = false;
+        for (const CutOut& c : b.layout().cutOuts)
+            covered = covered || (s.x + s.size > c.x && s.x - s.size < c.x + c.w && s.y > c.y && s.y - s.size < c.y + c.h);
+        if (covered)
+            continue;
+        const double w = standing(b.cr(), goods, s.x, s.y, s.size, s.h1, s.h2, b.seed(7500 + salt * 37 + static_cast<int>(i)),
+                                  false);
+        if (b.painting()) {
+            floorShadow(b.cr(), s.x, s.y, w * 1.2, 0.4);
+            standing(b.cr(), goods, s.x, s.y, s.size, s.h1, s.h2, b.seed(7500 + salt * 37 + static_cast<int>(i)), true);
+        }
+        b.decor(nameOf(goods), s.x - w / 2, s.y - s.size, w, s.size);
+    }
 }
 
 void dressSurfaces(SceneBuilder& b, Goods goods, Goods other)

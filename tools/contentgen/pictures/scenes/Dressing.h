@@ -36,6 +36,10 @@ void floorRug(SceneBuilder& b, double x0, double x1, double yBack, double yFront
 // surface) along table tops and shelves, peg rails at the top of wide wall spaces, a basket,
 // sack or bucket at the ends of floor bands. Nothing is drawn over a cut-out.
 void dressSurfaces(SceneBuilder& b, Goods goods, Goods other);
+// `count` small things of `goods` strewn over the floor between rows y0 (sized `size0`) and y1
+// (`size1`), x0-x1, nearer ones drawn over farther ones; none where a cut-out stands.
+void scatter(SceneBuilder& b, double x0, double x1, double y0, double y1, double size0, double size1, int count,
+             Goods goods, int salt);
 // Registers a prop already drawn in code (a barrel, a crate, a chest) as a decoration.
 inline void prop(SceneBuilder& b, const char* label, double x, double y, double w, double h)
 {

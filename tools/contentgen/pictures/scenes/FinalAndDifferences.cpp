@@ -81,6 +81,8 @@ void silverpaneRoom(SceneBuilder& b)
     b.niche(20, 200, 110, 200, 0.9, "folds of the curtain");
     b.wall(160, 40, 50, 230, 0.55, "panel left of the mirror");
     b.wall(590, 40, 50, 140, 0.55, "panel right of the mirror");
+    scatter(b, 180, 620, 370, 480, 16, 30, 8, Goods::Trinkets, 1);
+    scatter(b, 160, 640, 380, 485, 16, 30, 6, Goods::Books, 2);
     dressSurfaces(b, Goods::Trinkets, Goods::Books);
     b.light(hex(0xA8A8B8),
                    {{400, 190, 360, hex(0xFFF0D8, 0.5)},
@@ -143,7 +145,7 @@ void leftView(SceneBuilder& b)
         b.wall(110, 120, 90, 60, 0.5, "boards above the saddle");
         break;
     case 2: // a kitchen hearth
-        room.wall = Texture::Stone, room.wallColour = hex(0x9A8A74), room.floor = Texture::Flagstones;
+        room.wall = Texture::Stone, room.wallColour = hex(0xB88C58), room.floor = Texture::Flagstones;
         b.room(room);
         if (b.painting()) {
             cairo_rectangle(cr, 140, 180, 120, 140);
@@ -164,7 +166,7 @@ void leftView(SceneBuilder& b)
         b.top(130, 270, 176, 30, 0.45, "hearth beam");
         break;
     case 3: // a study corner
-        room.wall = Texture::Panelling, room.wallColour = hex(0x5A4A30), room.floor = Texture::Planks;
+        room.wall = Texture::Panelling, room.wallColour = hex(0x46684A), room.floor = Texture::Planks;
         b.room(room);
         if (b.painting()) {
             shelves(cr, 100, 110, 120, 210, 3, wood::walnut, b.seed(3), true, 0.5);
@@ -213,7 +215,7 @@ void leftView(SceneBuilder& b)
         b.top(36, 104, shelfBoardY(150, 130, 2, 1), 40, 0.6, "lower toy shelf");
         break;
     case 6: // a cellar
-        room.wall = Texture::RoughStone, room.wallColour = hex(0x7A6A58), room.floor = Texture::Flagstones;
+        room.wall = Texture::RoughStone, room.wallColour = hex(0xA05E3E), room.floor = Texture::Flagstones;
         room.ceiling = Texture::RoughStone;
         b.room(room);
         if (b.painting()) {
@@ -236,7 +238,7 @@ void leftView(SceneBuilder& b)
         b.top(130, 270, 180, 30, 0.45, "top of the rack");
         break;
     case 7: // a cell
-        room.wall = Texture::RoughStone, room.wallColour = hex(0x66625A), room.floor = Texture::Straw;
+        room.wall = Texture::RoughStone, room.wallColour = hex(0x707C6C), room.floor = Texture::Straw;
         room.floorScale = 1.0, room.ceiling = Texture::RoughStone;
         b.room(room);
         if (b.painting()) {
@@ -257,7 +259,7 @@ void leftView(SceneBuilder& b)
         b.niche(176, 134, 48, 42, 0.4, "window ledge");
         break;
     default: { // an alchemist's shelf
-        room.wall = Texture::RoughStone, room.wallColour = hex(0x6A6058), room.floor = Texture::Flagstones;
+        room.wall = Texture::RoughStone, room.wallColour = hex(0x76628A), room.floor = Texture::Flagstones;
         b.room(room);
         if (b.painting()) {
             shelves(cr, 100, 110, 200, 200, 2, wood::walnut, b.seed(3), false);
@@ -289,7 +291,7 @@ void differences(SceneBuilder& b)
     b.light(hex(0x9A909A), {{200, 200, 300, hex(0xFFC070, 0.55)}});
     if (!b.painting())
         return;
-    pic::vignette(b.cr(), kAxis * 2, kPlayBottom + 40, 0.5);
+    exposeForSearch(b.canvas(), static_cast<int>(kAxis), kAxis * 2, 0.5 * searchTune(4, 0.6));
     // The reflection: every point (x, y) of the left view shows again at (792 - x, y + 3).
     Canvas& c = b.canvas();
     Canvas snapshot(c.width(), c.height());

@@ -63,6 +63,7 @@ void drawingRoom(SceneBuilder& b)
     b.floorBand(560, 700, 335, 360, 60, 0.55, "floor behind the armchair");
     b.top(570, 710, 420, 50, 0.9, "armchair seat");
 
+    scatter(b, 170, 630, 345, 480, 16, 30, 5, Goods::Books, 1);
     dressSurfaces(b, Goods::Books, Goods::Trinkets);
     b.light(hex(0x9A8890),
                    {{400, 280, 420, hex(0xFFB060, 0.7)},
@@ -121,7 +122,7 @@ void studyFireplace(SceneBuilder& b)
 {
     Room room;
     room.wall = Texture::Panelling;
-    room.wallColour = hex(0x5A4A30);
+    room.wallColour = hex(0x46684A);
     room.wainscot = 0.3;
     room.floor = Texture::Planks;
     room.floorColour = hex(0x5A3A20);
@@ -240,6 +241,7 @@ void dressingRoom(SceneBuilder& b)
     b.niche(320, 330, 60, 40, 0.55, "under the dressing table");
     b.cutOut(460, 260, 230, 235, "folding screen",
              [&](cairo_t* c) { foldingScreen(c, 470, 490, 210, 220, hex(0xE8D8B0)); });
+    scatter(b, 200, 620, 355, 480, 16, 32, 10, Goods::Trinkets, 1);
     dressSurfaces(b, Goods::Trinkets, Goods::Potions);
     b.light(hex(0xA8909A), {{420, 220, 300, hex(0xFFD0A0, 0.55)}});
     finish(b);
@@ -281,6 +283,7 @@ void guestRoom(SceneBuilder& b)
     b.floorBand(280, 780, 440, 492, 100, 1.0, "front floor");
     b.floorBand(180, 420, 345, 380, 60, 0.55, "floor under the window");
     b.cutOut(620, 260, 180, 235, "curtain", [&](cairo_t* c) { curtain(c, 680, 40, 120, 455, green, false); });
+    scatter(b, 170, 630, 345, 480, 16, 30, 4, Goods::Books, 1);
     dressSurfaces(b, Goods::Books, Goods::Trinkets);
     b.light(hex(0x9890A0),
                    {{340, 260, 260, hex(0xFFC070, 0.5)}, {255, 180, 150, hex(0x8090C0, 0.3)}});
@@ -332,7 +335,7 @@ void diningHall(SceneBuilder& b)
     Room room;
     room.L = 150, room.R = 650, room.T = 70;
     room.wall = Texture::Stone;
-    room.wallColour = hex(0x8A7A68);
+    room.wallColour = hex(0xA86E4A);
     room.floor = Texture::Flagstones;
     room.floorColour = hex(0x8A8070);
     room.ceiling = Texture::Beams;

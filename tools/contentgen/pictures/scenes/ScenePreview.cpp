@@ -52,6 +52,11 @@ void drawZones(cairo_t* cr, const SceneLayout& layout)
             cairo_stroke(cr);
         }
     }
+    cairo_set_source_rgba(cr, 0.3, 0.9, 0.9, 0.6);
+    for (const Decoration& d : layout.decorations) {
+        cairo_rectangle(cr, d.x + 0.5, d.y + 0.5, d.w, d.h);
+        cairo_stroke(cr);
+    }
     cairo_set_source_rgba(cr, 1, 0.2, 0.2, 0.9);
     for (const CutOut& c : layout.cutOuts) {
         cairo_rectangle(cr, c.x + 0.5, c.y + 0.5, c.w, c.h);
@@ -148,7 +153,12 @@ int previewMain(int argc, char** argv)
         if (!previewScene(*s, gameDir, zones, file, error)) {
             std::fprintf(stderr, "qd_contentgen: preview %s: %s\n", std::string(s->text).c_str(), error.c_str());
             ++failed;
+            continue;
         }
+        const SceneLayout* layout = sceneLayout(s->uid);
+        std::printf("%s %s: %zu decorations, %zu cut-outs, palette chroma %.1f\n", std::string(s->text).c_str(),
+                    s->name.empty() ? "(differences)" : std::string(s->name).c_str(), layout->decorations.size(),
+                    layout->cutOuts.size(), layout->chroma);
     }
     return failed == 0 ? 0 : 1;
 }

@@ -20,9 +20,9 @@ void attic(SceneBuilder& b)
     Room room;
     room.T = 150, room.B = 320, room.L = 230, room.R = 570, room.vy = 250;
     room.wall = Texture::Boards;
-    room.wallColour = hex(0x8A6A48);
+    room.wallColour = hex(0xA87448);
     room.floor = Texture::Planks;
-    room.floorColour = hex(0x7A5A3A);
+    room.floorColour = hex(0x8E5E36);
     room.ceiling = Texture::Boards;
     room.ceilingColour = hex(0x6A5038);
     b.room(room);
@@ -85,6 +85,8 @@ void attic(SceneBuilder& b)
         pic::setGradient(c, 650, 0, 800, 0, hex(0xE8E4D8), hex(0x8A8478));
         cairo_fill(c);
     });
+    scatter(b, 200, 640, 345, 480, 16, 32, 5, Goods::Trinkets, 1);
+    scatter(b, 200, 640, 350, 485, 16, 32, 5, Goods::Books, 2);
     dressSurfaces(b, Goods::Trinkets, Goods::Books);
     b.light(hex(0x8A8090),
                    {{400, 200, 300, hex(0xB0C0E8, 0.35)}, {400, 430, 260, hex(0xFFB060, 0.6)}});
@@ -163,7 +165,7 @@ void stables(SceneBuilder& b)
 {
     Room room;
     room.wall = Texture::Boards;
-    room.wallColour = hex(0x7A5A3A);
+    room.wallColour = hex(0x9C6A3A);
     room.floor = Texture::Straw;
     room.floorColour = hex(0x8A6A3A);
     room.floorScale = 1.0;
@@ -225,9 +227,9 @@ void armory(SceneBuilder& b)
 {
     Room room;
     room.wall = Texture::Stone;
-    room.wallColour = kStone;
+    room.wallColour = hex(0x7A86A0);
     room.floor = Texture::Flagstones;
-    room.floorColour = hex(0x7A7268);
+    room.floorColour = hex(0x86786A);
     room.ceiling = Texture::Beams;
     b.room(room);
     cairo_t* cr = b.cr();
@@ -261,6 +263,8 @@ void armory(SceneBuilder& b)
     b.niche(300, 392, 200, 48, 0.75, "under the work table");
     b.wall(180, 250, 90, 70, 0.5, "wall under the banner");
     b.cutOut(0, 210, 140, 285, "suit of armour", [&](cairo_t* c) { armour(c, 70, 495, 270); });
+    scatter(b, 170, 630, 345, 480, 16, 32, 4, Goods::Tools, 1);
+    scatter(b, 170, 630, 350, 485, 16, 32, 4, Goods::Trinkets, 2);
     dressSurfaces(b, Goods::Tools, Goods::Trinkets);
     b.light(hex(0x8A8290), {{400, 240, 330, hex(0xFFA050, 0.7)}});
     finish(b);
@@ -270,9 +274,9 @@ void kitchen(SceneBuilder& b)
 {
     Room room;
     room.wall = Texture::Stone;
-    room.wallColour = hex(0x9A8A74);
+    room.wallColour = hex(0xB88C58);
     room.floor = Texture::Flagstones;
-    room.floorColour = hex(0x8A7A66);
+    room.floorColour = hex(0x9C6A4A);
     room.ceiling = Texture::Beams;
     b.room(room);
     cairo_t* cr = b.cr();
@@ -343,9 +347,9 @@ void towerBase(SceneBuilder& b)
     Room room;
     room.L = 220, room.R = 580, room.T = 40, room.B = 320, room.vy = 260;
     room.wall = Texture::RoughStone;
-    room.wallColour = kStone;
+    room.wallColour = hex(0xB09A74);
     room.floor = Texture::Flagstones;
-    room.floorColour = hex(0x7A7266);
+    room.floorColour = hex(0x8A7A60);
     room.ceiling = Texture::RoughStone;
     b.room(room);
     cairo_t* cr = b.cr();
@@ -392,11 +396,11 @@ void wineCellar(SceneBuilder& b)
     Room room;
     room.L = 220, room.R = 580, room.T = 130, room.B = 330;
     room.wall = Texture::RoughStone;
-    room.wallColour = hex(0x7A6A58);
+    room.wallColour = hex(0xA05E3E);
     room.floor = Texture::Flagstones;
-    room.floorColour = hex(0x6A6054);
+    room.floorColour = hex(0x7E6A52);
     room.ceiling = Texture::RoughStone;
-    room.ceilingColour = hex(0x5A5048);
+    room.ceilingColour = hex(0x844E36);
     b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
@@ -451,6 +455,7 @@ void wineCellar(SceneBuilder& b)
     b.floorBand(200, 600, 440, 492, 110, 1.0, "floor, front");
     b.wall(560, 140, 40, 120, 0.5, "stone pier, right");
     b.cutOut(0, 300, 140, 195, "barrel in front", [&](cairo_t* c) { barrel(c, 70, 495, 110, 140); });
+    scatter(b, 220, 580, 352, 480, 16, 32, 9, Goods::Pantry, 1);
     dressSurfaces(b, Goods::Pantry, Goods::Tools);
     b.light(hex(0x6A6068), {{380, 290, 300, hex(0xFFA050, 0.85)}});
     finish(b, 0.75);
@@ -461,9 +466,9 @@ void dungeonEntrance(SceneBuilder& b)
     Room room;
     room.L = 200, room.R = 600, room.T = 60, room.B = 340;
     room.wall = Texture::RoughStone;
-    room.wallColour = hex(0x6A665E);
+    room.wallColour = hex(0x6E806A);
     room.floor = Texture::Flagstones;
-    room.floorColour = hex(0x5A564E);
+    room.floorColour = hex(0x66695A);
     room.ceiling = Texture::RoughStone;
     b.room(room);
     cairo_t* cr = b.cr();
@@ -507,7 +512,7 @@ void dungeonCell(SceneBuilder& b)
     Room room;
     room.L = 200, room.R = 600, room.T = 90, room.B = 340;
     room.wall = Texture::RoughStone;
-    room.wallColour = hex(0x66625A);
+    room.wallColour = hex(0x707C6C);
     room.floor = Texture::Straw;
     room.floorColour = hex(0x6A5A3A);
     room.floorScale = 1.0;
@@ -560,6 +565,8 @@ void dungeonCell(SceneBuilder& b)
         pic::setGradient(c, 0, 60, 0, 72, hex(0x5A5A60), hex(0x141418));
         cairo_fill(c);
     });
+    scatter(b, 200, 600, 372, 480, 16, 30, 6, Goods::Nature, 1);
+    scatter(b, 180, 620, 380, 485, 16, 30, 6, Goods::Tools, 2);
     dressSurfaces(b, Goods::Tools, Goods::Nature);
     b.light(hex(0x6A6E88),
                    {{400, 150, 220, hex(0xB0C0FF, 0.35)}, {680, 190, 280, hex(0xFFA050, 0.6)}});
@@ -570,9 +577,9 @@ void alchemistsLair(SceneBuilder& b)
 {
     Room room;
     room.wall = Texture::RoughStone;
-    room.wallColour = hex(0x6A6058);
+    room.wallColour = hex(0x76628A);
     room.floor = Texture::Flagstones;
-    room.floorColour = hex(0x5A5448);
+    room.floorColour = hex(0x665C6E);
     room.ceiling = Texture::Beams;
     b.room(room);
     cairo_t* cr = b.cr();
@@ -713,6 +720,7 @@ void gypsyWagon(SceneBuilder& b)
             cairo_fill(c);
         }
     });
+    scatter(b, 200, 560, 345, 480, 14, 30, 5, Goods::Trinkets, 1);
     dressSurfaces(b, Goods::Potions, Goods::Trinkets);
     b.light(hex(0x8A7080),
                    {{400, 340, 240, hex(0xA0B0FF, 0.5)},
@@ -806,6 +814,8 @@ void conservatory(SceneBuilder& b)
     b.niche(520, 360, 80, 60, 0.8, "among the fronds, right pot");
     b.cutOut(0, 200, 170, 295, "potted fern", [&](cairo_t* c) { plantPot(c, 80, 495, 300, b.seed(8), false); });
     b.cutOut(640, 200, 160, 295, "potted palm", [&](cairo_t* c) { plantPot(c, 720, 495, 300, b.seed(9), true); });
+    scatter(b, 180, 620, 365, 480, 14, 30, 5, Goods::Nature, 1);
+    scatter(b, 180, 620, 370, 485, 16, 30, 6, Goods::Pantry, 2);
     dressSurfaces(b, Goods::Nature, Goods::Pantry);
     b.light(hex(0x9AA8B0), {{400, 250, 400, hex(0xFFE0B0, 0.35)}});
     finish(b);
