@@ -9,17 +9,21 @@
 namespace contentgen::scenes {
 
 namespace {
-const double kMinLift = searchTune(5, 0.2);
+// Exposure for searching: what share of the play area may lie below L* 25, the least L* of its
+// mean light, and the range of the shadow lift that gets there.
+constexpr double kDarkTarget = 0.25;
+constexpr double kLightTarget = 40;
+constexpr double kMinLift = 0.2;
 constexpr double kMaxLift = 2.5;
-const double kDarkTarget = searchTune(7, 0.25);
-const double kLightTarget = searchTune(8, 40);
+// How much of each scene's corner darkening is kept once it is lit for searching.
+constexpr double kVignetteKept = 0.6;
 } // namespace
 
 void finish(SceneBuilder& b, double strength)
 {
     if (!b.painting())
         return;
-    exposeForSearch(b.canvas(), kSceneW, kSceneW, strength * searchTune(4, 0.6));
+    b.exposure(exposeForSearch(b.canvas(), kSceneW, kSceneW, strength * kVignetteKept));
     pic::grain(b.canvas(), b.seed(99), 0.025);
 }
 
@@ -79,7 +83,7 @@ void darkness(Canvas& c, int width, double& darkShare, double& meanLstar)
 
 } // namespace
 
-void exposeForSearch(Canvas& c, int measureWidth, double vignetteWidth, double vignette)
+double exposeForSearch(Canvas& c, int measureWidth, double vignetteWidth, double vignette)
 {
     // The least shadow lift that lets a player see into the whole room once the corners are
     // darkened for the mood: at most a quarter of the play area below L* 25 and the mean light
@@ -97,6 +101,7 @@ void exposeForSearch(Canvas& c, int measureWidth, double vignetteWidth, double v
     }
     liftShadows(c, lift);
     pic::vignette(c.cr(), vignetteWidth, kPlayBottom + 40, vignette);
+    return lift;
 }
 
 void outdoorSky(SceneBuilder& b, double horizon, bool withCastle, double castleX, double castleScale)

@@ -15,9 +15,7 @@ void finish(SceneBuilder& b, double vignette = 0.6);
 void liftShadows(Canvas& c, double lift);
 // Lifts the shadows just enough for searching the first `measureWidth` columns, then darkens
 // the corners of a frame `vignetteWidth` wide by `vignette`.
-void exposeForSearch(Canvas& c, int measureWidth, double vignetteWidth, double vignette);
-// TUNE (temporary)
-double searchTune(int i, double d);
+double exposeForSearch(Canvas& c, int measureWidth, double vignetteWidth, double vignette);
 // Night sky down to `horizon` with the castle's hills, for outdoor scenes.
 void outdoorSky(SceneBuilder& b, double horizon, bool castle, double castleX = 560, double castleScale = 0.6);
 

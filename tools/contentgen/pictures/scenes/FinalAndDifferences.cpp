@@ -291,7 +291,7 @@ void differences(SceneBuilder& b)
     b.light(hex(0x9A909A), {{200, 200, 300, hex(0xFFC070, 0.55)}});
     if (!b.painting())
         return;
-    exposeForSearch(b.canvas(), static_cast<int>(kAxis), kAxis * 2, 0.5 * searchTune(4, 0.6));
+    b.exposure(exposeForSearch(b.canvas(), static_cast<int>(kAxis), kAxis * 2, 0.3));
     // The reflection: every point (x, y) of the left view shows again at (792 - x, y + 3).
     Canvas& c = b.canvas();
     Canvas snapshot(c.width(), c.height());

@@ -5,32 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace contentgen::scenes {
 
 namespace {
 // The house light for searching (see light()).
-// TUNE-BEGIN (temporary)
-} // namespace
-double searchTune(int i, double d)
-{
-    const char* e = std::getenv("QD_TUNE");
-    if (!e)
-        return d;
-    double v[10] = {};
-    const int n =
-        std::sscanf(e, "%lf %lf %lf %lf %lf %lf %lf %lf %lf", v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8);
-    return i < n ? v[i] : d;
-}
-namespace {
-const double kAmbientLift = searchTune(0, 0.35);
-const double kSourceGain = searchTune(1, 1.35);
-const double kSourceReach = searchTune(2, 1.15);
-const double kFill = searchTune(3, 0.35);
-const double kExposure = searchTune(6, 1.0);
-// TUNE-END
+constexpr double kAmbientLift = 0.35;
+constexpr double kSourceGain = 1.35;
+constexpr double kSourceReach = 1.15;
+constexpr double kFill = 0.35;
 } // namespace
 
 SceneBuilder::SceneBuilder(const SceneInfo& scene, SceneLayout& layout, bool paint)
@@ -95,7 +78,7 @@ void SceneBuilder::light(const Rgb& ambient, std::initializer_list<LightSource> 
     // hue kept), each source is stronger, and a broad pool of the first source's colour fills
     // the middle of the play area. The frame's edges stay in the mood (see finish()).
     LightMap& map = m_layout.light;
-    map.ambient = ambient.mixed(Rgb{1, 1, 1}, kAmbientLift).scaled(kExposure);
+    map.ambient = ambient.mixed(Rgb{1, 1, 1}, kAmbientLift);
     map.sources.clear();
     for (const LightSource& l : sources)
         map.sources.push_back({l.x, l.y, l.radius * kSourceReach, l.colour.withAlpha(l.colour.a * kSourceGain)});

@@ -53,6 +53,7 @@ public:
     // The scene's light: kept in the layout and, when painting, multiplied over the picture so
     // far. The house style lifts it for searching (see SceneBuilder.cpp).
     void light(const Rgb& ambient, std::initializer_list<LightSource> sources);
+    void exposure(double lift) { m_layout.light.lift = lift; }
     // Paints the room shell and takes its colours into the palette.
     void room(const Room& room);
     void palette(std::initializer_list<Rgb> colours);

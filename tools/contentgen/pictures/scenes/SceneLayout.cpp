@@ -105,10 +105,19 @@ const SceneLayout* sceneLayout(std::uint32_t uid)
     std::lock_guard lock(mutex);
     auto& slot = cache[uid];
     if (!slot) {
+        // Painted, not only laid out: the scene's exposure for searching is measured on its
+        // picture, and objects are toned to it.
         auto layout = std::make_unique<SceneLayout>();
-        SceneBuilder builder(*scene, *layout, false);
-        composerFor (*scene)(builder);
-        builder.finishLayout();
+        pic::Canvas canvas(kSceneW, kSceneH);
+        std::vector<SceneBuilder::CutOutPicture> cutOuts;
+        std::string error;
+        if (!paintScene(*scene, canvas, *layout, cutOuts, error)) {
+            // The scene's own job reports the fault; the layout stands without the exposure.
+            layout = std::make_unique<SceneLayout>();
+            SceneBuilder builder(*scene, *layout, false);
+            composerFor(*scene)(builder);
+            builder.finishLayout();
+        }
         slot = std::move(layout);
     }
     return slot.get();
@@ -139,6 +148,13 @@ pic::Rgb LightMap::at(double px, double py) const
     }
     auto cap = [](double v) { return std::clamp(v, 0.0, 1.9); };
     return {cap(g.r), cap(g.g), cap(g.b), 1};
+}
+
+pic::Rgb LightMap::apply(const pic::Rgb& c, double x, double y) const
+{
+    const pic::Rgb g = at(x, y);
+    auto expose = [this](double v) { return std::pow(std::clamp(v, 0.0, 1.0), 1 / (1 + lift)); };
+    return {expose(c.r * g.r), expose(c.g * g.g), expose(c.b * g.b), c.a};
 }
 
 std::uint32_t cutOutUid(int row, int k) { return 950000000u + static_cast<std::uint32_t>(row * 100 + k * 10); }

@@ -109,10 +109,14 @@ struct LightSource {
 
 // What the scene's light does to anything at a point: the painted colour is multiplied by
 // at(x, y) per channel (values above 1 brighten). Objects take the same light to sit in the room.
+// The picture is then exposed for searching: each channel v (0-1) becomes v^(1 / (1 + lift)).
 struct LightMap {
     pic::Rgb ambient{1, 1, 1};
     std::vector<LightSource> sources;
+    double lift = 0;
     pic::Rgb at(double x, double y) const;
+    // A colour painted at (x, y) as the background shows it: lit, then exposed.
+    pic::Rgb apply(const pic::Rgb& colour, double x, double y) const;
 };
 
 // A loose thing drawn in the background that is not findable: shelves' rows of books, a table's
@@ -139,8 +143,8 @@ struct SceneLayout {
     bool mirroredHalves = false;
 };
 
-// The layout of a scene, worked out without painting it (cached; thread-safe). Null for an
-// unknown UID.
+// The layout of a scene (cached; thread-safe). The scene is painted once for it, since its
+// exposure is measured on the picture. Null for an unknown UID.
 const SceneLayout* sceneLayout(std::uint32_t uid);
 
 // Cut-out UID k (0-9) of a scene row, and its text form "5000_rrk".

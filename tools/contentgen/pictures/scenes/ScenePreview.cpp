@@ -64,10 +64,10 @@ void drawZones(cairo_t* cr, const SceneLayout& layout)
     }
 }
 
-bool previewScene(const SceneInfo& scene, const fs::path& gameDir, bool zones, const fs::path& out, std::string& error)
+bool previewScene(const SceneInfo& scene, const fs::path& gameDir, bool zones, const fs::path& out,
+                  SceneLayout& layout, std::string& error)
 {
     Canvas canvas(kSceneW, kSceneH);
-    SceneLayout layout;
     std::vector<SceneBuilder::CutOutPicture> cutOuts;
     if (!paintScene(scene, canvas, layout, cutOuts, error))
         return false;
@@ -150,15 +150,15 @@ int previewMain(int argc, char** argv)
     for (const SceneInfo* s : scenes) {
         std::string error;
         const fs::path file = which == "all" ? out / (std::string(s->text) + ".png") : out;
-        if (!previewScene(*s, gameDir, zones, file, error)) {
+        SceneLayout layout;
+        if (!previewScene(*s, gameDir, zones, file, layout, error)) {
             std::fprintf(stderr, "qd_contentgen: preview %s: %s\n", std::string(s->text).c_str(), error.c_str());
             ++failed;
             continue;
         }
-        const SceneLayout* layout = sceneLayout(s->uid);
-        std::printf("%s %s: %zu decorations, %zu cut-outs, palette chroma %.1f\n", std::string(s->text).c_str(),
-                    s->name.empty() ? "(differences)" : std::string(s->name).c_str(), layout->decorations.size(),
-                    layout->cutOuts.size(), layout->chroma);
+        std::printf("%s %s: %zu decorations, %zu cut-outs, palette chroma %.1f, exposure lift %.1f\n",
+                    std::string(s->text).c_str(), s->name.empty() ? "(differences)" : std::string(s->name).c_str(),
+                    layout.decorations.size(), layout.cutOuts.size(), layout.chroma, layout.light.lift);
     }
     return failed == 0 ? 0 : 1;
 }
