@@ -452,6 +452,32 @@ void scatter(SceneBuilder& b, double x0, double x1, double y0, double y1, double
     }
 }
 
+void frontProp(SceneBuilder& b, FrontProp kind, bool left, const Rgb& colour, const char* label)
+{
+    const double foot = kPlayBottom;
+    switch (kind) {
+    case FrontProp::Barrel: {
+        const double w = 92, h = 112, cx = left ? 56 : kSceneW - 56;
+        b.cutOut(cx - w * 0.6, foot - h - 4, w * 1.2, h + 4, label, [=](cairo_t* c) { barrel(c, cx, foot, w, h); });
+        b.decor(label, cx - w / 2, foot - h, w, h);
+        break;
+    }
+    case FrontProp::Crate: {
+        const double w = 112, h = 78, x = left ? 6 : kSceneW - 6 - w;
+        b.cutOut(x - 2, foot - h - h * 0.2 - 2, w + 4, h * 1.2 + 2, label, [=](cairo_t* c) { crate(c, x, foot, w, h); });
+        b.decor(label, x, foot - h * 1.2, w, h * 1.2);
+        break;
+    }
+    case FrontProp::Chest: {
+        const double w = 128, h = 80, x = left ? 6 : kSceneW - 6 - w;
+        b.cutOut(x - 4, foot - h * 1.1 - 4, w + 8, h * 1.1 + 4, label,
+                 [=](cairo_t* c) { chest(c, x, foot, w, h, colour); });
+        b.decor(label, x, foot - h * 1.1, w, h * 1.1);
+        break;
+    }
+    }
+}
+
 void dressSurfaces(SceneBuilder& b, Goods goods, Goods other)
 {
     const SceneLayout& layout = b.layout();

@@ -40,6 +40,14 @@ void dressSurfaces(SceneBuilder& b, Goods goods, Goods other);
 // (`size1`), x0-x1, nearer ones drawn over farther ones; none where a cut-out stands.
 void scatter(SceneBuilder& b, double x0, double x1, double y0, double y1, double size0, double size1, int count,
              Goods goods, int salt);
+// A piece standing at the front corner of the floor, drawn again in front of objects (a
+// cut-out), so things can be tucked partly behind it.
+enum class FrontProp {
+    Barrel,
+    Crate,
+    Chest,
+};
+void frontProp(SceneBuilder& b, FrontProp kind, bool left, const Rgb& colour, const char* label);
 // Registers a prop already drawn in code (a barrel, a crate, a chest) as a decoration.
 inline void prop(SceneBuilder& b, const char* label, double x, double y, double w, double h)
 {

@@ -87,6 +87,7 @@ void mainGate(SceneBuilder& b)
         const Rgb roses = hex(0xC03048);
         bush(c, 95, 495, 190, 130, b.seed(11), kLeaves, &roses);
     });
+    frontProp(b, FrontProp::Crate, false, wood::pine, "crate by the gate");
     scatter(b, 20, 780, 380, 485, 14, 30, 9, Goods::Nature, 1);
     b.palette({hex(0x4A5A2A), kStone, hex(0x8A7A5A)});
     dressSurfaces(b, Goods::Tools, Goods::Nature);
@@ -144,6 +145,7 @@ void castleApproach(SceneBuilder& b)
     b.wall(200, 306, 96, 30, 0.6, "signboard");
     b.cutOut(640, 300, 160, 195, "tree trunk and fern",
              [&](cairo_t* c) { bush(c, 720, 495, 160, 110, b.seed(14), kLeaves.scaled(0.8)); });
+    frontProp(b, FrontProp::Crate, true, wood::pine, "crate at the roadside");
     scatter(b, 0, 300, 330, 480, 12, 30, 5, Goods::Nature, 1);
     scatter(b, 560, 800, 330, 480, 12, 30, 5, Goods::Nature, 2);
     b.palette({hex(0x4A5228), kStone, hex(0x8A7A5A)});
@@ -250,6 +252,7 @@ void courtyard(SceneBuilder& b)
     b.top(190, 260, 182, 24, 0.35, "left window ledge");
     b.top(540, 610, 182, 24, 0.35, "right window ledge");
     b.cutOut(0, 300, 130, 195, "cart wheel", [&](cairo_t* c) { wheel(c, 60, 430, 62); });
+    frontProp(b, FrontProp::Barrel, false, wood::oak, "water barrel, front right");
     dressSurfaces(b, Goods::Tools, Goods::Pantry);
     b.light(hex(0x8A8CA8),
                    {{330, 190, 220, hex(0xFFA050, 0.6)}, {470, 190, 220, hex(0xFFA050, 0.6)}});
@@ -367,6 +370,7 @@ void towerBattlements(SceneBuilder& b)
         }
     });
     b.palette({kStone, kStone.scaled(0.7), hex(0x8A7A5A)});
+    frontProp(b, FrontProp::Barrel, false, wood::oak, "powder barrel, front right");
     dressSurfaces(b, Goods::Tools, Goods::Nature);
     b.light(hex(0x8A90B0), {{380, 250, 260, hex(0xFFA050, 0.5)}});
     finish(b);

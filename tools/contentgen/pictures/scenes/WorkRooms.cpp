@@ -85,6 +85,7 @@ void attic(SceneBuilder& b)
         pic::setGradient(c, 650, 0, 800, 0, hex(0xE8E4D8), hex(0x8A8478));
         cairo_fill(c);
     });
+    frontProp(b, FrontProp::Crate, true, wood::pine, "crate, front left");
     scatter(b, 200, 640, 345, 480, 16, 32, 5, Goods::Trinkets, 1);
     scatter(b, 200, 640, 350, 485, 16, 32, 5, Goods::Books, 2);
     dressSurfaces(b, Goods::Trinkets, Goods::Books);
@@ -155,6 +156,7 @@ void staircase(SceneBuilder& b)
         pic::setColour(c, hex(0x7A4A24));
         cairo_fill(c);
     });
+    frontProp(b, FrontProp::Chest, false, hex(0x5A3A2A), "chest, front right");
     dressSurfaces(b, Goods::Trinkets, Goods::Books);
     b.light(hex(0x9A8A88),
                    {{420, 80, 320, hex(0xFFD890, 0.5)}, {190, 330, 160, hex(0xFFB060, 0.5)}});
@@ -218,6 +220,7 @@ void stables(SceneBuilder& b)
     b.wall(40, 150, 120, 50, 0.55, "wall above the saddle");
     b.niche(660, 230, 90, 90, 0.6, "corner by the bridle");
     b.cutOut(600, 400, 200, 95, "hay bale, front", [&](cairo_t* c) { hayBale(c, 610, 495, 180, 80); });
+    frontProp(b, FrontProp::Barrel, true, wood::oak, "feed barrel, front left");
     dressSurfaces(b, Goods::Tools, Goods::Pantry);
     b.light(hex(0x8A7A70), {{560, 160, 320, hex(0xFFB060, 0.65)}});
     finish(b);
@@ -263,6 +266,7 @@ void armory(SceneBuilder& b)
     b.niche(300, 392, 200, 48, 0.75, "under the work table");
     b.wall(180, 250, 90, 70, 0.5, "wall under the banner");
     b.cutOut(0, 210, 140, 285, "suit of armour", [&](cairo_t* c) { armour(c, 70, 495, 270); });
+    frontProp(b, FrontProp::Barrel, false, wood::oak, "barrel of staves, front right");
     scatter(b, 170, 630, 345, 480, 16, 32, 4, Goods::Tools, 1);
     scatter(b, 170, 630, 350, 485, 16, 32, 4, Goods::Trinkets, 2);
     dressSurfaces(b, Goods::Tools, Goods::Trinkets);
@@ -337,6 +341,7 @@ void kitchen(SceneBuilder& b)
     b.niche(230, 410, 340, 50, 0.85, "under the table");
     b.cutOut(0, 300, 160, 195, "stool and basket",
              [&](cairo_t* c) { chair(c, 70, 430, 495, 80, wood::pine, nullptr); });
+    frontProp(b, FrontProp::Barrel, false, wood::oak, "flour barrel, front right");
     dressSurfaces(b, Goods::Pantry, Goods::Dishes);
     b.light(hex(0x8A7A78), {{400, 290, 380, hex(0xFF9030, 0.8)}});
     finish(b);
@@ -385,6 +390,7 @@ void towerBase(SceneBuilder& b)
     b.floorBand(220, 420, 335, 370, 60, 0.55, "floor by the door");
     b.niche(250, 250, 70, 70, 0.45, "doorway recess");
     b.cutOut(640, 150, 160, 345, "pillar", [&](cairo_t* c) { pillar(c, 680, 150, 90, 345, kStone.scaled(0.9)); });
+    frontProp(b, FrontProp::Crate, true, wood::pine, "crate, front left");
     dressSurfaces(b, Goods::Tools, Goods::Pantry);
     b.light(hex(0x7A7480),
                    {{360, 210, 260, hex(0xFFA050, 0.7)}, {620, 220, 220, hex(0xFFA050, 0.6)}});
@@ -455,6 +461,7 @@ void wineCellar(SceneBuilder& b)
     b.floorBand(200, 600, 440, 492, 110, 1.0, "floor, front");
     b.wall(560, 140, 40, 120, 0.5, "stone pier, right");
     b.cutOut(0, 300, 140, 195, "barrel in front", [&](cairo_t* c) { barrel(c, 70, 495, 110, 140); });
+    frontProp(b, FrontProp::Crate, false, wood::pine, "crate of bottles, front right");
     scatter(b, 220, 580, 352, 480, 16, 32, 9, Goods::Pantry, 1);
     dressSurfaces(b, Goods::Pantry, Goods::Tools);
     b.light(hex(0x6A6068), {{380, 290, 300, hex(0xFFA050, 0.85)}});
@@ -501,6 +508,7 @@ void dungeonEntrance(SceneBuilder& b)
     b.wall(210, 180, 60, 90, 0.5, "wall by the left chain");
     b.floorBand(20, 780, 450, 492, 110, 1.0, "floor, front");
     b.cutOut(0, 120, 150, 375, "pillar, left", [&](cairo_t* c) { pillar(c, 30, 120, 90, 375, hex(0x5A564E)); });
+    frontProp(b, FrontProp::Barrel, false, wood::oak, "barrel, front right");
     dressSurfaces(b, Goods::Tools, Goods::Pantry);
     b.light(hex(0x6A6878),
                    {{280, 180, 260, hex(0xFFA050, 0.7)}, {520, 180, 260, hex(0xFFA050, 0.7)}});
@@ -565,6 +573,7 @@ void dungeonCell(SceneBuilder& b)
         pic::setGradient(c, 0, 60, 0, 72, hex(0x5A5A60), hex(0x141418));
         cairo_fill(c);
     });
+    frontProp(b, FrontProp::Crate, true, wood::grey, "crate, front left");
     scatter(b, 200, 600, 372, 480, 16, 30, 6, Goods::Nature, 1);
     scatter(b, 180, 620, 380, 485, 16, 30, 6, Goods::Tools, 2);
     dressSurfaces(b, Goods::Tools, Goods::Nature);
@@ -642,6 +651,7 @@ void alchemistsLair(SceneBuilder& b)
         flask(c, 660, 392, 70, blue);
         flask(c, 740, 392, 56, green);
     });
+    frontProp(b, FrontProp::Barrel, true, wood::oak, "barrel, front left");
     dressSurfaces(b, Goods::Potions, Goods::Books);
     b.light(hex(0x8A8898),
                    {{400, 300, 260, hex(0x80FF90, 0.5)}, {370, 350, 200, hex(0xFFB060, 0.5)}});
@@ -720,6 +730,7 @@ void gypsyWagon(SceneBuilder& b)
             cairo_fill(c);
         }
     });
+    frontProp(b, FrontProp::Crate, true, hex(0x8A3A2A), "painted box, front left");
     scatter(b, 200, 560, 345, 480, 14, 30, 5, Goods::Trinkets, 1);
     dressSurfaces(b, Goods::Potions, Goods::Trinkets);
     b.light(hex(0x8A7080),
