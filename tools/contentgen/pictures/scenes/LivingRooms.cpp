@@ -246,7 +246,7 @@ void dressingRoom(SceneBuilder& b)
     b.cutOut(460, 260, 230, 235, "folding screen",
              [&](cairo_t* c) { foldingScreen(c, 470, 490, 210, 220, hex(0xE8D8B0)); });
     frontProp(b, FrontProp::Chest, true, hex(0xA06A7A), "trunk, front left");
-    scatter(b, 200, 620, 355, 480, 16, 32, 10, Goods::Trinkets, 1);
+    scatter(b, 170, 450, 355, 480, 16, 32, 12, Goods::Trinkets, 1);
     dressSurfaces(b, Goods::Trinkets, Goods::Potions);
     b.light(hex(0xA8909A), {{420, 220, 300, hex(0xFFD0A0, 0.55)}});
     finish(b);
@@ -331,7 +331,6 @@ void nursery(SceneBuilder& b)
     b.top(360, 440, 226, 24, 0.45, "window sill");
     b.cutOut(660, 240, 140, 255, "rocking chair",
              [&](cairo_t* c) { chair(c, 730, 400, 495, 100, hex(0xE8D8C0), nullptr); });
-    frontProp(b, FrontProp::Chest, true, hex(0xC04040), "toy chest, front left");
     dressSurfaces(b, Goods::Toys, Goods::Books);
     b.light(hex(0xB0A8B0), {{400, 200, 360, hex(0xFFE0B0, 0.45)}});
     finish(b);

@@ -88,7 +88,7 @@ void mainGate(SceneBuilder& b)
         bush(c, 95, 495, 190, 130, b.seed(11), kLeaves, &roses);
     });
     frontProp(b, FrontProp::Crate, false, wood::pine, "crate by the gate");
-    scatter(b, 20, 780, 380, 485, 14, 30, 9, Goods::Nature, 1);
+    scatter(b, 20, 780, 380, 485, 14, 30, 13, Goods::Nature, 1);
     b.palette({hex(0x4A5A2A), kStone, hex(0x8A7A5A)});
     dressSurfaces(b, Goods::Tools, Goods::Nature);
     b.light(hex(0x8890B0),
@@ -146,8 +146,8 @@ void castleApproach(SceneBuilder& b)
     b.cutOut(640, 300, 160, 195, "tree trunk and fern",
              [&](cairo_t* c) { bush(c, 720, 495, 160, 110, b.seed(14), kLeaves.scaled(0.8)); });
     frontProp(b, FrontProp::Crate, true, wood::pine, "crate at the roadside");
-    scatter(b, 0, 300, 330, 480, 12, 30, 5, Goods::Nature, 1);
-    scatter(b, 560, 800, 330, 480, 12, 30, 5, Goods::Nature, 2);
+    scatter(b, 0, 300, 330, 480, 12, 30, 8, Goods::Nature, 1);
+    scatter(b, 560, 800, 330, 480, 12, 30, 7, Goods::Nature, 2);
     b.palette({hex(0x4A5228), kStone, hex(0x8A7A5A)});
     dressSurfaces(b, Goods::Nature, Goods::Tools);
     b.light(hex(0x8088A8),
@@ -192,8 +192,8 @@ void gardenWalk(SceneBuilder& b)
              [&](cairo_t* c) { bush(c, 80, 495, 170, 150, b.seed(30), kLeaves, &roses); });
     b.cutOut(660, 350, 140, 145, "white rose bush",
              [&](cairo_t* c) { bush(c, 735, 495, 140, 130, b.seed(31), kLeaves, &white); });
-    scatter(b, 20, 300, 330, 480, 12, 30, 8, Goods::Nature, 1);
-    scatter(b, 500, 780, 330, 480, 12, 30, 8, Goods::Nature, 2);
+    scatter(b, 20, 300, 330, 480, 12, 30, 11, Goods::Nature, 1);
+    scatter(b, 500, 780, 330, 480, 12, 30, 11, Goods::Nature, 2);
     b.palette({hex(0x3E5A26), hex(0xB0A080), kLeaves});
     dressSurfaces(b, Goods::Nature, Goods::Tools);
     b.light(hex(0x8A94B4),
@@ -253,6 +253,7 @@ void courtyard(SceneBuilder& b)
     b.top(540, 610, 182, 24, 0.35, "right window ledge");
     b.cutOut(0, 300, 130, 195, "cart wheel", [&](cairo_t* c) { wheel(c, 60, 430, 62); });
     frontProp(b, FrontProp::Barrel, false, wood::oak, "water barrel, front right");
+    scatter(b, 160, 640, 320, 480, 16, 30, 5, Goods::Tools, 1);
     dressSurfaces(b, Goods::Tools, Goods::Pantry);
     b.light(hex(0x8A8CA8),
                    {{330, 190, 220, hex(0xFFA050, 0.6)}, {470, 190, 220, hex(0xFFA050, 0.6)}});
@@ -314,7 +315,7 @@ void deepForest(SceneBuilder& b)
         pic::setGradient(c, 730, 0, 790, 0, hex(0x4A3A2A), hex(0x0E0A06));
         cairo_fill(c);
     });
-    scatter(b, 20, 780, 330, 485, 12, 32, 14, Goods::Nature, 1);
+    scatter(b, 20, 780, 330, 485, 12, 32, 20, Goods::Nature, 1);
     b.palette({hex(0x34401E), kLeaves, hex(0x4A3A2A)});
     dressSurfaces(b, Goods::Nature, Goods::Nature);
     b.light(hex(0x6A7A8A), {{380, 200, 420, hex(0xB0C8E8, 0.45)}});
