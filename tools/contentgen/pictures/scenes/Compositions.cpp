@@ -70,8 +70,8 @@ void darkness(Canvas& c, int width, double& darkShare, double& meanLstar)
     for (int y = 0; y < kPlayBottom; y += 2)
         for (int x = 0; x < width; x += 2) {
             const std::uint32_t p = px[y * s + x];
-            const double lum = 0.2126 * linear[(p >> 16) & 0xFF] + 0.7152 * linear[(p >> 8) & 0xFF] +
-                               0.0722 * linear[p & 0xFF];
+            const double lum =
+                0.2126 * linear[(p >> 16) & 0xFF] + 0.7152 * linear[(p >> 8) & 0xFF] + 0.0722 * linear[p & 0xFF];
             sum += lum;
             dark += lum < kY25;
             ++count;
@@ -118,11 +118,34 @@ Places scenePlaces(const SceneInfo& scene)
 {
     using namespace place;
     static constexpr Places kByRow[28] = {
-        Yard | Garden,    Hall | Study,       Hall,           Attic | Workshop, Hall,           Stable,
-        Armory,           Kitchen,            Garden,         Study,            Cellar | Armory, Bedroom,
-        Bedroom,          Bedroom | Study,    Water,          Workshop | Bedroom | Kitchen,     Yard | Forest,
-        Nursery | Bedroom, Yard | Stable,     Cellar | Kitchen, Forest,         Cellar | Armory, Cellar,
-        Yard | Armory,    Workshop | Study,   Garden,         Hall | Kitchen,   Hall | Study,
+        Yard | Garden,
+        Hall | Study,
+        Hall,
+        Attic | Workshop,
+        Hall,
+        Stable,
+        Armory,
+        Kitchen,
+        Garden,
+        Study,
+        Cellar | Armory,
+        Bedroom,
+        Bedroom,
+        Bedroom | Study,
+        Water,
+        Workshop | Bedroom | Kitchen,
+        Yard | Forest,
+        Nursery | Bedroom,
+        Yard | Stable,
+        Cellar | Kitchen,
+        Forest,
+        Cellar | Armory,
+        Cellar,
+        Yard | Armory,
+        Workshop | Study,
+        Garden,
+        Hall | Kitchen,
+        Hall | Study,
     };
     // The differences scenes' views, by block.
     static constexpr Places kByBlock[9] = {

@@ -17,12 +17,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-const std::array<Rgb, 6> kGlazes{hex(0x8A5A3A), hex(0x4A7A8A), hex(0xB08A4A), hex(0x6A8A4A), hex(0x9A4A3A),
-                                 hex(0xC8B890)};
+const std::array<Rgb, 6> kGlazes{hex(0x8A5A3A), hex(0x4A7A8A), hex(0xB08A4A),
+                                 hex(0x6A8A4A), hex(0x9A4A3A), hex(0xC8B890)};
 const std::array<Rgb, 5> kGlass{hex(0x3A6A3A), hex(0x7A3A2A), hex(0x3A4A8A), hex(0x8A7A2A), hex(0x5A2A6A)};
 const std::array<Rgb, 5> kToys{hex(0xC83030), hex(0x3060C0), hex(0xE0B030), hex(0x40A050), hex(0xD070B0)};
 
-template <std::size_t N> const Rgb& pick(const std::array<Rgb, N>& a, double h)
+template <std::size_t N>
+const Rgb& pick(const std::array<Rgb, N>& a, double h)
 {
     return a[static_cast<std::size_t>(h * N) % N];
 }
@@ -290,8 +291,8 @@ void tableSetting(SceneBuilder& b, double x0, double x1, double topY, double siz
             b.decor("candlestick", cx - h * 0.25, baseY - h * 1.3, h * 0.5, h * 1.3);
             continue;
         }
-        const double w = standing(cr, goods, cx, baseY, h, n.hash(i, 2), n.hash(i, 3), b.seed(4000 + salt * 37 + i),
-                                  b.painting());
+        const double w =
+            standing(cr, goods, cx, baseY, h, n.hash(i, 2), n.hash(i, 3), b.seed(4000 + salt * 37 + i), b.painting());
         b.decor(nameOf(goods), cx - w / 2, baseY - h, w, h);
     }
 }
@@ -317,8 +318,8 @@ void pegRail(SceneBuilder& b, double x0, double x1, double y, int pegs, double s
         const double h = size * (0.8 + 0.3 * n.hash(i, 1));
         if (b.painting()) {
             if (goods == Goods::Tools)
-                n.hash(i, 2) < 0.5 ? ladle(cr, px, y, h, hex(0x9A8A7A)) : pot(cr, px, y + h * 0.45, h * 0.35,
-                                                                               hex(0xA86A3A));
+                n.hash(i, 2) < 0.5 ? ladle(cr, px, y, h, hex(0x9A8A7A))
+                                   : pot(cr, px, y + h * 0.45, h * 0.35, hex(0xA86A3A));
             else if (goods == Goods::Pantry || goods == Goods::Potions)
                 herbs(cr, px, y + 2, h, b.seed(6000 + salt * 37 + i));
             else
@@ -439,11 +440,12 @@ void scatter(SceneBuilder& b, double x0, double x1, double y0, double y1, double
         const Spot& s = spots[i];
         bool covered = false;
         for (const CutOut& c : b.layout().cutOuts)
-            covered = covered || (s.x + s.size > c.x && s.x - s.size < c.x + c.w && s.y > c.y && s.y - s.size < c.y + c.h);
+            covered =
+                covered || (s.x + s.size > c.x && s.x - s.size < c.x + c.w && s.y > c.y && s.y - s.size < c.y + c.h);
         if (covered)
             continue;
-        const double w = standing(b.cr(), goods, s.x, s.y, s.size, s.h1, s.h2, b.seed(7500 + salt * 37 + static_cast<int>(i)),
-                                  false);
+        const double w = standing(b.cr(), goods, s.x, s.y, s.size, s.h1, s.h2,
+                                  b.seed(7500 + salt * 37 + static_cast<int>(i)), false);
         if (b.painting()) {
             floorShadow(b.cr(), s.x, s.y, w * 1.2, 0.4);
             standing(b.cr(), goods, s.x, s.y, s.size, s.h1, s.h2, b.seed(7500 + salt * 37 + static_cast<int>(i)), true);
@@ -464,7 +466,8 @@ void frontProp(SceneBuilder& b, FrontProp kind, bool left, const Rgb& colour, co
     }
     case FrontProp::Crate: {
         const double w = 112, h = 78, x = left ? 6 : kSceneW - 6 - w;
-        b.cutOut(x - 2, foot - h - h * 0.2 - 2, w + 4, h * 1.2 + 2, label, [=](cairo_t* c) { crate(c, x, foot, w, h); });
+        b.cutOut(x - 2, foot - h - h * 0.2 - 2, w + 4, h * 1.2 + 2, label,
+                 [=](cairo_t* c) { crate(c, x, foot, w, h); });
         b.decor(label, x, foot - h * 1.2, w, h * 1.2);
         break;
     }

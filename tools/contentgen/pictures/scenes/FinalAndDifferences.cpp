@@ -84,10 +84,9 @@ void silverpaneRoom(SceneBuilder& b)
     scatter(b, 180, 620, 370, 480, 16, 30, 8, Goods::Trinkets, 1);
     scatter(b, 160, 640, 380, 485, 16, 30, 6, Goods::Books, 2);
     dressSurfaces(b, Goods::Trinkets, Goods::Books);
-    b.light(hex(0xA8A8B8),
-                   {{400, 190, 360, hex(0xFFF0D8, 0.5)},
-                    {200, 260, 160, hex(0xFFB060, 0.5)},
-                    {615, 260, 160, hex(0xFFB060, 0.5)}});
+    b.light(hex(0xA8A8B8), {{400, 190, 360, hex(0xFFF0D8, 0.5)},
+                            {200, 260, 160, hex(0xFFB060, 0.5)},
+                            {615, 260, 160, hex(0xFFB060, 0.5)}});
     finish(b, 0.5);
 }
 

@@ -66,11 +66,10 @@ void drawingRoom(SceneBuilder& b)
     frontProp(b, FrontProp::Chest, true, hex(0x6A2A1A), "chest, front left");
     scatter(b, 170, 630, 345, 480, 16, 30, 5, Goods::Books, 1);
     dressSurfaces(b, Goods::Books, Goods::Trinkets);
-    b.light(hex(0x9A8890),
-                   {{400, 280, 420, hex(0xFFB060, 0.7)},
-                    {400, 60, 300, hex(0xFFD890, 0.4)},
-                    {235, 190, 120, hex(0x7080B0, 0.3)},
-                    {565, 190, 120, hex(0x7080B0, 0.3)}});
+    b.light(hex(0x9A8890), {{400, 280, 420, hex(0xFFB060, 0.7)},
+                            {400, 60, 300, hex(0xFFD890, 0.4)},
+                            {235, 190, 120, hex(0x7080B0, 0.3)},
+                            {565, 190, 120, hex(0x7080B0, 0.3)}});
     finish(b);
 }
 
@@ -115,8 +114,7 @@ void musicRoom(SceneBuilder& b)
     b.cutOut(545, 250, 160, 210, "harp", [&](cairo_t* c) { harp(c, 560, 452, 190); });
     frontProp(b, FrontProp::Chest, true, hex(0x3A4A5A), "music chest, front left");
     dressSurfaces(b, Goods::Books, Goods::Trinkets);
-    b.light(hex(0xA09088),
-                   {{400, 60, 360, hex(0xFFD890, 0.55)}, {280, 200, 140, hex(0xFFB060, 0.5)}});
+    b.light(hex(0xA09088), {{400, 60, 360, hex(0xFFD890, 0.55)}, {280, 200, 140, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -165,8 +163,7 @@ void studyFireplace(SceneBuilder& b)
     b.top(590, 750, 420, 50, 0.9, "chair seat");
     frontProp(b, FrontProp::Crate, true, wood::oak, "crate of books, front left");
     dressSurfaces(b, Goods::Books, Goods::Trinkets);
-    b.light(hex(0x8A7A78),
-                   {{400, 290, 380, hex(0xFF9A40, 0.8)}, {60, 360, 140, hex(0xFFB060, 0.5)}});
+    b.light(hex(0x8A7A78), {{400, 290, 380, hex(0xFF9A40, 0.8)}, {60, 360, 140, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -206,8 +203,7 @@ void bedchamber(SceneBuilder& b)
     b.cutOut(700, 170, 100, 325, "bed curtain", [&](cairo_t* c) { curtain(c, 700, 170, 100, 325, wine, false); });
     frontProp(b, FrontProp::Chest, true, hex(0x4A3A6A), "blanket chest, front left");
     dressSurfaces(b, Goods::Trinkets, Goods::Books);
-    b.light(hex(0x8A8098),
-                   {{225, 300, 220, hex(0xFFB060, 0.65)}, {570, 200, 150, hex(0x7080C0, 0.3)}});
+    b.light(hex(0x8A8098), {{225, 300, 220, hex(0xFFB060, 0.65)}, {570, 200, 150, hex(0x7080C0, 0.3)}});
     finish(b);
 }
 
@@ -291,8 +287,7 @@ void guestRoom(SceneBuilder& b)
     frontProp(b, FrontProp::Chest, true, hex(0x5A6A3A), "chest, front left");
     scatter(b, 170, 630, 345, 480, 16, 30, 4, Goods::Books, 1);
     dressSurfaces(b, Goods::Books, Goods::Trinkets);
-    b.light(hex(0x9890A0),
-                   {{340, 260, 260, hex(0xFFC070, 0.5)}, {255, 180, 150, hex(0x8090C0, 0.3)}});
+    b.light(hex(0x9890A0), {{340, 260, 260, hex(0xFFC070, 0.5)}, {255, 180, 150, hex(0x8090C0, 0.3)}});
     finish(b);
 }
 
@@ -382,11 +377,10 @@ void diningHall(SceneBuilder& b)
     b.cutOut(650, 250, 150, 245, "chair back, right",
              [&](cairo_t* c) { chair(c, 730, 430, 495, 110, wood::walnut, nullptr); });
     dressSurfaces(b, Goods::Dishes, Goods::Pantry);
-    b.light(hex(0x8A7A80),
-                   {{300, 100, 240, hex(0xFFD890, 0.5)},
-                    {520, 100, 240, hex(0xFFD890, 0.5)},
-                    {400, 300, 240, hex(0xFF9A40, 0.6)},
-                    {400, 420, 260, hex(0xFFB060, 0.4)}});
+    b.light(hex(0x8A7A80), {{300, 100, 240, hex(0xFFD890, 0.5)},
+                            {520, 100, 240, hex(0xFFD890, 0.5)},
+                            {400, 300, 240, hex(0xFF9A40, 0.6)},
+                            {400, 420, 260, hex(0xFFB060, 0.4)}});
     finish(b);
 }
 

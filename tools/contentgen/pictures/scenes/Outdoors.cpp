@@ -91,10 +91,9 @@ void mainGate(SceneBuilder& b)
     scatter(b, 20, 780, 380, 485, 14, 30, 13, Goods::Nature, 1);
     b.palette({hex(0x4A5A2A), kStone, hex(0x8A7A5A)});
     dressSurfaces(b, Goods::Tools, Goods::Nature);
-    b.light(hex(0x8890B0),
-                   {{300, 220, 260, hex(0xFFA050, 0.6)},
-                    {500, 220, 260, hex(0xFFA050, 0.6)},
-                    {250, 310, 120, hex(0xFFB060, 0.5)}});
+    b.light(hex(0x8890B0), {{300, 220, 260, hex(0xFFA050, 0.6)},
+                            {500, 220, 260, hex(0xFFA050, 0.6)},
+                            {250, 310, 120, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -150,8 +149,7 @@ void castleApproach(SceneBuilder& b)
     scatter(b, 560, 800, 330, 480, 12, 30, 7, Goods::Nature, 2);
     b.palette({hex(0x4A5228), kStone, hex(0x8A7A5A)});
     dressSurfaces(b, Goods::Nature, Goods::Tools);
-    b.light(hex(0x8088A8),
-                   {{600, 360, 200, hex(0xFFB060, 0.55)}, {470, 120, 300, hex(0xFFE8C0, 0.25)}});
+    b.light(hex(0x8088A8), {{600, 360, 200, hex(0xFFB060, 0.55)}, {470, 120, 300, hex(0xFFE8C0, 0.25)}});
     finish(b);
 }
 
@@ -196,8 +194,7 @@ void gardenWalk(SceneBuilder& b)
     scatter(b, 500, 780, 330, 480, 12, 30, 11, Goods::Nature, 2);
     b.palette({hex(0x3E5A26), hex(0xB0A080), kLeaves});
     dressSurfaces(b, Goods::Nature, Goods::Tools);
-    b.light(hex(0x8A94B4),
-                   {{300, 300, 180, hex(0xFFB060, 0.5)}, {500, 300, 180, hex(0xFFB060, 0.5)}});
+    b.light(hex(0x8A94B4), {{300, 300, 180, hex(0xFFB060, 0.5)}, {500, 300, 180, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -255,8 +252,7 @@ void courtyard(SceneBuilder& b)
     frontProp(b, FrontProp::Barrel, false, wood::oak, "water barrel, front right");
     scatter(b, 160, 640, 320, 480, 16, 30, 5, Goods::Tools, 1);
     dressSurfaces(b, Goods::Tools, Goods::Pantry);
-    b.light(hex(0x8A8CA8),
-                   {{330, 190, 220, hex(0xFFA050, 0.6)}, {470, 190, 220, hex(0xFFA050, 0.6)}});
+    b.light(hex(0x8A8CA8), {{330, 190, 220, hex(0xFFA050, 0.6)}, {470, 190, 220, hex(0xFFA050, 0.6)}});
     finish(b);
 }
 

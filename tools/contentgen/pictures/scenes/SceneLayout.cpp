@@ -115,7 +115,7 @@ const SceneLayout* sceneLayout(std::uint32_t uid)
             // The scene's own job reports the fault; the layout stands without the exposure.
             layout = std::make_unique<SceneLayout>();
             SceneBuilder builder(*scene, *layout, false);
-            composerFor(*scene)(builder);
+            composerFor (*scene)(builder);
             builder.finishLayout();
         }
         slot = std::move(layout);

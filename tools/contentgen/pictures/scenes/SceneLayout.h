@@ -57,14 +57,14 @@ inline constexpr Places Bedroom = 1u << 2; // bed, dressing, wardrobe, bath
 inline constexpr Places Stable = 1u << 3;  // horses, tack, hay, farm tools
 inline constexpr Places Garden = 1u << 4;  // beds, lawns, paths, pots, the conservatory
 inline constexpr Places Forest = 1u << 5;
-inline constexpr Places Water = 1u << 6;   // under water
-inline constexpr Places Cellar = 1u << 7;  // casks, crates, store rooms, the dungeon
-inline constexpr Places Hall = 1u << 8;    // living and dining rooms, stairs, the music room
-inline constexpr Places Nursery = 1u << 9; // toys
-inline constexpr Places Armory = 1u << 10; // arms, armour, guards
+inline constexpr Places Water = 1u << 6;     // under water
+inline constexpr Places Cellar = 1u << 7;    // casks, crates, store rooms, the dungeon
+inline constexpr Places Hall = 1u << 8;      // living and dining rooms, stairs, the music room
+inline constexpr Places Nursery = 1u << 9;   // toys
+inline constexpr Places Armory = 1u << 10;   // arms, armour, guards
 inline constexpr Places Workshop = 1u << 11; // alchemy, tools, the wagon's trinkets
-inline constexpr Places Yard = 1u << 12;   // outdoor stone: gate, courtyard, battlements, road
-inline constexpr Places Attic = 1u << 13;  // lumber room: a little of everything, stored
+inline constexpr Places Yard = 1u << 12;     // outdoor stone: gate, courtyard, battlements, road
+inline constexpr Places Attic = 1u << 13;    // lumber room: a little of everything, stored
 } // namespace place
 
 // How an object rests on a surface.
@@ -131,8 +131,8 @@ struct SceneLayout {
     std::vector<Surface> surfaces;
     std::vector<CutOut> cutOuts;
     std::vector<Decoration> decorations;
-    Places places = 0;           // the scene's kinds of place
-    double frontPxPerCm = 1.2;   // pixels per cm at the front of the scene (y 495)
+    Places places = 0;         // the scene's kinds of place
+    double frontPxPerCm = 1.2; // pixels per cm at the front of the scene (y 495)
     LightMap light;
     // The room's own colours (walls, floor, furnishing) and the median CIE chroma (C*ab) of the
     // lit background they make, for toning objects to it.

@@ -64,8 +64,8 @@ void drawZones(cairo_t* cr, const SceneLayout& layout)
     }
 }
 
-bool previewScene(const SceneInfo& scene, const fs::path& gameDir, bool zones, const fs::path& out,
-                  SceneLayout& layout, std::string& error)
+bool previewScene(const SceneInfo& scene, const fs::path& gameDir, bool zones, const fs::path& out, SceneLayout& layout,
+                  std::string& error)
 {
     Canvas canvas(kSceneW, kSceneH);
     std::vector<SceneBuilder::CutOutPicture> cutOuts;

@@ -89,8 +89,7 @@ void attic(SceneBuilder& b)
     scatter(b, 200, 640, 345, 480, 16, 32, 5, Goods::Trinkets, 1);
     scatter(b, 200, 640, 350, 485, 16, 32, 5, Goods::Books, 2);
     dressSurfaces(b, Goods::Trinkets, Goods::Books);
-    b.light(hex(0x8A8090),
-                   {{400, 200, 300, hex(0xB0C0E8, 0.35)}, {400, 430, 260, hex(0xFFB060, 0.6)}});
+    b.light(hex(0x8A8090), {{400, 200, 300, hex(0xB0C0E8, 0.35)}, {400, 430, 260, hex(0xFFB060, 0.6)}});
     finish(b);
 }
 
@@ -158,8 +157,7 @@ void staircase(SceneBuilder& b)
     });
     frontProp(b, FrontProp::Chest, false, hex(0x5A3A2A), "chest, front right");
     dressSurfaces(b, Goods::Trinkets, Goods::Books);
-    b.light(hex(0x9A8A88),
-                   {{420, 80, 320, hex(0xFFD890, 0.5)}, {190, 330, 160, hex(0xFFB060, 0.5)}});
+    b.light(hex(0x9A8A88), {{420, 80, 320, hex(0xFFD890, 0.5)}, {190, 330, 160, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -392,8 +390,7 @@ void towerBase(SceneBuilder& b)
     b.cutOut(640, 150, 160, 345, "pillar", [&](cairo_t* c) { pillar(c, 680, 150, 90, 345, kStone.scaled(0.9)); });
     frontProp(b, FrontProp::Crate, true, wood::pine, "crate, front left");
     dressSurfaces(b, Goods::Tools, Goods::Pantry);
-    b.light(hex(0x7A7480),
-                   {{360, 210, 260, hex(0xFFA050, 0.7)}, {620, 220, 220, hex(0xFFA050, 0.6)}});
+    b.light(hex(0x7A7480), {{360, 210, 260, hex(0xFFA050, 0.7)}, {620, 220, 220, hex(0xFFA050, 0.6)}});
     finish(b, 0.7);
 }
 
@@ -510,8 +507,7 @@ void dungeonEntrance(SceneBuilder& b)
     b.cutOut(0, 120, 150, 375, "pillar, left", [&](cairo_t* c) { pillar(c, 30, 120, 90, 375, hex(0x5A564E)); });
     frontProp(b, FrontProp::Barrel, false, wood::oak, "barrel, front right");
     dressSurfaces(b, Goods::Tools, Goods::Pantry);
-    b.light(hex(0x6A6878),
-                   {{280, 180, 260, hex(0xFFA050, 0.7)}, {520, 180, 260, hex(0xFFA050, 0.7)}});
+    b.light(hex(0x6A6878), {{280, 180, 260, hex(0xFFA050, 0.7)}, {520, 180, 260, hex(0xFFA050, 0.7)}});
     finish(b, 0.75);
 }
 
@@ -577,8 +573,7 @@ void dungeonCell(SceneBuilder& b)
     scatter(b, 200, 600, 372, 480, 16, 30, 6, Goods::Nature, 1);
     scatter(b, 180, 620, 380, 485, 16, 30, 6, Goods::Tools, 2);
     dressSurfaces(b, Goods::Tools, Goods::Nature);
-    b.light(hex(0x6A6E88),
-                   {{400, 150, 220, hex(0xB0C0FF, 0.35)}, {680, 190, 280, hex(0xFFA050, 0.6)}});
+    b.light(hex(0x6A6E88), {{400, 150, 220, hex(0xB0C0FF, 0.35)}, {680, 190, 280, hex(0xFFA050, 0.6)}});
     finish(b, 0.75);
 }
 
@@ -653,8 +648,7 @@ void alchemistsLair(SceneBuilder& b)
     });
     frontProp(b, FrontProp::Barrel, true, wood::oak, "barrel, front left");
     dressSurfaces(b, Goods::Potions, Goods::Books);
-    b.light(hex(0x8A8898),
-                   {{400, 300, 260, hex(0x80FF90, 0.5)}, {370, 350, 200, hex(0xFFB060, 0.5)}});
+    b.light(hex(0x8A8898), {{400, 300, 260, hex(0x80FF90, 0.5)}, {370, 350, 200, hex(0xFFB060, 0.5)}});
     finish(b, 0.7);
 }
 
@@ -733,10 +727,9 @@ void gypsyWagon(SceneBuilder& b)
     frontProp(b, FrontProp::Crate, true, hex(0x8A3A2A), "painted box, front left");
     scatter(b, 200, 560, 345, 480, 14, 30, 5, Goods::Trinkets, 1);
     dressSurfaces(b, Goods::Potions, Goods::Trinkets);
-    b.light(hex(0x8A7080),
-                   {{400, 340, 240, hex(0xA0B0FF, 0.5)},
-                    {250, 110, 180, hex(0xFFB060, 0.5)},
-                    {560, 110, 180, hex(0xFFB060, 0.5)}});
+    b.light(hex(0x8A7080), {{400, 340, 240, hex(0xA0B0FF, 0.5)},
+                            {250, 110, 180, hex(0xFFB060, 0.5)},
+                            {560, 110, 180, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
