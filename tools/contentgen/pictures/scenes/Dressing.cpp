@@ -215,7 +215,8 @@ double standing(cairo_t* cr, Goods goods, double cx, double baseY, double h, dou
             pot(cr, cx, baseY - h * 0.35, h * 0.35, hex(0x8A7A6A));
         return h * 0.8;
     case Goods::Nature:
-        if (hash2 < 0.6) {
+    case Goods::Pebbles:
+        if (hash2 < 0.6 || goods == Goods::Pebbles) {
             if (draw)
                 stone(cr, cx, baseY, h * 0.9, h * 0.45, hex(0x8A8478).mixed(hex(0x6A7A5A), hash));
             return h * 0.9;
@@ -246,6 +247,8 @@ const char* nameOf(Goods goods)
         return "pot or rope";
     case Goods::Nature:
         return "stone or toadstool";
+    case Goods::Pebbles:
+        return "stone";
     }
     return "thing";
 }
@@ -491,6 +494,8 @@ void dressSurfaces(SceneBuilder& b, Goods goods, Goods other)
                 return false;
         return true;
     };
+    // A peg rail needs a wall to hang on: none over hedges or under water.
+    const bool indoors = b.scene().kind != SceneKind::Outdoors && b.scene().kind != SceneKind::Underwater;
     int k = 0;
     for (const Surface& s : surfaces) {
         ++k;
@@ -501,7 +506,7 @@ void dressSurfaces(SceneBuilder& b, Goods goods, Goods other)
             const double x0 = s.x + s.w * 0.18, x1 = s.x + s.w * 0.82;
             if (maxH >= 10 && clear(x0, bottom - maxH, x1 - x0, maxH))
                 shelfRow(b, x0, x1, bottom, maxH, k % 2 ? goods : other, 100 + k);
-        } else if (s.kind == SurfaceKind::Wall && s.rest == Rest::Inside && s.w >= 80 && s.h >= 50) {
+        } else if (indoors && s.kind == SurfaceKind::Wall && s.rest == Rest::Inside && s.w >= 80 && s.h >= 50) {
             const int pegs = std::max(2, static_cast<int>(s.w / 34));
             if (clear(s.x, s.y, s.w, s.h))
                 pegRail(b, s.x + 4, s.x + s.w - 4, s.y + 8, pegs, 26 * s.scale + 6, k % 2 ? goods : other, s.scale,

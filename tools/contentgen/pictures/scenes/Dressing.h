@@ -16,7 +16,8 @@ enum class Goods {
     Dishes,   // plates standing, cups, jugs
     Trinkets, // boxes, vases, small jars
     Tools,    // pots and pans, ladles, coils of rope
-    Nature,   // stones, toadstools, tufts
+    Nature,   // stones, toadstools
+    Pebbles,  // stones only (under water)
 };
 
 // Small things standing on a board from x0 to x1 with their bottoms at baseY, at most maxH

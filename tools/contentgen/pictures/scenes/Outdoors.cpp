@@ -190,8 +190,8 @@ void gardenWalk(SceneBuilder& b)
              [&](cairo_t* c) { bush(c, 80, 495, 170, 150, b.seed(30), kLeaves, &roses); });
     b.cutOut(660, 350, 140, 145, "white rose bush",
              [&](cairo_t* c) { bush(c, 735, 495, 140, 130, b.seed(31), kLeaves, &white); });
-    scatter(b, 20, 300, 330, 480, 12, 30, 11, Goods::Nature, 1);
-    scatter(b, 500, 780, 330, 480, 12, 30, 11, Goods::Nature, 2);
+    scatter(b, 170, 330, 300, 480, 12, 30, 9, Goods::Nature, 1);
+    scatter(b, 470, 660, 300, 480, 12, 30, 9, Goods::Nature, 2);
     b.palette({hex(0x3E5A26), hex(0xB0A080), kLeaves});
     dressSurfaces(b, Goods::Nature, Goods::Tools);
     b.light(hex(0x8A94B4), {{300, 300, 180, hex(0xFFB060, 0.5)}, {500, 300, 180, hex(0xFFB060, 0.5)}});
@@ -437,9 +437,9 @@ void moatUnderwater(SceneBuilder& b)
     b.wall(20, 80, 380, 200, 0.7, "open water");
     b.cutOut(0, 300, 170, 195, "weed", [&](cairo_t* c) { frond(c, 80, 495, 190, b.seed(90), weed); });
     b.cutOut(660, 320, 140, 175, "weed, right", [&](cairo_t* c) { frond(c, 730, 495, 170, b.seed(91), weed); });
-    scatter(b, 150, 650, 400, 485, 14, 30, 10, Goods::Nature, 1);
+    scatter(b, 170, 650, 380, 485, 14, 30, 18, Goods::Pebbles, 1);
     b.palette({hex(0x4A6A60), hex(0x5A6A4A), hex(0x2A5A6A)});
-    dressSurfaces(b, Goods::Nature, Goods::Pantry);
+    dressSurfaces(b, Goods::Pebbles, Goods::Pantry);
     b.light(hex(0xA8C8C8), {{300, 40, 400, hex(0xE0FFF0, 0.3)}});
     finish(b, 0.7);
 }
