@@ -22,6 +22,7 @@ constexpr int kCastleFindables = 36; // 18 on even and 18 on odd entries
 constexpr int kDifferences = 8;
 constexpr int kMinSide = 24;         // fairness floor: the longer side of the smallest things
 constexpr int kMaxSide = 132;
+constexpr int kMinShortSide = 13;    // and of their shorter side
 constexpr int kMaxCastleScenes = 6;  // no object in more castle scenes than this
 constexpr int kMaxCopies = 8;        // scene copies an object's UID has room for
 constexpr double kTuckedShare = 0.4; // of a scene's findables, partly hidden behind something
@@ -113,10 +114,15 @@ struct Usage {
     std::map<std::uint32_t, int> copies;
 };
 
-// Longer side of an object on a surface: its real size at that depth, never below the floor.
+// Longer side of an object on a surface: its real size at that depth, never below the floor and
+// never so small that its shorter side drops under kMinShortSide; 0 when that would exceed maxSide.
 int sideOn(const obj::ObjectSpec& o, const Surface& s, int minSide, int maxSide)
 {
-    return std::clamp(static_cast<int>(std::lround(o.sizeCm * s.pxPerCm)), minSide, maxSide);
+    const obj::RenderedObject& r = obj::renderedObject(o);
+    const double longOverShort = static_cast<double>(std::max(r.width, r.height)) / std::max(1, std::min(r.width, r.height));
+    const int side = std::max({static_cast<int>(std::lround(o.sizeCm * s.pxPerCm)), minSide,
+                               static_cast<int>(std::ceil(kMinShortSide * longOverShort))});
+    return side > maxSide ? 0 : side;
 }
 
 std::vector<const obj::ObjectSpec*> candidatesFor(const Layout& layout, const std::string& seed, const Usage& usage,
@@ -175,6 +181,8 @@ PlaceRequest findableRequest(const obj::ObjectSpec& o, bool underwater, int minS
     PlaceRequest request;
     request.picture = [&o, minSide, maxSide](const Surface& s, double& scale) -> const obj::RenderedObject* {
         const int side = sideOn(o, s, minSide, maxSide);
+        if (side == 0)
+            return nullptr;
         if (!o.tonable) {
             const obj::RenderedObject& r = obj::renderedObject(o);
             scale = static_cast<double>(side) / std::max(r.width, r.height);
