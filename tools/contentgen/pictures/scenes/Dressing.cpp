@@ -118,6 +118,31 @@ void rope(cairo_t* cr, double cx, double topY, double d)
     }
 }
 
+void stone(cairo_t* cr, double cx, double baseY, double w, double h, const Rgb& c)
+{
+    Saved saved(cr);
+    pic::ellipsePath(cr, cx, baseY - h / 2, w / 2, h / 2);
+    pic::setRadial(cr, cx - w * 0.2, baseY - h * 0.75, w * 0.7, c.scaled(1.35), c.scaled(0.5));
+    cairo_fill(cr);
+}
+
+void toadstool(cairo_t* cr, double cx, double baseY, double h, const Rgb& cap)
+{
+    Saved saved(cr);
+    cairo_rectangle(cr, cx - h * 0.1, baseY - h * 0.6, h * 0.2, h * 0.6);
+    pic::setGradient(cr, cx - h * 0.1, 0, cx + h * 0.1, 0, hex(0xF0E8D8), hex(0xA09880));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, baseY - h * 0.55, h * 0.38, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    pic::setRadial(cr, cx - h * 0.1, baseY - h * 0.85, h * 0.5, cap.scaled(1.3), cap.scaled(0.6));
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, cx - h * 0.18 + i * h * 0.18, baseY - h * (0.7 + 0.08 * (i % 2)), h * 0.045, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 1, 1, 0.95, 0.85);
+        cairo_fill(cr);
+    }
+}
+
 // One thing of `goods` standing at cx on baseY, at most h tall; returns its width.
 double standing(cairo_t* cr, Goods goods, double cx, double baseY, double h, double hash, double hash2,
                 std::uint32_t seed, bool draw)
@@ -187,6 +212,15 @@ double standing(cairo_t* cr, Goods goods, double cx, double baseY, double h, dou
         if (draw)
             pot(cr, cx, baseY - h * 0.35, h * 0.35, hex(0x8A7A6A));
         return h * 0.8;
+    case Goods::Nature:
+        if (hash2 < 0.6) {
+            if (draw)
+                stone(cr, cx, baseY, h * 0.9, h * 0.45, hex(0x8A8478).mixed(hex(0x6A7A5A), hash));
+            return h * 0.9;
+        }
+        if (draw)
+            toadstool(cr, cx, baseY, h * 0.8, hash < 0.5 ? hex(0xB83020) : hex(0xB08040));
+        return h * 0.6;
     }
     return h;
 }
@@ -208,6 +242,8 @@ const char* nameOf(Goods goods)
         return "trinket";
     case Goods::Tools:
         return "pot or rope";
+    case Goods::Nature:
+        return "stone or toadstool";
     }
     return "thing";
 }
@@ -383,6 +419,54 @@ void floorRug(SceneBuilder& b, double x0, double x1, double yBack, double yFront
     b.decor("rug", x0, yBack, x1 - x0, yFront - yBack);
     if (b.painting())
         rug(b.cr(), x0, x1, yBack, yFront, (x1 - x0) * 0.08, c);
+}
+
+void dressSurfaces(SceneBuilder& b, Goods goods, Goods other)
+{
+    const SceneLayout& layout = b.layout();
+    const std::vector<Surface> surfaces = layout.surfaces; // dressing adds hooks
+    auto clear = [&](double x, double y, double w, double h) {
+        for (const CutOut& c : layout.cutOuts)
+            if (x < c.x + c.w && x + w > c.x && y < c.y + c.h && y + h > c.y)
+                return false;
+        return true;
+    };
+    int k = 0;
+    for (const Surface& s : surfaces) {
+        ++k;
+        const double bottom = s.y + s.h;
+        if (s.kind == SurfaceKind::Top && s.w >= 40) {
+            // A row over the middle of the board: its ends stay free for findables.
+            const double maxH = std::min(s.headroom * 0.7, 46 * s.scale);
+            const double x0 = s.x + s.w * 0.18, x1 = s.x + s.w * 0.82;
+            if (maxH >= 10 && clear(x0, bottom - maxH, x1 - x0, maxH))
+                shelfRow(b, x0, x1, bottom, maxH, k % 2 ? goods : other, 100 + k);
+        } else if (s.kind == SurfaceKind::Wall && s.rest == Rest::Inside && s.w >= 80 && s.h >= 50) {
+            const int pegs = std::max(2, static_cast<int>(s.w / 34));
+            if (clear(s.x, s.y, s.w, s.h))
+                pegRail(b, s.x + 4, s.x + s.w - 4, s.y + 8, pegs, 26 * s.scale + 6, k % 2 ? goods : other, s.scale,
+                        200 + k);
+        } else if (s.kind == SurfaceKind::Floor && s.w >= 160) {
+            const double size = 64 * s.scale;
+            const double xs[2] = {s.x + size * 0.7, s.x + s.w - size * 0.7};
+            for (int i = 0; i < 2; ++i) {
+                const double y = bottom - 2 - i * std::min(8.0, s.h * 0.3);
+                if (!clear(xs[i] - size / 2, y - size, size, size))
+                    continue;
+                switch ((k + i) % 3) {
+                case 0:
+                    basket(b, xs[i], y, size, (k & 1) != 0);
+                    break;
+                case 1:
+                    sack(b, xs[i], y, size * 0.7);
+                    break;
+                default:
+                    bucket(b, xs[i], y, size * 0.6);
+                    break;
+                }
+            }
+        }
+    }
 }
 
 } // namespace contentgen::scenes

@@ -16,6 +16,7 @@ enum class Goods {
     Dishes,   // plates standing, cups, jugs
     Trinkets, // boxes, vases, small jars
     Tools,    // pots and pans, ladles, coils of rope
+    Nature,   // stones, toadstools, tufts
 };
 
 // Small things standing on a board from x0 to x1 with their bottoms at baseY, at most maxH
@@ -31,6 +32,10 @@ void basket(SceneBuilder& b, double cx, double floorY, double w, bool filled);
 void sack(SceneBuilder& b, double cx, double floorY, double w);
 void bucket(SceneBuilder& b, double cx, double floorY, double w);
 void floorRug(SceneBuilder& b, double x0, double x1, double yBack, double yFront, const Rgb& c);
+// Dresses what the scene has published so far: rows of `goods` (and `other` on every other
+// surface) along table tops and shelves, peg rails at the top of wide wall spaces, a basket,
+// sack or bucket at the ends of floor bands. Nothing is drawn over a cut-out.
+void dressSurfaces(SceneBuilder& b, Goods goods, Goods other);
 // Registers a prop already drawn in code (a barrel, a crate, a chest) as a decoration.
 inline void prop(SceneBuilder& b, const char* label, double x, double y, double w, double h)
 {

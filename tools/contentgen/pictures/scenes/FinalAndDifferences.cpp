@@ -1,6 +1,7 @@
 // The Silverpane Room, where the game ends, and the nine differences scenes: one small room
 // on the left, its reflection on the right.
 #include "pictures/scenes/Compositions.h"
+#include "pictures/scenes/Dressing.h"
 
 #include <string>
 
@@ -80,6 +81,7 @@ void silverpaneRoom(SceneBuilder& b)
     b.niche(20, 200, 110, 200, 0.9, "folds of the curtain");
     b.wall(160, 40, 50, 230, 0.55, "panel left of the mirror");
     b.wall(590, 40, 50, 140, 0.55, "panel right of the mirror");
+    dressSurfaces(b, Goods::Trinkets, Goods::Books);
     b.light(hex(0xA8A8B8),
                    {{400, 190, 360, hex(0xFFF0D8, 0.5)},
                     {200, 260, 160, hex(0xFFB060, 0.5)},

@@ -1,6 +1,7 @@
 // The household's rooms: drawing room, music room, study, bedchamber, dressing and guest
 // rooms, nursery and dining hall.
 #include "pictures/scenes/Compositions.h"
+#include "pictures/scenes/Dressing.h"
 
 #include <string>
 
@@ -62,6 +63,7 @@ void drawingRoom(SceneBuilder& b)
     b.floorBand(560, 700, 335, 360, 60, 0.55, "floor behind the armchair");
     b.top(570, 710, 420, 50, 0.9, "armchair seat");
 
+    dressSurfaces(b, Goods::Books, Goods::Trinkets);
     b.light(hex(0x9A8890),
                    {{400, 280, 420, hex(0xFFB060, 0.7)},
                     {400, 60, 300, hex(0xFFD890, 0.4)},
@@ -109,6 +111,7 @@ void musicRoom(SceneBuilder& b)
     b.wall(60, 120, 100, 110, 0.5, "wall by the lute");
     b.niche(600, 340, 80, 100, 0.75, "behind the harp");
     b.cutOut(545, 250, 160, 210, "harp", [&](cairo_t* c) { harp(c, 560, 452, 190); });
+    dressSurfaces(b, Goods::Books, Goods::Trinkets);
     b.light(hex(0xA09088),
                    {{400, 60, 360, hex(0xFFD890, 0.55)}, {280, 200, 140, hex(0xFFB060, 0.5)}});
     finish(b);
@@ -157,6 +160,7 @@ void studyFireplace(SceneBuilder& b)
         sofa(c, 580, 478, 180, 150, hex(0x5A1A1A), 1);
     });
     b.top(590, 750, 420, 50, 0.9, "chair seat");
+    dressSurfaces(b, Goods::Books, Goods::Trinkets);
     b.light(hex(0x8A7A78),
                    {{400, 290, 380, hex(0xFF9A40, 0.8)}, {60, 360, 140, hex(0xFFB060, 0.5)}});
     finish(b);
@@ -196,6 +200,7 @@ void bedchamber(SceneBuilder& b)
     b.top(530, 610, 262, 30, 0.5, "window sill");
     b.wall(20, 100, 110, 50, 0.9, "top of the wardrobe");
     b.cutOut(700, 170, 100, 325, "bed curtain", [&](cairo_t* c) { curtain(c, 700, 170, 100, 325, wine, false); });
+    dressSurfaces(b, Goods::Trinkets, Goods::Books);
     b.light(hex(0x8A8098),
                    {{225, 300, 220, hex(0xFFB060, 0.65)}, {570, 200, 150, hex(0x7080C0, 0.3)}});
     finish(b);
@@ -235,6 +240,7 @@ void dressingRoom(SceneBuilder& b)
     b.niche(320, 330, 60, 40, 0.55, "under the dressing table");
     b.cutOut(460, 260, 230, 235, "folding screen",
              [&](cairo_t* c) { foldingScreen(c, 470, 490, 210, 220, hex(0xE8D8B0)); });
+    dressSurfaces(b, Goods::Trinkets, Goods::Potions);
     b.light(hex(0xA8909A), {{420, 220, 300, hex(0xFFD0A0, 0.55)}});
     finish(b);
 }
@@ -275,6 +281,7 @@ void guestRoom(SceneBuilder& b)
     b.floorBand(280, 780, 440, 492, 100, 1.0, "front floor");
     b.floorBand(180, 420, 345, 380, 60, 0.55, "floor under the window");
     b.cutOut(620, 260, 180, 235, "curtain", [&](cairo_t* c) { curtain(c, 680, 40, 120, 455, green, false); });
+    dressSurfaces(b, Goods::Books, Goods::Trinkets);
     b.light(hex(0x9890A0),
                    {{340, 260, 260, hex(0xFFC070, 0.5)}, {255, 180, 150, hex(0x8090C0, 0.3)}});
     finish(b);
@@ -315,6 +322,7 @@ void nursery(SceneBuilder& b)
     b.top(360, 440, 226, 24, 0.45, "window sill");
     b.cutOut(660, 240, 140, 255, "rocking chair",
              [&](cairo_t* c) { chair(c, 730, 400, 495, 100, hex(0xE8D8C0), nullptr); });
+    dressSurfaces(b, Goods::Toys, Goods::Books);
     b.light(hex(0xB0A8B0), {{400, 200, 360, hex(0xFFE0B0, 0.45)}});
     finish(b);
 }
@@ -364,6 +372,7 @@ void diningHall(SceneBuilder& b)
              [&](cairo_t* c) { chair(c, 70, 430, 495, 110, wood::walnut, nullptr); });
     b.cutOut(650, 250, 150, 245, "chair back, right",
              [&](cairo_t* c) { chair(c, 730, 430, 495, 110, wood::walnut, nullptr); });
+    dressSurfaces(b, Goods::Dishes, Goods::Pantry);
     b.light(hex(0x8A7A80),
                    {{300, 100, 240, hex(0xFFD890, 0.5)},
                     {520, 100, 240, hex(0xFFD890, 0.5)},

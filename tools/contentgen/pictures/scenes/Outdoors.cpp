@@ -1,6 +1,7 @@
 // The scenes under the open sky: the gate, the approach, the garden, the courtyard, the
 // forest, the battlements, and the moat seen from under the water.
 #include "pictures/scenes/Compositions.h"
+#include "pictures/scenes/Dressing.h"
 
 #include "pictures/Noise.h"
 
@@ -86,6 +87,7 @@ void mainGate(SceneBuilder& b)
         const Rgb roses = hex(0xC03048);
         bush(c, 95, 495, 190, 130, b.seed(11), kLeaves, &roses);
     });
+    dressSurfaces(b, Goods::Tools, Goods::Nature);
     b.light(hex(0x8890B0),
                    {{300, 220, 260, hex(0xFFA050, 0.6)},
                     {500, 220, 260, hex(0xFFA050, 0.6)},
@@ -140,6 +142,7 @@ void castleApproach(SceneBuilder& b)
     b.wall(200, 306, 96, 30, 0.6, "signboard");
     b.cutOut(640, 300, 160, 195, "tree trunk and fern",
              [&](cairo_t* c) { bush(c, 720, 495, 160, 110, b.seed(14), kLeaves.scaled(0.8)); });
+    dressSurfaces(b, Goods::Nature, Goods::Tools);
     b.light(hex(0x8088A8),
                    {{600, 360, 200, hex(0xFFB060, 0.55)}, {470, 120, 300, hex(0xFFE8C0, 0.25)}});
     finish(b);
@@ -182,6 +185,7 @@ void gardenWalk(SceneBuilder& b)
              [&](cairo_t* c) { bush(c, 80, 495, 170, 150, b.seed(30), kLeaves, &roses); });
     b.cutOut(660, 350, 140, 145, "white rose bush",
              [&](cairo_t* c) { bush(c, 735, 495, 140, 130, b.seed(31), kLeaves, &white); });
+    dressSurfaces(b, Goods::Nature, Goods::Tools);
     b.light(hex(0x8A94B4),
                    {{300, 300, 180, hex(0xFFB060, 0.5)}, {500, 300, 180, hex(0xFFB060, 0.5)}});
     finish(b);
@@ -238,6 +242,7 @@ void courtyard(SceneBuilder& b)
     b.top(190, 260, 182, 24, 0.35, "left window ledge");
     b.top(540, 610, 182, 24, 0.35, "right window ledge");
     b.cutOut(0, 300, 130, 195, "cart wheel", [&](cairo_t* c) { wheel(c, 60, 430, 62); });
+    dressSurfaces(b, Goods::Tools, Goods::Pantry);
     b.light(hex(0x8A8CA8),
                    {{330, 190, 220, hex(0xFFA050, 0.6)}, {470, 190, 220, hex(0xFFA050, 0.6)}});
     finish(b);
@@ -298,6 +303,7 @@ void deepForest(SceneBuilder& b)
         pic::setGradient(c, 730, 0, 790, 0, hex(0x4A3A2A), hex(0x0E0A06));
         cairo_fill(c);
     });
+    dressSurfaces(b, Goods::Nature, Goods::Nature);
     b.light(hex(0x6A7A8A), {{380, 200, 420, hex(0xB0C8E8, 0.45)}});
     finish(b, 0.75);
 }
@@ -350,6 +356,7 @@ void towerBattlements(SceneBuilder& b)
             cairo_stroke(c);
         }
     });
+    dressSurfaces(b, Goods::Tools, Goods::Nature);
     b.light(hex(0x8A90B0), {{380, 250, 260, hex(0xFFA050, 0.5)}});
     finish(b);
 }
@@ -418,6 +425,7 @@ void moatUnderwater(SceneBuilder& b)
     b.wall(20, 80, 380, 200, 0.7, "open water");
     b.cutOut(0, 300, 170, 195, "weed", [&](cairo_t* c) { frond(c, 80, 495, 190, b.seed(90), weed); });
     b.cutOut(660, 320, 140, 175, "weed, right", [&](cairo_t* c) { frond(c, 730, 495, 170, b.seed(91), weed); });
+    dressSurfaces(b, Goods::Nature, Goods::Pantry);
     b.light(hex(0xA8C8C8), {{300, 40, 400, hex(0xE0FFF0, 0.3)}});
     finish(b, 0.7);
 }

@@ -161,9 +161,10 @@ void SceneBuilder::cutOut(double x, double y, double w, double h, std::string la
     std::vector<std::uint8_t>& alpha = m_layout.cutOuts.back().alpha;
     alpha.resize(static_cast<std::size_t>(iw) * ih);
     const std::uint32_t* d = mask->data();
-    for (int y = 0; y < ih; ++y)
-        for (int x = 0; x < iw; ++x)
-            alpha[static_cast<std::size_t>(y) * iw + x] = static_cast<std::uint8_t>(d[y * mask->stride() + x] >> 24);
+    for (int my = 0; my < ih; ++my)
+        for (int mx = 0; mx < iw; ++mx)
+            alpha[static_cast<std::size_t>(my) * iw + mx] =
+                static_cast<std::uint8_t>(d[my * mask->stride() + mx] >> 24);
     m_masks.push_back(m_paint ? std::move(mask) : nullptr);
 }
 

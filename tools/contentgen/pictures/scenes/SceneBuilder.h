@@ -31,6 +31,7 @@ public:
     Canvas& canvas() { return *m_canvas; }
     cairo_t* cr() { return m_canvas->cr(); }
     const SceneInfo& scene() const { return m_scene; }
+    const SceneLayout& layout() const { return m_layout; }
     // A fixed seed for one part of this scene.
     std::uint32_t seed(int salt) const;
 

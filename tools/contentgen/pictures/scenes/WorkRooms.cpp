@@ -1,6 +1,7 @@
 // The castle's working and hidden places: attic, staircase, stables, armory, kitchen, tower
 // base, wine cellar, dungeon, alchemist's lair, the gypsy's wagon and the conservatory.
 #include "pictures/scenes/Compositions.h"
+#include "pictures/scenes/Dressing.h"
 
 #include "pictures/Noise.h"
 
@@ -84,6 +85,7 @@ void attic(SceneBuilder& b)
         pic::setGradient(c, 650, 0, 800, 0, hex(0xE8E4D8), hex(0x8A8478));
         cairo_fill(c);
     });
+    dressSurfaces(b, Goods::Trinkets, Goods::Books);
     b.light(hex(0x8A8090),
                    {{400, 200, 300, hex(0xB0C0E8, 0.35)}, {400, 430, 260, hex(0xFFB060, 0.6)}});
     finish(b);
@@ -151,6 +153,7 @@ void staircase(SceneBuilder& b)
         pic::setColour(c, hex(0x7A4A24));
         cairo_fill(c);
     });
+    dressSurfaces(b, Goods::Trinkets, Goods::Books);
     b.light(hex(0x9A8A88),
                    {{420, 80, 320, hex(0xFFD890, 0.5)}, {190, 330, 160, hex(0xFFB060, 0.5)}});
     finish(b);
@@ -213,6 +216,7 @@ void stables(SceneBuilder& b)
     b.wall(40, 150, 120, 50, 0.55, "wall above the saddle");
     b.niche(660, 230, 90, 90, 0.6, "corner by the bridle");
     b.cutOut(600, 400, 200, 95, "hay bale, front", [&](cairo_t* c) { hayBale(c, 610, 495, 180, 80); });
+    dressSurfaces(b, Goods::Tools, Goods::Pantry);
     b.light(hex(0x8A7A70), {{560, 160, 320, hex(0xFFB060, 0.65)}});
     finish(b);
 }
@@ -257,6 +261,7 @@ void armory(SceneBuilder& b)
     b.niche(300, 392, 200, 48, 0.75, "under the work table");
     b.wall(180, 250, 90, 70, 0.5, "wall under the banner");
     b.cutOut(0, 210, 140, 285, "suit of armour", [&](cairo_t* c) { armour(c, 70, 495, 270); });
+    dressSurfaces(b, Goods::Tools, Goods::Trinkets);
     b.light(hex(0x8A8290), {{400, 240, 330, hex(0xFFA050, 0.7)}});
     finish(b);
 }
@@ -328,6 +333,7 @@ void kitchen(SceneBuilder& b)
     b.niche(230, 410, 340, 50, 0.85, "under the table");
     b.cutOut(0, 300, 160, 195, "stool and basket",
              [&](cairo_t* c) { chair(c, 70, 430, 495, 80, wood::pine, nullptr); });
+    dressSurfaces(b, Goods::Pantry, Goods::Dishes);
     b.light(hex(0x8A7A78), {{400, 290, 380, hex(0xFF9030, 0.8)}});
     finish(b);
 }
@@ -375,6 +381,7 @@ void towerBase(SceneBuilder& b)
     b.floorBand(220, 420, 335, 370, 60, 0.55, "floor by the door");
     b.niche(250, 250, 70, 70, 0.45, "doorway recess");
     b.cutOut(640, 150, 160, 345, "pillar", [&](cairo_t* c) { pillar(c, 680, 150, 90, 345, kStone.scaled(0.9)); });
+    dressSurfaces(b, Goods::Tools, Goods::Pantry);
     b.light(hex(0x7A7480),
                    {{360, 210, 260, hex(0xFFA050, 0.7)}, {620, 220, 220, hex(0xFFA050, 0.6)}});
     finish(b, 0.7);
@@ -444,6 +451,7 @@ void wineCellar(SceneBuilder& b)
     b.floorBand(200, 600, 440, 492, 110, 1.0, "floor, front");
     b.wall(560, 140, 40, 120, 0.5, "stone pier, right");
     b.cutOut(0, 300, 140, 195, "barrel in front", [&](cairo_t* c) { barrel(c, 70, 495, 110, 140); });
+    dressSurfaces(b, Goods::Pantry, Goods::Tools);
     b.light(hex(0x6A6068), {{380, 290, 300, hex(0xFFA050, 0.85)}});
     finish(b, 0.75);
 }
@@ -488,6 +496,7 @@ void dungeonEntrance(SceneBuilder& b)
     b.wall(210, 180, 60, 90, 0.5, "wall by the left chain");
     b.floorBand(20, 780, 450, 492, 110, 1.0, "floor, front");
     b.cutOut(0, 120, 150, 375, "pillar, left", [&](cairo_t* c) { pillar(c, 30, 120, 90, 375, hex(0x5A564E)); });
+    dressSurfaces(b, Goods::Tools, Goods::Pantry);
     b.light(hex(0x6A6878),
                    {{280, 180, 260, hex(0xFFA050, 0.7)}, {520, 180, 260, hex(0xFFA050, 0.7)}});
     finish(b, 0.75);
@@ -551,6 +560,7 @@ void dungeonCell(SceneBuilder& b)
         pic::setGradient(c, 0, 60, 0, 72, hex(0x5A5A60), hex(0x141418));
         cairo_fill(c);
     });
+    dressSurfaces(b, Goods::Tools, Goods::Nature);
     b.light(hex(0x6A6E88),
                    {{400, 150, 220, hex(0xB0C0FF, 0.35)}, {680, 190, 280, hex(0xFFA050, 0.6)}});
     finish(b, 0.75);
@@ -625,6 +635,7 @@ void alchemistsLair(SceneBuilder& b)
         flask(c, 660, 392, 70, blue);
         flask(c, 740, 392, 56, green);
     });
+    dressSurfaces(b, Goods::Potions, Goods::Books);
     b.light(hex(0x8A8898),
                    {{400, 300, 260, hex(0x80FF90, 0.5)}, {370, 350, 200, hex(0xFFB060, 0.5)}});
     finish(b, 0.7);
@@ -702,6 +713,7 @@ void gypsyWagon(SceneBuilder& b)
             cairo_fill(c);
         }
     });
+    dressSurfaces(b, Goods::Potions, Goods::Trinkets);
     b.light(hex(0x8A7080),
                    {{400, 340, 240, hex(0xA0B0FF, 0.5)},
                     {250, 110, 180, hex(0xFFB060, 0.5)},
@@ -794,6 +806,7 @@ void conservatory(SceneBuilder& b)
     b.niche(520, 360, 80, 60, 0.8, "among the fronds, right pot");
     b.cutOut(0, 200, 170, 295, "potted fern", [&](cairo_t* c) { plantPot(c, 80, 495, 300, b.seed(8), false); });
     b.cutOut(640, 200, 160, 295, "potted palm", [&](cairo_t* c) { plantPot(c, 720, 495, 300, b.seed(9), true); });
+    dressSurfaces(b, Goods::Nature, Goods::Pantry);
     b.light(hex(0x9AA8B0), {{400, 250, 400, hex(0xFFE0B0, 0.35)}});
     finish(b);
 }
