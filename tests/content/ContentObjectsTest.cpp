@@ -83,7 +83,8 @@ void medianAb(const HLXHliImage& img, double& a, double& b)
     for (std::uint32_t p : img.pixels) {
         if ((p >> 24) < 200)
             continue;
-        const double r = lin(((p >> 16) & 0xFF) / 255.0), g = lin(((p >> 8) & 0xFF) / 255.0), bl = lin((p & 0xFF) / 255.0);
+        const double r = lin(((p >> 16) & 0xFF) / 255.0), g = lin(((p >> 8) & 0xFF) / 255.0),
+                     bl = lin((p & 0xFF) / 255.0);
         const double x = (0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047, y = 0.2126 * r + 0.7152 * g + 0.0722 * bl,
                      z = (0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883;
         as.push_back(500 * (f(x) - f(y)));
@@ -150,7 +151,8 @@ TEST(ContentObjectsTest, CatalogueHoldsAtLeastThreeHundredObjects)
     for (const auto& entry : fs::directory_iterator(kObjects)) {
         const std::string stem = entry.path().stem().string();
         // Catalogue pictures only: clip art 6100_nnn and drawn objects 6200_nnn, no scene copies.
-        if (entry.path().extension() != ".hli" || stem.size() != 8 || (stem.rfind("6100_", 0) != 0 && stem.rfind("6200_", 0) != 0))
+        if (entry.path().extension() != ".hli" || stem.size() != 8 ||
+            (stem.rfind("6100_", 0) != 0 && stem.rfind("6200_", 0) != 0))
             continue;
         HLXHliImage img;
         ASSERT_TRUE(decode(entry.path(), img)) << entry.path();

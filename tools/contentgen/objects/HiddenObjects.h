@@ -28,16 +28,16 @@ using DrawFn = std::function<void(cairo_t*, double w, double h)>;
 
 struct ObjectSpec {
     std::uint32_t uid = 0;
-    std::string name;        // display name: the clue-list text and the click-sound key
-    std::string svg;         // clip art, relative to pic::kClipArtRoot; empty when drawn
-    DrawFn draw;             // drawn in code into a w x h frame (when svg is empty)
-    int longSide = 40;       // size of the longer side of the catalogue picture, in pixels
-    double aspect = 1.0;     // width / height of a drawn object
-    double sizeCm = 20;      // real size of the longer side
+    std::string name;          // display name: the clue-list text and the click-sound key
+    std::string svg;           // clip art, relative to pic::kClipArtRoot; empty when drawn
+    DrawFn draw;               // drawn in code into a w x h frame (when svg is empty)
+    int longSide = 40;         // size of the longer side of the catalogue picture, in pixels
+    double aspect = 1.0;       // width / height of a drawn object
+    double sizeCm = 20;        // real size of the longer side
     scenes::Places places = 0; // kinds of place it belongs to
     scenes::Places never = 0;  // kinds of place it never goes to, even when it belongs to another kind there
-    bool raw24 = false;      // raw 24-bit with black keying instead of a 32-bit PNG
-    bool dropShadow = false; // writes a drop-shadow companion
+    bool raw24 = false;        // raw 24-bit with black keying instead of a 32-bit PNG
+    bool dropShadow = false;   // writes a drop-shadow companion
     // Scenes get their own copy, toned to their light (UID sub-versions 1-8); false for the few
     // objects whose UID must stay exact (click-sound ranges, special rules).
     bool tonable = true;

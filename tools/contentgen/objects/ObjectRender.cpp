@@ -231,17 +231,15 @@ const ObjectSpec* findOrdinaryObject(std::uint32_t id)
     return nullptr;
 }
 
-const RenderedObject& renderedObject(const ObjectSpec& entryDef)
-{
-    return renderedAtSize(entryDef, entryDef.longSide);
-}
+const RenderedObject& renderedObject(const ObjectSpec& entryDef) { return renderedAtSize(entryDef, entryDef.longSide); }
 
 const RenderedObject& renderedAtSize(const ObjectSpec& entryDef, int longSide)
 {
     longSide = std::clamp(longSide, 8, 240);
     Slot& slot = slotFor(entryDef.uid, longSide);
     std::call_once(slot.once, [&] {
-        slot.result = entryDef.svg.empty() ? renderDrawn(entryDef, longSide) : scaleSource(sourceOf(entryDef), longSide);
+        slot.result =
+            entryDef.svg.empty() ? renderDrawn(entryDef, longSide) : scaleSource(sourceOf(entryDef), longSide);
     });
     return slot.result;
 }
@@ -259,22 +257,53 @@ void parsePlaces(std::string_view letters, scenes::Places& places, scenes::Place
         case '-':
             into = &never;
             continue;
-        case 'k': p = Kitchen; break;
-        case 's': p = Study; break;
-        case 'b': p = Bedroom; break;
-        case 'f': p = Stable; break;
-        case 'g': p = Garden; break;
-        case 'o': p = Forest; break;
-        case 'w': p = Water; break;
-        case 'c': p = Cellar; break;
-        case 'h': p = Hall; break;
-        case 't': p = Nursery; break;
-        case 'a': p = Armory; break;
-        case 'r': p = Workshop; break;
-        case 'y': p = Yard; break;
-        case 'i': p = Attic; break;
-        case 'x': p = Kitchen | Study | Bedroom | Cellar | Hall | Nursery | Armory | Workshop | Attic; break;
-        default: break;
+        case 'k':
+            p = Kitchen;
+            break;
+        case 's':
+            p = Study;
+            break;
+        case 'b':
+            p = Bedroom;
+            break;
+        case 'f':
+            p = Stable;
+            break;
+        case 'g':
+            p = Garden;
+            break;
+        case 'o':
+            p = Forest;
+            break;
+        case 'w':
+            p = Water;
+            break;
+        case 'c':
+            p = Cellar;
+            break;
+        case 'h':
+            p = Hall;
+            break;
+        case 't':
+            p = Nursery;
+            break;
+        case 'a':
+            p = Armory;
+            break;
+        case 'r':
+            p = Workshop;
+            break;
+        case 'y':
+            p = Yard;
+            break;
+        case 'i':
+            p = Attic;
+            break;
+        case 'x':
+            p = Kitchen | Study | Bedroom | Cellar | Hall | Nursery | Armory | Workshop | Attic;
+            break;
+        default:
+            break;
         }
         *into |= p;
     }

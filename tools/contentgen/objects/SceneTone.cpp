@@ -88,9 +88,7 @@ RenderedObject toneToScene(const RenderedObject& r, const scenes::SceneLayout& s
             double rr = 0, gg = 0, bb = 0;
             rgbOf(c, rr, gg, bb);
             const pic::Rgb light = scene.light.at(x0 + x + 0.5, y0 + y + 0.5);
-            auto byte = [](double v) {
-                return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
-            };
+            auto byte = [](double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
             out.pixels[i] =
                 (p & 0xFF000000u) | (byte(rr * light.r) << 16) | (byte(gg * light.g) << 8) | byte(bb * light.b);
         }

@@ -154,5 +154,4 @@ bool buildFinalRoom(const ScenePlan& plan, const Layout& layout, std::vector<Ent
     return true;
 }
 
-
 } // namespace contentgen::place

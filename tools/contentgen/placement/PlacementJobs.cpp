@@ -69,6 +69,8 @@ std::string formatPlacementFile(const ScenePlan& plan, const std::vector<Entry>&
     std::string text =
         "// " + std::string(plan.name) + " (scene " + std::to_string(plan.uid) +
         "): uid x y z scale rotation red green blue opacity flags name-start name-length [drop x y radius]\n";
+    if (const scenes::SceneLayout* layout = scenes::sceneLayout(plan.uid))
+        text += "// decorations: " + std::to_string(layout->decorations.size()) + " painted in the background\n";
     for (const Entry& e : entries) {
         if (!e.note.empty())
             text += "// " + e.note + "\n";
@@ -86,18 +88,18 @@ std::string formatPlacementFile(const ScenePlan& plan, const std::vector<Entry>&
 void addPlacementJobs(std::vector<ContentJob>& jobs)
 {
     for (const ScenePlan& plan : scenePlans()) {
-        jobs.push_back(ContentJob{"placement " + std::string(plan.name), [&plan](Generator& gen, std::string& error) {
-                                      std::vector<Entry> entries;
-                                      if (!sceneEntries(plan, entries, error) || !writeCopies(gen, plan, entries, error))
-                                          return false;
-                                      const std::string text = formatPlacementFile(plan, entries);
-                                      const std::string path = "hlhod\\" + std::to_string(plan.uid) + ".hlhod";
-                                      if (!gen.writeFile(path, text, error))
-                                          return false;
-                                      // The final room is also written under its level number.
-                                      return plan.type != SceneType::Final ||
-                                             gen.writeFile("hlhod\\73.hlhod", text, error);
-                                  }});
+        jobs.push_back(
+            ContentJob{"placement " + std::string(plan.name), [&plan](Generator& gen, std::string& error) {
+                           std::vector<Entry> entries;
+                           if (!sceneEntries(plan, entries, error) || !writeCopies(gen, plan, entries, error))
+                               return false;
+                           const std::string text = formatPlacementFile(plan, entries);
+                           const std::string path = "hlhod\\" + std::to_string(plan.uid) + ".hlhod";
+                           if (!gen.writeFile(path, text, error))
+                               return false;
+                           // The final room is also written under its level number.
+                           return plan.type != SceneType::Final || gen.writeFile("hlhod\\73.hlhod", text, error);
+                       }});
     }
 }
 

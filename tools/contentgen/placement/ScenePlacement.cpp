@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kCastleFindables = 36; // 18 on even and 18 on odd entries
 constexpr int kDifferences = 8;
-constexpr int kMinSide = 24;         // fairness floor: the longer side of the smallest things
+constexpr int kMinSide = 28; // fairness floor: the longer side of the smallest things
 constexpr int kMaxSide = 132;
 constexpr int kMinShortSide = 13;    // and of their shorter side
 constexpr int kMaxCastleScenes = 6;  // no object in more castle scenes than this
@@ -31,24 +31,41 @@ constexpr double kTuckMin = 0.12, kTuckMax = 0.42, kClearMax = 0.06;
 // Flat things that hang on a wall or a hook.
 bool hangs(const std::string& name)
 {
-    static const std::set<std::string> flat{
-        "Picture Frame", "Sunflower Picture", "Flower Picture", "Wreath",      "Holly Wreath", "Shield",
-        "Round Shield",  "Dartboard",         "Sword",          "Longsword",   "Curved Sword", "Crossbow",
-        "Arrow",         "Herald Trumpet",    "Chain",          "Keyring",     "Bells",        "Treasure Map",
-        "World Map",     "Old Letter",        "Sheet Music",    "Recipe Card", "Certificate",  "Parchment",
-        "Guitar",        "Violin",            "Fiddle",         "Lute",        "Wall Clock",   "Clock",
-        "Target",        "Dragon Head",       "Dress",          "Silk Shirt",  "Necktie",      "Gold Chain",
-        "Mitten",        "Socks",             "Grill Fork",     "Saw",         "Wood Saw",     "Bow Saw",
-        "Frying Pan",    "Calendar",          "Garlic",         "Corn Cob",    "Salami",       "Sausage",
-        "Straw Bag",     "Handbag",           "Backpack",       "Umbrella",    "Herbs"};
+    static const std::set<std::string> flat{"Picture Frame",  "Sunflower Picture",
+                                            "Flower Picture", "Wreath",
+                                            "Holly Wreath",   "Shield",
+                                            "Round Shield",   "Dartboard",
+                                            "Sword",          "Longsword",
+                                            "Curved Sword",   "Crossbow",
+                                            "Arrow",          "Herald Trumpet",
+                                            "Chain",          "Keyring",
+                                            "Bells",          "Treasure Map",
+                                            "World Map",      "Old Letter",
+                                            "Sheet Music",    "Recipe Card",
+                                            "Certificate",    "Parchment",
+                                            "Guitar",         "Violin",
+                                            "Fiddle",         "Lute",
+                                            "Wall Clock",     "Clock",
+                                            "Target",         "Dragon Head",
+                                            "Dress",          "Silk Shirt",
+                                            "Necktie",        "Gold Chain",
+                                            "Mitten",         "Socks",
+                                            "Grill Fork",     "Saw",
+                                            "Wood Saw",       "Bow Saw",
+                                            "Frying Pan",     "Calendar",
+                                            "Garlic",         "Corn Cob",
+                                            "Salami",         "Sausage",
+                                            "Straw Bag",      "Handbag",
+                                            "Backpack",       "Umbrella",
+                                            "Herbs"};
     return flat.count(name) != 0;
 }
 
 // Small creatures that may sit on a wall as well as stand.
 bool clings(const std::string& name)
 {
-    static const std::set<std::string> small{"Butterfly", "Blue Butterfly", "Bee",   "Wasp",       "Fly",
-                                             "Ladybird",  "Spider",         "Moth",  "Dragonfly",  "Little Bat",
+    static const std::set<std::string> small{"Butterfly", "Blue Butterfly", "Bee",    "Wasp",          "Fly",
+                                             "Ladybird",  "Spider",         "Moth",   "Dragonfly",     "Little Bat",
                                              "Snail",     "Caterpillar",    "Lizard", "Praying Mantis"};
     return small.count(name) != 0;
 }
@@ -119,7 +136,8 @@ struct Usage {
 int sideOn(const obj::ObjectSpec& o, const Surface& s, int minSide, int maxSide)
 {
     const obj::RenderedObject& r = obj::renderedObject(o);
-    const double longOverShort = static_cast<double>(std::max(r.width, r.height)) / std::max(1, std::min(r.width, r.height));
+    const double longOverShort =
+        static_cast<double>(std::max(r.width, r.height)) / std::max(1, std::min(r.width, r.height));
     const int side = std::max({static_cast<int>(std::lround(o.sizeCm * s.pxPerCm)), minSide,
                                static_cast<int>(std::ceil(kMinShortSide * longOverShort))});
     return side > maxSide ? 0 : side;
@@ -130,6 +148,12 @@ std::vector<const obj::ObjectSpec*> candidatesFor(const Layout& layout, const st
 {
     Random random(seed + " candidates");
     const scenes::Places places = layout.scene ? layout.scene->places : 0;
+    // The scene's typical depth: things that would only show at the size floor there come later.
+    std::vector<double> depths;
+    for (const Surface& s : layout.surfaces)
+        depths.push_back(s.pxPerCm);
+    std::sort(depths.begin(), depths.end());
+    const double pxPerCm = depths.empty() ? 1.0 : depths[depths.size() / 2];
     std::vector<std::pair<int, const obj::ObjectSpec*>> ranked;
     for (const obj::ObjectSpec& s : obj::ordinaryObjects()) {
         if (s.uid == obj::uid::locket || (s.places & places) == 0 || (s.never & places) != 0)
@@ -141,8 +165,10 @@ std::vector<const obj::ObjectSpec*> candidatesFor(const Layout& layout, const st
             continue;
         if (!obj::renderedObject(s).error.empty())
             continue;
-        // Least used first, so the whole catalogue gets its turn; shuffled within each count.
-        ranked.push_back({scenesUsed * 1000 + static_cast<int>(random.index(1000)), &s});
+        // Least used first, so the whole catalogue gets its turn; within each count, things big
+        // enough to show at their own size before the tiny ones, shuffled.
+        const bool tiny = s.sizeCm * pxPerCm < 30;
+        ranked.push_back({scenesUsed * 1000 + (tiny ? 600 : 0) + static_cast<int>(random.index(600)), &s});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<const obj::ObjectSpec*> out;
@@ -250,8 +276,7 @@ bool addFixed(SceneFiller& filler, const Layout& layout, const ScenePlan& plan, 
 // Height thirds of the play area, for spreading the findables over the whole picture.
 constexpr double kThird = kPlayH / 3.0;
 
-bool buildCastle(const ScenePlan& plan, const Layout& layout, Usage& usage, std::vector<Entry>& out,
-                 std::string& error)
+bool buildCastle(const ScenePlan& plan, const Layout& layout, Usage& usage, std::vector<Entry>& out, std::string& error)
 {
     const std::string seed = std::string("placement ") + plan.name;
     SceneFiller filler(layout, seed);
@@ -321,8 +346,8 @@ bool buildCastle(const ScenePlan& plan, const Layout& layout, Usage& usage, std:
             --usage.castleScenes[last->uid];
         findables.pop_back();
     }
-    findables.front().note = "findable objects: even entries for the first visit, odd for the second; " +
-                             findables.front().note;
+    findables.front().note =
+        "findable objects: even entries for the first visit, odd for the second; " + findables.front().note;
     out = findables;
 
     if (!addHintMirror(filler, layout, plan, out, error))

@@ -21,32 +21,32 @@ struct SceneLook {
 
 const SceneLook kLooks[] = {
     {933330130, false}, // Main Gate
-    {944440310, false},  // Drawing Room
-    {944440180, false},  // Music Room
+    {944440310, false}, // Drawing Room
+    {944440180, false}, // Music Room
     {933330050, false}, // Attic
-    {944440420, false},  // Staircase
-    {944440390, false},  // Stables
-    {944440350, false},   // Armory
-    {944440290, false},    // Kitchen
-    {944440370, false},   // Garden Walk
-    {933330060, false},   // Study Fireplace
-    {933330120, false},  // Tower Base
-    {944440300, false},   // Bedchamber
-    {944440430, false},   // Dressing Room
-    {944440320, false},  // Guest Room
-    {944440250, false},    // Moat Underwater
-    {933330010, false},  // Gypsy Wagon
-    {944440450, true},   // Castle Approach
-    {944440360, false},    // Nursery
+    {944440420, false}, // Staircase
+    {944440390, false}, // Stables
+    {944440350, false}, // Armory
+    {944440290, false}, // Kitchen
+    {944440370, false}, // Garden Walk
+    {933330060, false}, // Study Fireplace
+    {933330120, false}, // Tower Base
+    {944440300, false}, // Bedchamber
+    {944440430, false}, // Dressing Room
+    {944440320, false}, // Guest Room
+    {944440250, false}, // Moat Underwater
+    {933330010, false}, // Gypsy Wagon
+    {944440450, true},  // Castle Approach
+    {944440360, false}, // Nursery
     {933330190, false}, // Courtyard
-    {944440200, false},      // Wine Cellar
-    {933330110, true},    // Deep Forest
-    {944440280, true},       // Dungeon Entrance
-    {933330070, false},      // Dungeon Cell
-    {933330100, true},   // Tower Battlements
-    {944440400, false},    // Alchemist's Lair
-    {944440410, false},   // Conservatory
-    {944440440, false},   // Dining Hall
+    {944440200, false}, // Wine Cellar
+    {933330110, true},  // Deep Forest
+    {944440280, true},  // Dungeon Entrance
+    {933330070, false}, // Dungeon Cell
+    {933330100, true},  // Tower Battlements
+    {944440400, false}, // Alchemist's Lair
+    {944440410, false}, // Conservatory
+    {944440440, false}, // Dining Hall
 };
 
 Reward RewardOf(std::uint32_t uid)
@@ -79,12 +79,8 @@ std::vector<ScenePlan> build()
         if (look == std::end(kLooks)) {
             throw std::logic_error("no look for the scene " + std::string(scene.name));
         }
-        plans.push_back({scene.uiUID,
-                         scene.name,
-                         SceneType::Castle,
-                         block,
-                         RewardOf(scene.uiUID),
-                         look->flyingCreature});
+        plans.push_back(
+            {scene.uiUID, scene.name, SceneType::Castle, block, RewardOf(scene.uiUID), look->flyingCreature});
     }
     static const std::array<std::string, HLX_BLOCKS_COUNT> differencesNames = [] {
         std::array<std::string, HLX_BLOCKS_COUNT> names;
@@ -94,12 +90,8 @@ std::vector<ScenePlan> build()
         return names;
     }();
     for (std::size_t b = 0; b < differencesNames.size(); ++b) {
-        plans.push_back({HLX_DIFFERENCES_SCENE_UIDS[b],
-                         differencesNames[b].c_str(),
-                         SceneType::Differences,
-                         static_cast<int>(b),
-                         Reward::None,
-                         false});
+        plans.push_back({HLX_DIFFERENCES_SCENE_UIDS[b], differencesNames[b].c_str(), SceneType::Differences,
+                         static_cast<int>(b), Reward::None, false});
     }
     return plans;
 }
