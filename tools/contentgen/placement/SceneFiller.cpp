@@ -70,7 +70,7 @@ std::optional<Placed> SceneFiller::place(const PlaceRequest& request)
         if (cx - sw / 2 < request.xMin || cx + sw / 2 > request.xMax)
             continue;
         const double cy = bottom - sh / 2;
-        if (a < request.attempts / 2 && (cy < request.bandTop || cy >= request.bandBottom))
+        if (a < request.attempts * 3 / 4 && (cy < request.bandTop || cy >= request.bandBottom))
             continue;
         const double x = std::round(cx - r.width / 2.0), y = std::round(cy - r.height / 2.0);
         const Footprint f = footprint(r, x, y, scale);

@@ -37,7 +37,7 @@ struct PlaceRequest {
     int attempts = 60;
     double minHidden = 0, maxHidden = 0.5; // share of its pixels hidden at placing, and at most ever
     double xMin = 0, xMax = kPlayW;
-    // For the first half of the attempts, the centre must lie within these heights.
+    // For the first three quarters of the attempts, the centre must lie within these heights.
     double bandTop = 0, bandBottom = kPlayH;
 };
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kCastleFindables = 36; // 18 on even and 18 on odd entries
 constexpr int kDifferences = 8;
-constexpr int kMinSide = 28; // fairness floor: the longer side of the smallest things
+constexpr int kMinSide = 36; // fairness floor: the longer side of the smallest things
 constexpr int kMaxSide = 132;
 constexpr int kMinShortSide = 13;    // and of their shorter side
 constexpr int kMaxCastleScenes = 6;  // no object in more castle scenes than this
@@ -209,13 +209,14 @@ PlaceRequest findableRequest(const obj::ObjectSpec& o, bool underwater, int minS
         const int side = sideOn(o, s, minSide, maxSide);
         if (side == 0)
             return nullptr;
-        if (!o.tonable) {
-            const obj::RenderedObject& r = obj::renderedObject(o);
-            scale = static_cast<double>(side) / std::max(r.width, r.height);
-            return &r;
-        }
+        const obj::RenderedObject* r = &obj::renderedAtSize(o, side);
         scale = 1;
-        return &obj::renderedAtSize(o, side);
+        if (!o.tonable) {
+            r = &obj::renderedObject(o);
+            scale = static_cast<double>(side) / std::max(r->width, r->height);
+        }
+        // Thin things drawn so small that their shorter side would be hard to hit stay out.
+        return std::min(r->width, r->height) * scale < kMinShortSide ? nullptr : r;
     };
     request.allowed = [&o, underwater](const Surface& s) { return restsOn(o, s, underwater); };
     return request;
@@ -315,9 +316,9 @@ bool buildCastle(const ScenePlan& plan, const Layout& layout, Usage& usage, std:
         const bool tuck = tucked < kTuckedShare * n;
         request.minHidden = tuck ? kTuckMin : 0;
         request.maxHidden = tuck ? kTuckMax : kClearMax;
-        request.attempts = tuck ? 160 : 60;
+        request.attempts = tuck ? 160 : 90;
         // Spread over the height: a quarter high up, the rest shared by the middle and the floor.
-        const double want[3] = {0.25 * n - inThird[0], 0.375 * n - inThird[1], 0.375 * n - inThird[2]};
+        const double want[3] = {0.3 * n - inThird[0], 0.4 * n - inThird[1], 0.3 * n - inThird[2]};
         const int band = static_cast<int>(std::max_element(want, want + 3) - want);
         request.bandTop = band * kThird;
         request.bandBottom = (band + 1) * kThird;
