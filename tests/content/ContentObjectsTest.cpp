@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -135,7 +136,7 @@ TEST(ContentObjectsTest, CastleScenesShareNoObjectTooOftenAndShowEachAtAFindable
             if (std::hypot(a0, b0) < 20)
                 continue;
             ++colourful;
-            const double turn = std::abs(std::remainder(std::atan2(b1, a1) - std::atan2(b0, a0), 2 * M_PI));
+            const double turn = std::abs(std::remainder(std::atan2(b1, a1) - std::atan2(b0, a0), 2 * std::numbers::pi));
             keptColour += turn < 0.7 && std::hypot(a1, b1) > 0.3 * std::hypot(a0, b0) ? 1 : 0;
         }
     }
