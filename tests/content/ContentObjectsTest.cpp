@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kObjects = fs::path(QD_GAME_DIR) / "images/sprites/misclObjects/_non-scene-specific";
+const fs::path kCutOuts = fs::path(QD_GAME_DIR) / "images/backgrounds/800x600/_cutOuts";
 
 // The 27 castle scenes (the final room has no ordinary objects).
 const std::uint32_t kCastleScenes[] = {
@@ -111,12 +112,16 @@ TEST(ContentObjectsTest, CastleScenesShareNoObjectTooOftenAndShowEachAtAFindable
         for (const Findable& f : findables) {
             const std::string text = textOf(f.uid);
             SCOPED_TRACE(text);
+            // Cut-outs (pieces of the background drawn in front) carry no flags either.
+            if (fs::exists(kCutOuts / (text + ".hli")))
+                continue;
             HLXHliImage img;
             ASSERT_TRUE(decode(kObjects / (text + ".hli"), img));
             scenesOf[img.header.name].insert(scene);
             const double w = img.header.frameWidth * f.scale, h = img.header.frameHeight * f.scale;
             EXPECT_GE(std::min(w, h), 12.0) << img.header.name << " is too small to find";
-            const bool copy = f.uid % 10 != 0;
+            // Scene copies: sub-versions 1-8 of a catalogue object (96100nnn0 clip art, 96200nnn0 drawn).
+            const bool copy = f.uid % 10 != 0 && f.uid / 10000000 == 96;
             if (!copy)
                 continue;
             ++copies;

@@ -75,7 +75,7 @@ RenderedObject toneToScene(const RenderedObject& r, const scenes::SceneLayout& s
     // to grey nor pushing a dull object louder than it was.
     const double target = roomChroma + std::clamp(objectChroma - roomChroma, -4.0, 5.0);
     const double k = objectChroma > 1 ? std::clamp(target / objectChroma, 0.4, 1.0) : 1.0;
-    constexpr double kRoomCast = 0.18; // how much of the room's colour cast the object takes
+    constexpr double kRoomCast = 0.08; // how much of the room's colour cast the object takes
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * r.width + x;
