@@ -82,7 +82,8 @@ CHLXResult CHLXGame::OpenIsPausedScreenOverlayMessage()
                                     .panel = HLXOverlayPanel::ExtraLarge,
                                     .uiFirstButtonID = HLX_BUTTON_5555_011C,
                                     .uiSecondButtonID = HLX_BUTTON_MAIN_MENU,
-                                    .bPauseTheMusic = true});
+                                    .bPauseTheMusic = true,
+                                    .bHidePointerFirst = true});
 }
 
 // ---- Options ------------------------------------------------------------------------------------------

@@ -8,7 +8,6 @@
 #include "kit/Window.h"
 
 #include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,23 +20,6 @@ constexpr const char* kSeedVariable = "QD_SEED";
 constexpr const char* kInstalledGamesDataFolder = "../share/games/quendara-silverpane";
 constexpr const char* kDisplayLostText =
     "the connection to the display (the X server) was lost; the game saves your settings and progress and ends";
-
-// SIGTERM and SIGINT only raise this flag; start-up and the loop look at it between their steps
-// and end the game in order (the level unloaded, the quit screen saving), whenever it comes.
-volatile std::sig_atomic_t g_stopSignalled = 0;
-
-extern "C" void HLXOnStopSignal(int) { g_stopSignalled = 1; }
-
-// Installed before the window exists: the window's library keeps a handler it finds in place, so
-// a request in the first moments is not lost between the two.
-void InstallStopSignalHandlers()
-{
-    struct sigaction action {};
-    action.sa_handler = HLXOnStopSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
 
 // Queued events are handed one a pass, 1 ms apart; with none waiting the loop sleeps until the next
 // slice is due instead of waking every millisecond to find it too soon (input reaches the ring
@@ -103,7 +85,7 @@ bool HLXStartUp()
     }
     // The splash screen, then twice the next screen.
     module.m_resultMain = game.LoadSplashScreen();
-    for (int i = 0; i < 2 && !HLXStopRequested(); ++i) {
+    for (int i = 0; i < 2; ++i) {
         if (module.m_resultMain.IsSuccess() && module.m_bResourcesReloadRequested) {
             module.m_bResourcesReloadRequested = false;
             std::uint32_t now = 0;
@@ -114,18 +96,13 @@ bool HLXStartUp()
             module.m_resultMain = game.LoadNextGameLevel(false, true);
         }
     }
-    return module.m_resultMain.IsSuccess() && !HLXStopRequested();
+    return module.m_resultMain.IsSuccess();
 }
-
-bool HLXStopRequested() { return g_stopSignalled != 0; }
 
 bool HLXMainLoopPass()
 {
     CHLXMainModule& module = HLXMainModule();
     CHLXGame_Quendara_Silverpane& game = *module.m_pGame;
-    if (HLXStopRequested()) {
-        return false;
-    }
 
     std::uint32_t now = 0;
     module.m_resultMain = game.GetGameTimeInMsec(now);
@@ -259,7 +236,6 @@ int HLXRunApplication(int argc, char** argv)
         std::fputs(answer.strText.c_str(), stderr);
         return 2;
     }
-    InstallStopSignalHandlers();
     kit::returnLargeBuffersToTheSystem();
     // Installed under a prefix, the pictures and sounds live in share/ beside bin/.
     for (const char* folder : {HLX_GAME_INSTALLED_DATA_FOLDER, kInstalledGamesDataFolder}) {

@@ -12,8 +12,6 @@ bool HLXStartUp();
 // One pass of the main loop: clock, time slice, at most one queued event, then a sleep (1 ms while
 // events wait, else until the next slice is due). Returns false when the loop ends.
 bool HLXMainLoopPass();
-// SIGTERM or SIGINT came (the run installs the handlers): start-up and the loop end in order.
-bool HLXStopRequested();
 // Unloads, shows the quit screen (which saves), destroys the window and deletes the game.
 void HLXShutDown();
 // The random seed asked for: "--seed N" among the arguments, else the QD_SEED value (null: unset);

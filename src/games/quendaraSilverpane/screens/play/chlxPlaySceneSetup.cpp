@@ -642,8 +642,7 @@ CHLXResult CHLXPlayScene::UnloadMainPlayScreenLevelN(std::int32_t iLevel, bool b
     ReleaseSprites();
     const std::uint32_t sceneUID = HLXSceneUIDOfLevel(iLevel);
     HLXLevelCloseOptions options;
-    // After the time ran out the block restart is written already: closing the scene adds nothing.
-    options.bSave = bSave && m_game.GetPlayState() != HLX_PLAY_STATE_TIME_RAN_OUT;
+    options.bSave = bSave;
     options.bRememberedFlag = bFlag;
     options.bSaveProgress = true;
     options.bUpdateBest = !HLXIsDifferencesLevel(iLevel) && !bFlag;
