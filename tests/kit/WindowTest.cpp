@@ -213,6 +213,18 @@ TEST_F(WindowTest, InjectedPointerEventsRoundTripThroughTheLetterbox)
             window.injectWheel(2, p.x, p.y);
             window.injectWheel(-1, p.x, p.y);
             const auto got = take();
+            const bool inside = p.x >= 0 && p.y >= 0 && p.x < 800 && p.y < 600;
+            if (!inside) {
+                // Presses and wheel turns in the bars (or beyond the window) are on nothing shown.
+                ASSERT_EQ(got.size(), 2u);
+                EXPECT_EQ(got[0].kind, kit::EventPointerMoved);
+                EXPECT_EQ(got[1].kind, kit::EventButtonReleased);
+                EXPECT_EQ(got[1].x, p.x);
+                EXPECT_EQ(got[1].y, p.y);
+                window.injectButton(kit::ButtonLeft, false, p.x, p.y);
+                take();
+                continue;
+            }
             ASSERT_EQ(got.size(), 6u);
             const std::uint32_t kinds[] = {kit::EventPointerMoved,   kit::EventButtonPressed,
                                            kit::EventButtonReleased, kit::EventButtonDoubleClicked,
