@@ -61,6 +61,9 @@ class OutputScaleTest : public WindowFixture {
 protected:
     int ox(float logical) const { return edge(logical, window.outputWidth(), 800); }
     int oy(float logical) const { return edge(logical, window.outputHeight(), 600); }
+    // The output pixel at the centre of a logical pixel.
+    int cx(int logical) const { return (2 * logical + 1) * window.outputWidth() / 1600; }
+    int cy(int logical) const { return (2 * logical + 1) * window.outputHeight() / 1200; }
 };
 
 TEST_F(OutputScaleTest, TheBackBufferIsTheLetterboxSizeAndDrawCallsLandOnTheirOutputPixels)
@@ -103,8 +106,8 @@ TEST_F(OutputScaleTest, TheBackBufferIsTheLetterboxSizeAndDrawCallsLandOnTheirOu
         EXPECT_EQ(window.readOutputPixel(ox(402), oy(150)), kBlack);
         EXPECT_EQ(window.readOutputPixel(ox(450), oy(150)), kBlack);
         // The line covers its logical pixel row and runs from end to end.
-        EXPECT_EQ(window.readOutputPixel(ox(100.5f), oy(300.5f)), kBlue);
-        EXPECT_EQ(window.readOutputPixel(ox(299.5f), oy(300.5f)), kBlue);
+        EXPECT_EQ(window.readOutputPixel(cx(100), cy(300)), kBlue);
+        EXPECT_EQ(window.readOutputPixel(cx(300), cy(300)), kBlue);
         EXPECT_EQ(window.readOutputPixel(ox(200), oy(302)), kBlack);
         EXPECT_EQ(window.readOutputPixel(ox(200), oy(299) - 1), kBlack);
         // The plain blit: red up to logical x 54, blue after, nothing beyond 58.

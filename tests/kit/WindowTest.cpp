@@ -144,9 +144,11 @@ TEST_F(WindowTest, SystemPointerEventsArriveInLogicalCoordinates)
         pushButton(true, c.windowX, c.windowY);
         pushButton(false, c.windowX, c.windowY);
         const auto got = take();
-        ASSERT_EQ(got.size(), 2u);
-        EXPECT_EQ(got[0].kind, kit::EventButtonPressed);
-        EXPECT_EQ(got[1].kind, kit::EventButtonReleased);
+        // A press in the bars reaches nobody; its release still comes.
+        const bool inside = c.logicalX >= 0 && c.logicalY >= 0;
+        ASSERT_EQ(got.size(), inside ? 2u : 1u);
+        EXPECT_EQ(got.front().kind, inside ? kit::EventButtonPressed : kit::EventButtonReleased);
+        EXPECT_EQ(got.back().kind, kit::EventButtonReleased);
         for (const kit::EventRecord& r : got) {
             EXPECT_EQ(r.button, kit::ButtonLeft);
             EXPECT_EQ(r.x, c.logicalX);

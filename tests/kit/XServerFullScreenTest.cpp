@@ -32,34 +32,54 @@ constexpr int kBoxW = 1280; // the 4:3 letterbox on a 5:4 screen
 constexpr int kBoxH = 960;
 constexpr int kBoxTop = (kScreenH - kBoxH) / 2;
 
-// An Xvfb of our own on a display number it picks itself (-displayfd).
+// An Xvfb of our own. Other tests and programs may start servers at the same moment, so a server
+// that finds its number taken exits and the next number is tried; the number is ours once its
+// lock file names our server's process and a client can connect.
 class VirtualScreen {
 public:
     VirtualScreen(int width, int height)
     {
-        int fds[2];
-        if (::pipe(fds) != 0) {
-            return;
-        }
-        m_server = ::fork();
-        if (m_server == 0) {
-            ::close(fds[0]);
-            std::FILE* quiet = std::fopen("/dev/null", "w");
-            if (quiet != nullptr) {
-                ::dup2(::fileno(quiet), 2);
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        for (int n = 140; n < 180 && m_display.empty(); ++n) {
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            if (::access(lock.c_str(), F_OK) == 0) {
+                continue;
             }
-            const std::string fd = std::to_string(fds[1]);
-            const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        char buffer[32] = {};
-        const ssize_t got = m_server > 0 ? ::read(fds[0], buffer, sizeof buffer - 1) : -1;
-        ::close(fds[0]);
-        if (got > 0) {
-            m_display = ":" + std::to_string(std::atoi(buffer));
+            const std::string name = ":" + std::to_string(n);
+            m_server = ::fork();
+            if (m_server == 0) {
+                std::FILE* quiet = std::fopen("/dev/null", "w");
+                if (quiet != nullptr) {
+                    ::dup2(::fileno(quiet), 2);
+                }
+                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                         static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            for (int attempt = 0; attempt < 100 && m_display.empty(); ++attempt) {
+                if (::waitpid(m_server, nullptr, WNOHANG) == m_server) {
+                    m_server = -1; // lost the number to another server
+                    break;
+                }
+                std::FILE* owner = std::fopen(lock.c_str(), "r");
+                long pid = 0;
+                const bool ours = owner != nullptr && std::fscanf(owner, "%ld", &pid) == 1 && pid == m_server;
+                if (owner != nullptr) {
+                    std::fclose(owner);
+                }
+                if (ours) {
+                    if (Display* probe = XOpenDisplay(name.c_str())) {
+                        XCloseDisplay(probe);
+                        m_display = name;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            if (m_display.empty() && m_server > 0) {
+                ::kill(m_server, SIGTERM);
+                ::waitpid(m_server, nullptr, 0);
+                m_server = -1;
+            }
         }
     }
     ~VirtualScreen()
@@ -123,14 +143,10 @@ void presentFor(kit::Window& window, int milliseconds, const std::function<void(
     }
 }
 
-TEST(XServerFullScreenTest, WithoutAWindowManagerFullScreenShowsTheWholeScreenLetterboxed)
+// The whole check, in a child process of its own: the X11 video driver's libraries (D-Bus among
+// them) leave buffers behind that the leak checker would blame on the test at exit.
+void CheckFullScreenWithoutAWindowManager()
 {
-    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "Xvfb is missing (scripts/install-deps installs it): no real X server test";
-    }
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        GTEST_SKIP() << "the video system already runs another driver in this process (ctest runs each test alone)";
-    }
     VirtualScreen screen(kScreenW, kScreenH);
     ASSERT_FALSE(screen.display().empty()) << "Xvfb did not start";
     ::setenv("DISPLAY", screen.display().c_str(), 1);
@@ -208,6 +224,22 @@ TEST(XServerFullScreenTest, WithoutAWindowManagerFullScreenShowsTheWholeScreenLe
     presentFor(window, 300, draw);
     EXPECT_EQ(window.outputWidth(), 800);
     window.destroy();
+}
+
+TEST(XServerFullScreenTest, WithoutAWindowManagerFullScreenShowsTheWholeScreenLetterboxed)
+{
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "Xvfb is missing (scripts/install-deps installs it): no real X server test";
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        GTEST_SKIP() << "the video system already runs another driver in this process (ctest runs each test alone)";
+    }
+    EXPECT_EXIT(
+        {
+            CheckFullScreenWithoutAWindowManager();
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -279,9 +279,10 @@ Status Window::open(int logicalWidth, int logicalHeight, bool fullScreen, const 
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
     const float factor = firstWindowFactor(logicalWidth, logicalHeight, displayMode(0));
-    d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                static_cast<int>(std::lround(static_cast<float>(logicalWidth) * factor)),
-                                static_cast<int>(std::lround(static_cast<float>(logicalHeight) * factor)), flags);
+    d.windowedWidth = static_cast<int>(std::lround(static_cast<float>(logicalWidth) * factor));
+    d.windowedHeight = static_cast<int>(std::lround(static_cast<float>(logicalHeight) * factor));
+    d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.windowedWidth,
+                                d.windowedHeight, flags);
     if (!d.window) {
         Status failed = Status::failure("window \"" + title + "\": cannot create the window: " + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -411,15 +412,22 @@ Status Window::setFullScreen(bool fullScreen)
     if (!reachable(d.window)) {
         return Status::failure("window \"" + d.title + "\": the display is gone");
     }
+    if (fullScreen && !isFullScreen()) {
+        SDL_GetWindowSize(d.window, &d.windowedWidth, &d.windowedHeight);
+    }
     if (SDL_SetWindowFullscreen(d.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         return Status::failure("window \"" + d.title + "\": cannot switch to " +
                                (fullScreen ? "full screen: " : "windowed mode: ") + SDL_GetError());
+    }
+    // Back in a window, the window takes the size it had before: a window manager would restore
+    // it, but not every video driver or display has one.
+    if (!fullScreen && d.windowedWidth > 0 && d.windowedHeight > 0) {
+        SDL_SetWindowSize(d.window, d.windowedWidth, d.windowedHeight);
     }
     if (internal::placesWindowItself(d.window)) {
         SDL_Rect area{};
         SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(d.window), 0), &area);
         if (!fullScreen) {
-            // SDL gives the size the window had before; it goes back to the middle of the screen.
             int w = 0;
             int h = 0;
             SDL_GetWindowSize(d.window, &w, &h);

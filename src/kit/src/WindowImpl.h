@@ -21,6 +21,8 @@ struct Window::Impl {
     // the logical size nor larger than kMaxOutput (the copy to the screen scales what remains).
     int outputWidth = 800;
     int outputHeight = 600;
+    int windowedWidth = 0; // the window's size before full screen (0: never full screen)
+    int windowedHeight = 0;
     EventCallback callback;
     bool open = false;
     bool destroying = false;
