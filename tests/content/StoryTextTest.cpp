@@ -3,6 +3,7 @@
 // the game looks for are there, the letters agree with the blocks they report, and every text
 // fits the box it is drawn in when wrapped with the game's own faces.
 #include "../../tools/contentgen/ContentNames.h"
+#include "StoryRecords.h"
 
 #include "kit/Files.h"
 #include "kit/TextFace.h"
@@ -23,119 +24,12 @@
 
 namespace {
 
-const std::string kStoryFolder = std::string(QD_SOURCE_DIR) + "/tools/contentgen/story/";
+using namespace story_records;
+
 constexpr std::string_view kLetterOpening = "Dear Grandfather,\r\n\r\n";
 constexpr std::string_view kLetterClosing = "Love,  ";
 // The longest name a player can have: 17 characters, here of the widest letter.
 const std::string kLongestPlayerName(17, 'W');
-
-// A minimal reader of the record format the game's story loader reads; it reports the first
-// thing it does not understand per line, so a broken file lists all its faults at once.
-struct Record {
-    std::string table;
-    std::string id; // the index or name after the table, empty when there is none
-    std::map<std::string, std::string> keys;
-    std::string text; // lines joined with CR LF, no break after the last
-    int line = 0;
-};
-
-struct StoryFile {
-    std::vector<Record> records;
-    std::vector<std::string> faults;
-};
-
-StoryFile readStoryFile(const std::string& name)
-{
-    StoryFile file;
-    std::ifstream in(kStoryFolder + name, std::ios::binary);
-    if (!in) {
-        file.faults.push_back(name + ": cannot open");
-        return file;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> lines;
-    std::string current;
-    for (char c : bytes) {
-        if (c == '\n') {
-            lines.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty())
-        lines.push_back(current);
-
-    std::optional<Record> open;
-    std::vector<std::string> body;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        const std::string where = name + ":" + std::to_string(i + 1) + ": ";
-        for (unsigned char c : line)
-            if (c < 32 || c > 126)
-                file.faults.push_back(where + "character " + std::to_string(c) + " is not printable ASCII");
-        if (open) {
-            if (line == "@end") {
-                std::string text;
-                for (std::size_t k = 0; k < body.size(); ++k)
-                    text += (k == 0 ? "" : "\r\n") + body[k];
-                open->text = text;
-                file.records.push_back(*open);
-                open.reset();
-                body.clear();
-            } else if (!line.empty() && line[0] == '@') {
-                file.faults.push_back(where + "a header inside a record (missing @end?)");
-            } else {
-                body.push_back(line);
-            }
-            continue;
-        }
-        if (line.empty() || line[0] == '#')
-            continue;
-        if (line[0] != '@' || line == "@end") {
-            file.faults.push_back(where + "text outside a record");
-            continue;
-        }
-        Record record;
-        record.line = static_cast<int>(i + 1);
-        std::size_t start = 1;
-        bool first = true;
-        while (start <= line.size()) {
-            std::size_t end = line.find(' ', start);
-            if (end == std::string::npos)
-                end = line.size();
-            const std::string token = line.substr(start, end - start);
-            start = end + 1;
-            if (token.empty()) {
-                file.faults.push_back(where + "doubled or trailing space in a header");
-                continue;
-            }
-            const std::size_t eq = token.find('=');
-            if (first) {
-                record.table = token;
-                first = false;
-            } else if (eq == std::string::npos) {
-                if (!record.id.empty() || !record.keys.empty())
-                    file.faults.push_back(where + "stray word \"" + token + "\" in a header");
-                record.id = token;
-            } else if (!record.keys.emplace(token.substr(0, eq), token.substr(eq + 1)).second) {
-                file.faults.push_back(where + "key " + token.substr(0, eq) + " given twice");
-            }
-        }
-        open = record;
-    }
-    if (open)
-        file.faults.push_back(name + ":" + std::to_string(open->line) + ": record never ends (no @end)");
-    return file;
-}
-
-std::string faultList(const StoryFile& file)
-{
-    std::string all;
-    for (const std::string& fault : file.faults)
-        all += fault + "\n";
-    return all;
-}
 
 bool isNumber(const std::string& s)
 {
@@ -194,12 +88,14 @@ protected:
         journal_ = new StoryFile(readStoryFile("journal.txt"));
         extra_ = new StoryFile(readStoryFile("journal-extra.txt"));
         blocks_ = new StoryFile(readStoryFile("blocks.txt"));
+        pictures_ = new StoryFile(readStoryFile("pictures.txt"));
     }
     static void TearDownTestSuite()
     {
         delete journal_;
         delete extra_;
         delete blocks_;
+        delete pictures_;
     }
 
     static std::map<std::string, const Record*> byKey(const StoryFile& file, const std::string& table)
@@ -225,11 +121,13 @@ protected:
     static StoryFile* journal_;
     static StoryFile* extra_;
     static StoryFile* blocks_;
+    static StoryFile* pictures_; // the texts painted into pictures (ContentStoryPicturesTest)
 };
 
 StoryFile* StoryTextTest::journal_ = nullptr;
 StoryFile* StoryTextTest::extra_ = nullptr;
 StoryFile* StoryTextTest::blocks_ = nullptr;
+StoryFile* StoryTextTest::pictures_ = nullptr;
 
 // Which tables a file may hold, their ids, and the keys each header carries.
 struct TableRule {
@@ -403,10 +301,46 @@ TEST_F(StoryTextTest, EachLetterReportsItsBlockAndCountsTheDaysDown)
     }
 }
 
+// A letter that says where the player goes next names the first location of the next block
+// (the scene table's rows 3, 6, ..., 24), the place the progress map opens.
+TEST_F(StoryTextTest, LettersSendThePlayerToTheNextBlocksFirstLocation)
+{
+    const std::array<const char*, 8> nextFirst{"Attic",       "Armory",      "Study Fireplace",  "Dressing Room",
+                                               "Gypsy Wagon", "Wine Cellar", "Dungeon Entrance", "Conservatory"};
+    const std::array<const char*, 27> places{
+        "Main Gate",        "Drawing Room",     "Music Room",    "Attic",         "Staircase",   "Stables",
+        "Armory",           "Kitchen",          "Garden Walk",   "Study Fireplace", "Tower Base", "Bedchamber",
+        "Dressing Room",    "Guest Room",       "Moat",          "Gypsy Wagon",   "Castle Approach", "Nursery",
+        "Courtyard",        "Wine Cellar",      "Deep Forest",   "Dungeon",       "Tower Battlements",
+        "Alchemist's Lair", "Conservatory",     "Dining Hall",   "Silverpane Room"};
+    int pointers = 0;
+    for (int block = 0; block < 8; ++block) {
+        SCOPED_TRACE("letter after block " + std::to_string(block));
+        const std::string letter = entry(kFirstLetter + 2 * block) + " " + entry(kFirstLetter + 2 * block + 1);
+        std::size_t start = 0;
+        while (start < letter.size()) {
+            const std::size_t end = std::min(letter.find_first_of(".!?", start), letter.size());
+            const std::string sentence = letter.substr(start, end - start);
+            start = end + 1;
+            if (sentence.find(" next") == std::string::npos && sentence.find("heading for") == std::string::npos)
+                continue;
+            for (const char* place : places) {
+                if (sentence.find(place) == std::string::npos)
+                    continue;
+                ++pointers;
+                EXPECT_NE(sentence.find(nextFirst[block]), std::string::npos)
+                    << "\"" << sentence << "\" should name the " << nextFirst[block];
+            }
+        }
+    }
+    // The letters that say where they go next (after blocks 1, 4 and 6) were all checked.
+    EXPECT_GE(pointers, 3);
+}
+
 // Slips a proof-reader looks for: doubled words, stray spaces, an unbalanced quotation mark.
 TEST_F(StoryTextTest, ProseHasNoTypingSlips)
 {
-    for (const StoryFile* file : {journal_, extra_, blocks_}) {
+    for (const StoryFile* file : {journal_, extra_, blocks_, pictures_}) {
         for (const Record& r : file->records) {
             SCOPED_TRACE("record @" + r.table + " " + r.id + " at line " + std::to_string(r.line));
             std::string lines = r.text;

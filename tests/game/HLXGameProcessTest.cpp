@@ -128,4 +128,27 @@ TEST_F(GameProcessTest, StartsRunsTurnsASecondCopyAwayAndQuitsOnSigterm)
     EXPECT_EQ(first.WaitFor(std::chrono::seconds(20)), 0) << "a close request ends the game in order";
     EXPECT_TRUE(fs::exists(DataFolder() / "Qd-Sp.hls")) << "the settings were saved on the way out";
 }
+// A stop request at any moment ends the game in order: during its start-up (the splash and the
+// title still fading in) as well as on the menu, SIGTERM and SIGINT alike.
+TEST_F(GameProcessTest, AStopRequestAtAnyMomentEndsTheGameInOrder)
+{
+    struct Case {
+        int signal;
+        int afterMsec;
+    };
+    // (Before main runs, some 100 ms under the sanitizers, the system's default ends the process;
+    // nothing is open then.)
+    for (const Case c : {Case{SIGTERM, 300}, Case{SIGINT, 300}, Case{SIGTERM, 1000}, Case{SIGINT, 2500}}) {
+        SCOPED_TRACE(std::string(c.signal == SIGTERM ? "SIGTERM" : "SIGINT") + " after " + std::to_string(c.afterMsec) +
+                     " ms");
+        TearDown();
+        SetUp();
+        GameProcess game(m_dataHome);
+        ASSERT_TRUE(game.Started());
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.afterMsec));
+        game.Signal(c.signal);
+        EXPECT_EQ(game.WaitFor(std::chrono::seconds(20)), 0) << "the game ends by itself, in order";
+    }
+}
+
 } // namespace

@@ -97,7 +97,6 @@ public:
     virtual CHLXResult DisplayTheScore(bool bAsNumber, bool bSecondDisplay, bool bUpdateFirstDisplay,
                                        std::int32_t iLevel);
     virtual CHLXResult ReloadAllResources(std::uint32_t uiGameTime, bool bFlag);
-    virtual CHLXResult ReloadBackgroundImage();
     virtual CHLXResult Reload1orMoreActiveBackgroundScreenOverlayMessages();
 
     // ---- Resources (chlxGameResources.cpp) -----------------------------------------------------
@@ -214,7 +213,7 @@ public:
                                        const HLXTutorialArrow* pArrow, std::uint32_t uiPauseOption,
                                        bool bClearOverlaySprites, bool bIllustrationAtSide, float fRed, float fGreen,
                                        float fBlue, float fAlpha, bool bFirstButtonOutside, const char* firstLabel,
-                                       const char* secondLabel, bool bHidePointerFirst);
+                                       const char* secondLabel);
     CHLXResult HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayLayoutElement& element,
                                                          std::uint32_t uiStartTimeInMsec, bool bPresentNow,
                                                          bool bNewOverlay, std::uint32_t uiPauseOption,
@@ -474,8 +473,9 @@ public:
                                                          std::uint32_t uiDurationInMsec, float fScale,
                                                          std::int32_t iDeathBehavior);
     // Remembers the sprite (by ID, so a sprite removed meanwhile is simply not found) in the ring
-    // of sprites the next slices surround with sparkles.
-    CHLXResult AddASpriteToTheToBeBlingHighlightedList(CHLXSprite2D* pSprite);
+    // of sprites the next slices surround with sparkles. The ring holds at most `uiRingLength`
+    // entries (the hint tokens the player holds): with none, nothing is remembered.
+    CHLXResult AddASpriteToTheToBeBlingHighlightedList(CHLXSprite2D* pSprite, std::uint32_t uiRingLength);
     const std::array<std::uint32_t, HLX_MAX_HINT_TOKEN_SLOTS>& GetToBeBlingHighlightedIDs() const
     {
         return m_auiToBeBlingHighlightedIDs;

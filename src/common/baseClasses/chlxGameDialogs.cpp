@@ -82,8 +82,7 @@ CHLXResult CHLXGame::OpenIsPausedScreenOverlayMessage()
                                     .panel = HLXOverlayPanel::ExtraLarge,
                                     .uiFirstButtonID = HLX_BUTTON_5555_011C,
                                     .uiSecondButtonID = HLX_BUTTON_MAIN_MENU,
-                                    .bPauseTheMusic = true,
-                                    .bHidePointerFirst = true});
+                                    .bPauseTheMusic = true});
 }
 
 // ---- Options ------------------------------------------------------------------------------------------

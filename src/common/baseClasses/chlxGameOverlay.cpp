@@ -310,12 +310,13 @@ void CHLXGame::HidePointerForOverlay()
     if (twinWasShown) {
         setShown(m_pMirrorCursorSprite, false);
     }
+    const bool wasOpen = m_bOverlayMessageOpen;
     m_bOverlayMessageOpen = false;
     for (int pass = 0; pass < 2; ++pass) {
         bool tooSoon = false;
         OnTimeSlice(HLX_FORCED_TIME_SLICE, tooSoon, false, false);
     }
-    m_bOverlayMessageOpen = true;
+    m_bOverlayMessageOpen = wasOpen;
     setShown(m_pCursorSprite, true);
     if (twinWasShown) {
         setShown(m_pMirrorCursorSprite, true);
@@ -324,16 +325,13 @@ void CHLXGame::HidePointerForOverlay()
 
 // ---- The plain message ----------------------------------------------------------------------------
 
-CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiStartTimeInMsec, const char* picture,
-                                             bool bCentred, std::int32_t iWidth, std::int32_t iHeight,
-                                             std::int32_t iOffsetX, std::int32_t iOffsetY, std::int32_t iFontSize,
-                                             std::uint32_t uiFirstButtonID, std::uint32_t uiSecondButtonID,
-                                             std::int32_t iCloseDelayInMsec, CHLXSprite2D* pIllustration,
-                                             bool bQuoteDescription, bool bWrap, const HLXTutorialArrow* pArrow,
-                                             std::uint32_t uiPauseOption, bool bClearOverlaySprites,
-                                             bool bIllustrationAtSide, float fRed, float fGreen, float fBlue,
-                                             float fAlpha, bool bFirstButtonOutside, const char* firstLabel,
-                                             const char* secondLabel, bool bHidePointerFirst)
+CHLXResult CHLXGame::HLXScreenOverlayMessage(
+    const char* text, std::uint32_t uiStartTimeInMsec, const char* picture, bool bCentred, std::int32_t iWidth,
+    std::int32_t iHeight, std::int32_t iOffsetX, std::int32_t iOffsetY, std::int32_t iFontSize,
+    std::uint32_t uiFirstButtonID, std::uint32_t uiSecondButtonID, std::int32_t iCloseDelayInMsec,
+    CHLXSprite2D* pIllustration, bool bQuoteDescription, bool bWrap, const HLXTutorialArrow* pArrow,
+    std::uint32_t uiPauseOption, bool bClearOverlaySprites, bool bIllustrationAtSide, float fRed, float fGreen,
+    float fBlue, float fAlpha, bool bFirstButtonOutside, const char* firstLabel, const char* secondLabel)
 {
     const auto text_ = [](const char* value) { return std::string(value != nullptr ? value : ""); };
     HLXOverlayMessageOptions options{
@@ -360,7 +358,6 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const char* text, std::uint32_t uiS
         .arrow = pArrow != nullptr ? std::optional<HLXTutorialArrow>(*pArrow) : std::nullopt,
         .bPauseTheMusic = uiPauseOption != 0,
         .bClearOverlaySprites = bClearOverlaySprites,
-        .bHidePointerFirst = bHidePointerFirst,
         .fRed = fRed,
         .fGreen = fGreen,
         .fBlue = fBlue,
@@ -433,9 +430,9 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const HLXOverlayMessageOptions& opt
         return finish(HLX_RESULT(HLX_ERR_FONT));
     }
 
-    if (options.bHidePointerFirst) {
-        HidePointerForOverlay();
-    }
+    // The screen under the message is grabbed from the back buffer: drawn once more without the
+    // game's pointer first, so no frozen second pointer stays behind the message.
+    HidePointerForOverlay();
     CHLXResult result = Pause(options.bPauseTheMusic, false);
     if (result.IsSuccess() && options.bClearOverlaySprites) {
         result = m_pSpriteManager->ClearSpriteList(m_pSpriteManager->HLXScreenOverlayMessageSpritesList());
@@ -662,6 +659,9 @@ CHLXResult CHLXGame::HLXScreenOverlayMessagesWithLayoutControl(const HLXOverlayL
 
     CHLXResult result = HLX_SUCCESS();
     if (bNewOverlay) {
+        HidePointerForOverlay();
+        // A composed message is named by its first element's text.
+        m_strCurrentOverlayText = element.text;
         m_bOverlayMessageOpen = true;
         result = Pause(options.bPauseTheMusic, false);
         if (result.IsSuccess() && options.bClearOverlaySprites) {

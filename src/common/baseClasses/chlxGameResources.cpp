@@ -177,8 +177,6 @@ void CHLXGame::StopMusic()
 
 bool CHLXGame::IsMusicPlaying() const { return m_pMusic != nullptr && m_pMusic->isPlaying(); }
 
-CHLXResult CHLXGame::ReloadBackgroundImage() { return HLX_SUCCESS(); }
-
 CHLXResult CHLXGame::Reload1orMoreActiveBackgroundScreenOverlayMessages() { return HLX_SUCCESS(); }
 
 CHLXResult CHLXGame::UseAlternatePathIfFileNotFound(std::string& ref_strPath, const std::string& fileName,

@@ -162,7 +162,7 @@ CHLXSpriteClickContext CHLXGame::MakeSpriteClickContext(std::uint32_t uiNowInMse
     return context;
 }
 
-CHLXResult CHLXGame::AddASpriteToTheToBeBlingHighlightedList(CHLXSprite2D* pSprite)
+CHLXResult CHLXGame::AddASpriteToTheToBeBlingHighlightedList(CHLXSprite2D* pSprite, std::uint32_t uiRingLength)
 {
     if (!IsReady()) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
@@ -170,7 +170,11 @@ CHLXResult CHLXGame::AddASpriteToTheToBeBlingHighlightedList(CHLXSprite2D* pSpri
     if (pSprite == nullptr) {
         return HLX_RESULT(HLX_ERR_NULL);
     }
-    const std::uint32_t ringLength = std::min<std::uint32_t>(m_uiHintTokenSlotsCount, HLX_MAX_HINT_TOKEN_SLOTS);
+    const std::uint32_t ringLength =
+        std::min<std::uint32_t>({uiRingLength, m_uiHintTokenSlotsCount, HLX_MAX_HINT_TOKEN_SLOTS});
+    if (ringLength == 0) {
+        return HLX_SUCCESS();
+    }
     const auto wrap = [ringLength](std::uint32_t position) {
         return (position > HLX_MAX_HINT_TOKEN_SLOTS - 1 || position >= ringLength) ? 0u : position;
     };

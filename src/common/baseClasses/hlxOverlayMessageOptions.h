@@ -48,7 +48,6 @@ struct HLXOverlayMessageOptions {
     std::optional<HLXTutorialArrow> arrow{};
     bool bPauseTheMusic = false;
     bool bClearOverlaySprites = true; // empty the screen-overlay sprite list first
-    bool bHidePointerFirst = false;   // draw the scene once more without the game's pointer
     float fRed = 1.0f;                // text colour; 0.75 or more in every part adds a shadow
     float fGreen = 1.0f;
     float fBlue = 1.0f;

@@ -131,13 +131,51 @@ const char* HLXMessageCatalogueText(std::uint32_t messageNumber)
     return (it != kCatalogue.end() && it->number == messageNumber) ? it->text : nullptr;
 }
 
+std::string HLXWrapBoxText(const std::string& text, std::size_t uiColumns)
+{
+    std::string out;
+    std::size_t lineStart = 0; // where the current output line begins in out
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            out += c;
+            lineStart = out.size();
+            ++i;
+            continue;
+        }
+        if (c == ' ') {
+            // Spaces at a break are dropped; elsewhere they stay.
+            if (out.size() > lineStart) {
+                out += ' ';
+            }
+            ++i;
+            continue;
+        }
+        std::size_t end = text.find_first_of(" \r\n", i);
+        end = end == std::string::npos ? text.size() : end;
+        std::string word = text.substr(i, end - i);
+        i = end;
+        // A word that does not fit starts a new line; one longer than a line (a path) stays whole.
+        if (out.size() - lineStart + word.size() > uiColumns && out.size() > lineStart) {
+            while (!out.empty() && out.back() == ' ') {
+                out.pop_back();
+            }
+            out += '\n';
+            lineStart = out.size();
+        }
+        out += word;
+    }
+    return out;
+}
+
 unsigned HLXMessageBox(void* /*ownerWindow*/, const char* text, const char* caption, unsigned buttonBits)
 {
     // The game hides the system pointer and draws its own; the box needs the real one.
     kit::Input::showSystemPointer(true);
 
     kit::BoxRequest request;
-    request.text = text ? text : "";
+    request.text = HLXWrapBoxText(text ? text : "", HLX_BOX_TEXT_COLUMNS);
     request.caption = caption ? caption : "";
     request.warningIcon = true;
     const bool withCancel = (buttonBits & HLX_MB_CANCEL) != 0;

@@ -101,6 +101,10 @@ const char* HLXMessageCatalogueText(std::uint32_t messageNumber);
 // The box always carries the warning icon; the system pointer is shown before it opens.
 constexpr unsigned HLX_MB_YES = 1, HLX_MB_NO = 2, HLX_MB_OK = 4, HLX_MB_CANCEL = 8;
 unsigned HLXMessageBox(void* ownerWindow, const char* text, const char* caption, unsigned buttonBits);
+// The box shows its text line by line as given: lines are broken at spaces to at most
+// uiColumns characters (a word longer than that, such as a path, stands whole on its line).
+std::string HLXWrapBoxText(const std::string& text, std::size_t uiColumns);
+constexpr std::size_t HLX_BOX_TEXT_COLUMNS = 64;
 
 namespace kit {
 class Window;

@@ -117,8 +117,7 @@ TEST_F(GameOverlayTest, ButtonCopiesStandWhereTheLayoutPutsThemAndLabelsBecomeDe
     const int bottom = (180 + 600) / 2 - 11;
     ASSERT_TRUE(game->HLXScreenOverlayMessage("Quit?", Now(), HLX_OVERLAY_NO_PICTURE, true, 266, 180, 0, 0, 20,
                                               HLX_BUTTON_MENU_YES, HLX_BUTTON_NO, -1, nullptr, false, false, nullptr, 0,
-                                              true, false, 1, 1, 1, 1, false, "Sure", "A label much too long for it",
-                                              false)
+                                              true, false, 1, 1, 1, 1, false, "Sure", "A label much too long for it")
                     .IsSuccess());
     CHLXSprite2D* yes = Overlay(HLX_BUTTON_MENU_YES); // shows the Yes picture under its own identifier
     CHLXSprite2D* no = Overlay(HLX_BUTTON_NO);

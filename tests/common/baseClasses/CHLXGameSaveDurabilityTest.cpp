@@ -8,6 +8,7 @@
 
 #include "kit/Files.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -207,8 +208,11 @@ TEST_F(RefusedSaveTest, KeepsTheOldFilesTellsThePlayerOnceAndTheGameGoesOn)
         EXPECT_TRUE(saved.IsSuccess()) << std::hex << saved.Code() << " " << saved.File();
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].caption, "Progress not saved");
-        EXPECT_NE(boxes.boxes[0].text.find((DataFolder() / c.file).string()), std::string::npos) << boxes.boxes[0].text;
-        EXPECT_NE(boxes.boxes[0].text.find(c.problem), std::string::npos) << boxes.boxes[0].text;
+        // (The box breaks its lines at spaces.)
+        std::string shown = boxes.boxes[0].text;
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        EXPECT_NE(shown.find((DataFolder() / c.file).string()), std::string::npos) << shown;
+        EXPECT_NE(shown.find(c.problem), std::string::npos) << shown;
         // The refused file is as it was and no temporary file is left; the others may be newer.
         const std::map<std::string, std::string> after = FolderContents(DataFolder());
         EXPECT_EQ(after.size(), before.size());

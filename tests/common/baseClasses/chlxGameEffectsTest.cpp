@@ -68,7 +68,10 @@ TEST_F(SpriteStage, SparklesSurroundTheSpritesTheGameListedAndTheListEmpties)
     game->SetSparkleSprite(sparkle);
     CHLXSprite2D* target = Insert(Template(Image(40, 40, Filled(40, 40, 0xFFC04020u)), Standing(100, 100, 5)), 3);
     ASSERT_NE(target, nullptr);
-    ASSERT_TRUE(game->AddASpriteToTheToBeBlingHighlightedList(target).IsSuccess());
+    // With no ring (no hint token held) nothing is remembered.
+    ASSERT_TRUE(game->AddASpriteToTheToBeBlingHighlightedList(target, 0).IsSuccess());
+    EXPECT_EQ(game->GetToBeBlingHighlightedIDs()[0], 0u);
+    ASSERT_TRUE(game->AddASpriteToTheToBeBlingHighlightedList(target, 5).IsSuccess());
     EXPECT_EQ(game->GetToBeBlingHighlightedIDs()[0], 3u);
 
     ASSERT_TRUE(
@@ -77,7 +80,7 @@ TEST_F(SpriteStage, SparklesSurroundTheSpritesTheGameListedAndTheListEmpties)
             .IsSuccess());
     EXPECT_EQ(game->GetToBeBlingHighlightedIDs()[0], 0u);
     EXPECT_EQ(manager()->NotYetActiveSprites().size() + manager()->ActiveSprites().size(), 1u + 17u);
-    EXPECT_EQ(game->AddASpriteToTheToBeBlingHighlightedList(nullptr).Code(), HLX_ERR_NULL);
+    EXPECT_EQ(game->AddASpriteToTheToBeBlingHighlightedList(nullptr, 5).Code(), HLX_ERR_NULL);
 }
 
 TEST_F(SpriteStage, AFadePacesItselfOverItsDurationAndEndsEarlyWhenQuitIsConfirmed)

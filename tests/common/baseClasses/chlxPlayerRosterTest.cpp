@@ -3,6 +3,8 @@
 #include "BoxRecorder.h"
 #include "chlxSettingsFile.h"
 
+#include "hlxError.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -123,8 +125,10 @@ TEST_F(PlayerRosterTest, AlteredProfileIsDeletedOnYesAndThePlayersMoveUp)
     BoxRecorder boxes(kit::BoxAnswer::Yes);
     CHLXPlayerRoster r = Load();
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, "Bob's profile has been altered outside the game and can not be loaded; hit YES to "
-                                   "delete the corrupt file, NO to ignore it:");
+    EXPECT_EQ(boxes.boxes[0].text,
+              HLXWrapBoxText("Bob's profile has been altered outside the game and can not be loaded; hit YES to "
+                             "delete the corrupt file, NO to ignore it:",
+                             HLX_BOX_TEXT_COLUMNS));
     EXPECT_EQ(boxes.boxes[0].caption, "Invalid user profile: Bob");
     EXPECT_EQ(boxes.boxes[0].buttons, kit::BoxButtons::YesNo);
     EXPECT_FALSE(fs::exists(bob));

@@ -194,4 +194,41 @@ TEST(HLXMessageBox, MapsButtonBitsAndAnswers)
     }
 }
 
+// A box shows its lines as given: a long message (a save failing on a full disk names the whole
+// path) is broken at spaces to a readable width, a path longer than a line standing whole on its
+// own line, and no word is lost.
+TEST(HLXMessageBox, WrapsItsTextToAReadableWidth)
+{
+    const std::string path = "/home/ann/.local/share/Quendara-Silverpane/players/" + std::string(40, 'x') + ".scores";
+    const std::string text = "Your progress could not be saved: cannot write \"" + path +
+                             "\" (No space left on device).\n\nThe files from the last good save are kept as they "
+                             "were.";
+    BoxRecorder recorder;
+    HLXMessageBox(nullptr, text.c_str(), "c", HLX_MB_OK);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    const std::string shown = recorder.boxes[0].text;
+    std::size_t lines = 0;
+    std::size_t start = 0;
+    while (start <= shown.size()) {
+        const std::size_t end = std::min(shown.find('\n', start), shown.size());
+        const std::string line = shown.substr(start, end - start);
+        EXPECT_TRUE(line.size() <= HLX_BOX_TEXT_COLUMNS || line.find(' ') == std::string::npos) << line;
+        ++lines;
+        start = end + 1;
+    }
+    EXPECT_GE(lines, 5u);
+    EXPECT_NE(shown.find("\n\nThe files"), std::string::npos) << "the paragraph break stays";
+    const auto squeezed = [](const std::string& s) {
+        std::string out;
+        for (const char c : s) {
+            if (c != ' ' && c != '\n') {
+                out += c;
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(squeezed(shown), squeezed(text)) << "every word is there";
+    EXPECT_EQ(HLXWrapBoxText("short text", 64), "short text");
+}
+
 } // namespace

@@ -30,7 +30,7 @@ class HLXBotPlayer {
 public:
     // What the bot did, for the test's checks and its report.
     struct Tally {
-        std::set<std::int32_t> levels; // play levels reached
+        std::set<std::int32_t> levels; // play levels played to their end (the won message shown)
         std::uint32_t uiListedFound = 0;
         std::uint32_t uiMirrorsCollected = 0;
         std::uint32_t uiTokensUsed = 0;
@@ -70,6 +70,12 @@ public:
         const std::int32_t level = game.GetCurrentGameLevel();
         if (level != m_iLevel) {
             EnterLevel(level);
+        }
+        // A level is played to its end once its won message shows.
+        if (HLXIsPlayLevel(level) && game.GetPlayState() == HLX_PLAY_STATE_ALL_FOUND &&
+            m_tally.levels.insert(level).second) {
+            std::printf("bot: level %d played to its end\n", level);
+            std::fflush(stdout);
         }
         if (game.GetRiddleScreen().IsLoaded()) {
             CountSolvedRiddle();
@@ -175,12 +181,6 @@ private:
         m_lastSpecialClick.clear();
         m_bHintUsedHere = false;
         m_bJournalReadHere = false;
-        if (HLXIsPlayLevel(iLevel)) {
-            if (m_tally.levels.insert(iLevel).second) {
-                std::printf("bot: level %d\n", iLevel);
-                std::fflush(stdout);
-            }
-        }
     }
 
     bool ClickActive(std::uint32_t uiID)

@@ -192,7 +192,15 @@ TEST_F(WholeCastle, PlaysToTheDeedInBothVersions)
             "opened, %u portraits, %u journal pages read, %u map choices, %u clock turns\n",
             tally.uiListedFound, tally.uiMirrorsCollected, tally.uiTokensUsed, tally.uiRoseKeysToTray,
             tally.uiBoxesOpened, tally.uiPortraits, tally.uiJournalPagesRead, tally.uiMapChoices, tally.uiClockTurns);
-        EXPECT_EQ(tally.levels.size(), 73u);
+        std::string played;
+        for (const std::int32_t level : tally.levels) {
+            played += (played.empty() ? "" : " ") + std::to_string(level);
+        }
+        std::printf("  distinct levels played to their end (%zu): %s\n", tally.levels.size(), played.c_str());
+        EXPECT_EQ(tally.levels.size(), 73u) << played;
+        for (std::int32_t bonus = HLX_LEVELS_PER_BLOCK; bonus < HLX_FINAL_LEVEL; bonus += HLX_LEVELS_PER_BLOCK) {
+            EXPECT_EQ(tally.levels.count(bonus), 1u) << "the untimed bonus level " << bonus << " was not played";
+        }
         // Each of the nine blocks: its grid and triangle riddles, its Rose Key, shard box and portrait,
         // a journal page.
         EXPECT_EQ(tally.uiGridRiddlesSolved, 9u);

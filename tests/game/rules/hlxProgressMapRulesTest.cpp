@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OffersCase{2, 1, 1, {6}, {1}, 1, kStays}, // the level before is the differences level
                       OffersCase{2, 1, 2, {6}, {1}, 1, kStays},
                       OffersCase{2, 2, 1, {7}, {2}, 1, kStays}, // 221 is above 220: the current level stays
-                      OffersCase{2, 2, 2, {4, 6, 7}, {0, 1, 2}, 2, kStays}));
+                      // every scene searched twice: the block's untimed bonus level
+                      OffersCase{2, 2, 2, {8}, {2}, 2, kStays}));
 
 TEST(MapOffers, AnyOtherCodeOffersTheNextLevelsSceneAtTheLevelByVisits)
 {
@@ -106,12 +107,8 @@ TEST(MapMessage, TextAndButtonByVisitNumber)
     EXPECT_FALSE(HLXMapVisitCountLooksWrong(1, 111));
 }
 
-TEST(MapBonus, TheBonusOfferWaitsForTheFourthNestingAndADoneBlockMovesOn)
+TEST(MapBonus, ABlockIsDoneOnceItsBonusLevelGaveAThirdVisit)
 {
-    EXPECT_TRUE(HLXMapSkipsBonusToNextBlock(2, 0));
-    EXPECT_TRUE(HLXMapSkipsBonusToNextBlock(2, 2));
-    EXPECT_FALSE(HLXMapSkipsBonusToNextBlock(2, 3));
-    EXPECT_FALSE(HLXMapSkipsBonusToNextBlock(1, 0));
     EXPECT_FALSE(HLXIsVisitCodeOfDoneBlock(222));
     EXPECT_TRUE(HLXIsVisitCodeOfDoneBlock(223));
     EXPECT_EQ(HLXBlockLengthFromLevel(65), 9);

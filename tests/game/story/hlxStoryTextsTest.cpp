@@ -39,16 +39,6 @@ TEST(Tutorial, MirroredRowsReplaceTheirStepOnlyWhenMirrored)
     EXPECT_STREQ(HLXTutorialText(11), "");
 }
 
-TEST(MapMessages, ByVisits)
-{
-    EXPECT_EQ(HLXMapMessage(0, "Attic"),
-              "You have unlocked the Attic.  Click its highlighted mirror to search that location for clues.");
-    EXPECT_EQ(HLXMapMessage(0, nullptr), "You have unlocked the next search location.  Click its highlighted mirror "
-                                         "to search that location for clues.");
-    EXPECT_EQ(HLXMapMessage(1, "Attic"), "Click a highlighted location to search that location for more clues.");
-    EXPECT_EQ(HLXMapMessage(2, "Attic"), HLXMapMessage(7, "Attic"));
-}
-
 TEST(Portraits, CaptionsBySubjectAndBlock)
 {
     EXPECT_EQ(HLXPortraitCaption(0, "Tibbles"), "You uncovered the portrait of Marion and found a message behind it:");

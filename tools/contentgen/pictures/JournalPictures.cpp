@@ -4,6 +4,7 @@
 #include "pictures/StoryText.h"
 #include "pictures/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace contentgen::pic {
@@ -91,6 +92,10 @@ void addBook(std::vector<ContentJob>& jobs)
 void addTelegram(std::vector<ContentJob>& jobs)
 {
     addJob(jobs, "telegram", [](Generator& gen, std::string& error) {
+        const PictureStory* story = pictureStory(error);
+        if (story == nullptr)
+            return false;
+        const auto text = [story](const char* part) { return pictureText(*story, kTelegramPicture, part); };
         Canvas c(800, 600);
         woodFill(c, 0, 0, 800, 600, hex(0x3E2210), 6301);
         cairo_t* cr = c.cr();
@@ -117,9 +122,9 @@ void addTelegram(std::vector<ContentJob>& jobs)
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
         TextStyle field{Font::Typewriter, 15, hex(0x4A2A14)};
-        drawText(cr, field, 60, 176, "TO: GRANDFATHER");
+        drawText(cr, field, 60, 176, text("telegram-to"));
         drawText(cr, field, 470, 176, "PRIORITY: URGENT");
-        drawText(cr, field, 60, 204, "FROM: CASTLE VOZODUDA");
+        drawText(cr, field, 60, 204, text("telegram-from"));
         drawText(cr, field, 470, 204, "WORDS: --");
         cairo_move_to(cr, 60, 218);
         cairo_line_to(cr, 740, 218);
@@ -129,7 +134,7 @@ void addTelegram(std::vector<ContentJob>& jobs)
         cairo_line_to(cr, 740, 522);
         cairo_stroke(cr);
         TextStyle foot{Font::BookItalic, 13, hex(0x6A4A2A)};
-        drawText(cr, foot, 400, 544, "Received at the castle gate office. No charge for delivery.", Align::Centre);
+        drawText(cr, foot, 400, 544, text("telegram-footer"), Align::Centre);
         // Office stamp in the corner.
         cairo_arc(cr, 690, 96, 34, 0, 2 * kPi);
         cairo_set_line_width(cr, 3);
@@ -137,83 +142,146 @@ void addTelegram(std::vector<ContentJob>& jobs)
         cairo_stroke(cr);
         TextStyle stamp{Font::Typewriter, 12, hex(0x8A1A1E, 0.6)};
         drawText(cr, stamp, 690, 100, "PAID", Align::Centre);
-        return saveJpeg(gen, "images\\backgrounds\\screenOverlayBg\\0000_063a_Telegram(800x600).jpg", c, error);
+        return saveJpeg(gen, kTelegramPicture, c, error);
     });
 }
 
-struct TreeNode {
-    const char* name;
-    const char* note;
-    double x, y;
-};
-
-void nameCard(cairo_t* cr, const TreeNode& n)
+// A name card of the family tree centred on (x, y). Grandfather wrote the last two cards in
+// his own hand, with fresh ink.
+void nameCard(cairo_t* cr, const TreeCard& card, double x, double y, double w, bool handwritten)
 {
-    const double w = 126, h = 46;
-    fillRounded(cr, n.x - w / 2, n.y - h / 2, w, h, 8, hex(0xFFF6DE), hex(0xE4CFA0));
-    roundedRect(cr, n.x - w / 2 + 0.5, n.y - h / 2 + 0.5, w - 1, h - 1, 8);
+    const double h = 46;
+    fillRounded(cr, x - w / 2, y - h / 2, w, h, 8, hex(0xFFF6DE), hex(0xE4CFA0));
+    roundedRect(cr, x - w / 2 + 0.5, y - h / 2 + 0.5, w - 1, h - 1, 8);
     setColour(cr, palette::ink.withAlpha(0.8));
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    TextStyle t{Font::BookBold, fitSize(cr, Font::BookBold, n.name, w - 12, 17), palette::ink};
-    drawText(cr, t, n.x, n.y + (n.note[0] != '\0' ? 0 : 6), n.name, Align::Centre);
-    if (n.note[0] != '\0') {
-        TextStyle s{Font::BookItalic, fitSize(cr, Font::BookItalic, n.note, w - 12, 12), hex(0x5A3A20)};
-        drawText(cr, s, n.x, n.y + 15, n.note, Align::Centre);
+    const Font nameFace = handwritten ? Font::Script : Font::BookBold;
+    const Rgb nameInk = handwritten ? hex(0x2A1438) : palette::ink;
+    const bool noted = !card.note.empty();
+    TextStyle t{nameFace, fitSize(cr, nameFace, card.name, w - 12, handwritten ? 22 : 17), nameInk};
+    drawText(cr, t, x, y + (noted ? 0 : 6), card.name, Align::Centre);
+    if (noted) {
+        TextStyle n{Font::BookItalic, fitSize(cr, Font::BookItalic, card.note, w - 12, 12), hex(0x5A3A20)};
+        drawText(cr, n, x, y + 15, card.note, Align::Centre);
     }
 }
 
-// The family tree on the open journal: the Duke and Duchess, their daughter Marion and her dog,
-// and the household who served them.
+// Two linked wedding rings on a couple's line.
+void rings(cairo_t* cr, double x, double y)
+{
+    for (double dx : {-5.0, 5.0}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + dx, y, 7, 0, 2 * kPi);
+    }
+    cairo_set_line_width(cr, 2.6);
+    setGold(cr, x - 12, y - 7, x + 12, y + 7);
+    cairo_stroke(cr);
+}
+
+// The quill and inkpot Grandfather wrote the last names with.
+void quillAndInk(cairo_t* cr, double x, double y)
+{
+    ellipsePath(cr, x, y + 22, 26, 7);
+    cairo_set_source_rgba(cr, 0.2, 0.12, 0.05, 0.3);
+    cairo_fill(cr);
+    roundedRect(cr, x - 20, y - 8, 40, 30, 6);
+    setGradient(cr, x - 20, 0, x + 20, 0, hex(0x3A3F5A), hex(0x121420));
+    cairo_fill(cr);
+    roundedRect(cr, x - 9, y - 16, 18, 10, 2);
+    setGold(cr, x - 9, y - 16, x + 9, y - 6);
+    cairo_fill(cr);
+    // The feather leans out of the pot to the upper right.
+    cairo_move_to(cr, x + 2, y - 10);
+    cairo_curve_to(cr, x + 26, y - 32, x + 50, y - 62, x + 80, y - 76);
+    cairo_curve_to(cr, x + 62, y - 50, x + 40, y - 28, x + 2, y - 10);
+    setGradient(cr, x, y, x + 80, y - 76, hex(0xF4EEE0), hex(0xC8BCA4));
+    cairo_fill(cr);
+    cairo_move_to(cr, x + 2, y - 10);
+    cairo_line_to(cr, x + 76, y - 74);
+    cairo_set_source_rgba(cr, 0.35, 0.28, 0.2, 0.8);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
+// The family tree on the open journal, shown once the ending is read (both text pages blank).
+// Left page: the Duke and Duchess, their daughter Marion married to Jack, and on down to
+// Grandfather and the player. Right page: the household, the Maid (Jack's mother) first.
 void addFamilyTree(std::vector<ContentJob>& jobs)
 {
     addJob(jobs, "family tree", [](Generator& gen, std::string& error) {
+        const PictureStory* story = pictureStory(error);
+        if (story == nullptr)
+            return false;
+        const auto text = [story](const std::string& part) { return pictureText(*story, kFamilyTreePicture, part); };
+        const auto card = [&text](const char* id) {
+            return TreeCard{text(std::string("card ") + id), text(std::string("note ") + id)};
+        };
         Canvas c(800, 600);
         paintOpenBook(c, 7401);
         cairo_t* cr = c.cr();
-        TextStyle title{Font::BookBold, 30, palette::ink};
-        drawText(cr, title, 400, 118, "The House of Vozoduda", Align::Centre);
-        const std::string cat = std::string(kCatName);
-        const TreeNode duke{"The Duke", "", 320, 170}, duchess{"The Duchess", "", 480, 170};
-        const TreeNode marion{"Marion", "their daughter", 400, 262};
-        const TreeNode dog{"Merivin", "Marion's dog", 240, 262};
-        const TreeNode catNode{cat.c_str(), "the castle cat", 560, 262};
-        const TreeNode maid{"The Maid", "", 180, 392}, jack{"Jack", "the maid's son", 180, 468};
-        const TreeNode butler{"The Butler", "", 318, 392}, gypsy{"The Gypsy", "", 540, 392};
-        // Branches: a painted vine from the couple down to Marion, and to the household.
-        auto branch = [cr](double x1, double y1, double x2, double y2) {
+        const std::string title = text("tree-title");
+        const std::string household = text("tree-household");
+        // Both page heads in one size, the larger that fits both.
+        const double headSize =
+            std::min(fitSize(cr, Font::BookBold, title, 236, 24), fitSize(cr, Font::BookBold, household, 236, 24));
+        const TextStyle head{Font::BookBold, headSize, palette::ink};
+        drawText(cr, head, 256, 112, title, Align::Centre);
+        drawText(cr, head, 544, 112, household, Align::Centre);
+
+        auto line = [cr](double x1, double y1, double x2, double y2, bool dotted) {
             cairo_move_to(cr, x1, y1);
             cairo_curve_to(cr, x1, (y1 + y2) / 2, x2, (y1 + y2) / 2, x2, y2);
+            const double dots[] = {2, 5};
+            cairo_set_dash(cr, dots, dotted ? 2 : 0, 0);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            setColour(cr, hex(0x5A3A1A, 0.85));
+            cairo_set_line_width(cr, dotted ? 2.4 : 3);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
         };
-        branch(400, 170, 400, 240);
-        branch(400, 262, 240, 262);
-        branch(400, 262, 560, 262);
-        branch(180, 392, 180, 446);
-        cairo_move_to(cr, 320, 170);
-        cairo_line_to(cr, 480, 170);
-        setColour(cr, hex(0x5A3A1A, 0.85));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        // The household under a dashed line of service.
-        cairo_move_to(cr, 150, 350);
-        cairo_line_to(cr, 650, 350);
-        const double dash[] = {6, 5};
-        cairo_set_dash(cr, dash, 2, 0);
-        setColour(cr, palette::ink.withAlpha(0.5));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
-        TextStyle household{Font::BookItalic, 15, hex(0x5A3A20)};
-        drawText(cr, household, 610, 340, "the household", Align::Right);
-        for (const TreeNode& n : {duke, duchess, marion, dog, catNode, maid, jack, butler, gypsy})
-            nameCard(cr, n);
-        // A heart joins the couple.
-        cairo_move_to(cr, 400, 182);
-        cairo_curve_to(cr, 384, 170, 390, 156, 400, 164);
-        cairo_curve_to(cr, 410, 156, 416, 170, 400, 182);
-        setColour(cr, palette::ink);
-        cairo_fill(cr);
-        return saveJpeg(gen, "images\\backgrounds\\800x600\\4400_010a_VozodudaFamilyTreeCompleted_L74.jpg", c, error);
+        // A generation between two named ones: a small bud on the dotted line of descent.
+        auto bud = [cr](double x, double y) {
+            ellipsePath(cr, x, y, 7, 9);
+            setGradient(cr, x, y - 9, x, y + 9, hex(0x8AA060), hex(0x4A6A30));
+            cairo_fill(cr);
+        };
+        const double coupleY = 168, childY = 258, grandfatherY = 378, playerY = 474;
+        // The couples, joined by a double line and rings.
+        for (const double y : {coupleY, childY}) {
+            for (const double dy : {-2.0, 2.0}) {
+                cairo_move_to(cr, 190, y + dy);
+                cairo_line_to(cr, 322, y + dy);
+            }
+            setColour(cr, hex(0x5A3A1A, 0.85));
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+        }
+        line(256, coupleY + 8, 190, childY - 23, false);
+        line(480, coupleY + 23, 322, childY - 23, false); // the Maid's son
+        line(256, childY + 8, 256, 318, true);
+        bud(256, 318);
+        line(256, 328, 256, grandfatherY - 23, true);
+        line(256, grandfatherY + 23, 256, 424, true);
+        bud(256, 424);
+        line(256, 434, 256, playerY - 23, true);
+
+        nameCard(cr, card("duke"), 190, coupleY, 100, false);
+        nameCard(cr, card("duchess"), 322, coupleY, 100, false);
+        nameCard(cr, card("marion"), 190, childY, 100, false);
+        nameCard(cr, card("jack"), 322, childY, 100, false);
+        rings(cr, 256, coupleY);
+        rings(cr, 256, childY);
+        nameCard(cr, card("grandfather"), 256, grandfatherY, 140, true);
+        nameCard(cr, card("player"), 256, playerY, 140, true);
+
+        nameCard(cr, card("maid"), 480, coupleY, 116, false);
+        nameCard(cr, card("butler"), 608, coupleY, 116, false);
+        nameCard(cr, card("gypsy"), 544, childY, 116, false);
+        nameCard(cr, card("dog"), 480, 348, 116, false);
+        nameCard(cr, card("cat"), 608, 348, 116, false);
+        quillAndInk(cr, 500, 476);
+        return saveJpeg(gen, kFamilyTreePicture, c, error);
     });
 }
 

@@ -15,7 +15,6 @@ namespace contentgen::pic {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr const char* kMiniGameFolder = "images\\backgrounds\\800x600\\minigame\\";
 constexpr const char* kPieceFolder = "images\\sprites\\minigamePieces\\";
 
 std::string miniGamePath(const std::string& file) { return kMiniGameFolder + file; }
@@ -125,9 +124,10 @@ void addBackgrounds(std::vector<ContentJob>& jobs)
     });
 }
 
-// A grid-puzzle picture: parchment with a painted scene, a slanting pattern (so that every
-// tile looks different when mirrored) and the block's verse in large lettering.
-void paintGridPicture(Canvas& c, int index)
+// A grid-puzzle picture: one of Marion's paintings, on parchment with a painted scene, a
+// slanting pattern (so that every tile looks different when mirrored), the block's riddle in
+// large lettering and her plate below it.
+void paintGridPicture(Canvas& c, int index, const std::string& verse, const std::string& plate)
 {
     const int s = 400;
     parchmentFill(c, 0, 0, s, s, static_cast<std::uint32_t>(9000 + index), hex(0xE9D3A4));
@@ -183,32 +183,38 @@ void paintGridPicture(Canvas& c, int index)
     cairo_set_line_width(cr, 3);
     setColour(cr, palette::ink.withAlpha(0.8));
     cairo_stroke(cr);
-    const std::string& verse = gridVerse(index);
-    TextStyle t{Font::Display, 38, hex(0x5A0E10)};
+    TextStyle t{Font::Display, 27, hex(0x5A0E10)};
     t.shadow = hex(0xFFF4D8, 0.7);
     t.shadowDx = 1.5;
     t.shadowDy = 1.5;
     const int lines = 1 + static_cast<int>(std::count(verse.begin(), verse.end(), '\n'));
-    const double lineH = 62;
-    double top = (s - lines * lineH) / 2 + 6;
+    const double lineH = std::min(62.0, 312.0 / lines);
+    const double top = (s - 34 - lines * lineH) / 2 + 4;
     drawParagraph(cr, t, 18, top, s - 36, lineH, verse, Align::Centre);
-    // The block number in roman figures.
-    static const char* const kRoman[9] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
-    TextStyle num{Font::Book, 22, palette::goldDark};
-    drawText(cr, num, s - 22, s - 18, kRoman[index], Align::Right);
+    // The plate: a small brass label at the foot of the picture.
+    TextStyle label{Font::BookItalic, 13, hex(0x3A240A)};
+    const double plateW = textWidth(cr, label.font, label.size, plate) + 28;
+    roundedRect(cr, (s - plateW) / 2, s - 44, plateW, 22, 4);
+    setGold(cr, 0, s - 44, 0, s - 22);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.3, 0.18, 0.05, 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    drawText(cr, label, s / 2.0, s - 28.5, plate, Align::Centre);
     vignette(cr, s, s, 0.35);
 }
 
 void addGridPictures(std::vector<ContentJob>& jobs)
 {
-    static const char* const kFiles[9] = {"9999_340a_bkgd.jpg", "9999_354_bkgd.jpg",  "9999_359_bkgd.jpg",
-                                          "7809655_bkgd.jpg",   "9957347_bkgd.jpg",   "9999_350_bkgd.jpg",
-                                          "34767929_bkgd.jpg",  "9999_355a_bkgd.jpg", "25277633_bkgd.jpg"};
     for (int i = 0; i < 9; ++i) {
-        addJob(jobs, kFiles[i], [i](Generator& gen, std::string& error) {
+        const std::string path = miniGamePath(kGridPictureFiles[static_cast<std::size_t>(i)]);
+        addJob(jobs, kGridPictureFiles[static_cast<std::size_t>(i)], [i, path](Generator& gen, std::string& error) {
+            const PictureStory* story = pictureStory(error);
+            if (story == nullptr)
+                return false;
             Canvas c(400, 400);
-            paintGridPicture(c, i);
-            return saveJpeg(gen, miniGamePath(kFiles[i]), c, error);
+            paintGridPicture(c, i, pictureText(*story, path, "verse"), pictureText(*story, path, "plate"));
+            return saveJpeg(gen, path, c, error);
         });
     }
 }

@@ -54,6 +54,8 @@ void addPlayScreenJobs(std::vector<ContentJob>& jobs);
 void addProgressMapJobs(std::vector<ContentJob>& jobs);
 void addMiniGameJobs(std::vector<ContentJob>& jobs);
 void addStartScreenJobs(std::vector<ContentJob>& jobs);
+// The launcher icon at every icon-theme size and as SVG (DesktopIcons.cpp).
+void addDesktopIconJobs(std::vector<ContentJob>& jobs);
 void addJournalPictureJobs(std::vector<ContentJob>& jobs);
 void addPortraitJobs(std::vector<ContentJob>& jobs);
 

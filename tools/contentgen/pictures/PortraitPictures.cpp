@@ -3,7 +3,6 @@
 #include "pictures/Noise.h"
 #include "pictures/Paint.h"
 #include "pictures/PictureJob.h"
-#include "pictures/StoryText.h"
 #include "pictures/Text.h"
 #include "objects/HiddenObjects.h"
 
@@ -55,7 +54,7 @@ const Sitter kSitters[9] = {
      Hair::Headscarf, false, false, false, true, false, true},
     {"4444_110b", Kind::Person, hex(0x2A2A30), hex(0xE8BC9A), hex(0x8A8480), hex(0x16161C), hex(0xF4F4F4),
      Hair::Balding, false, false, false, false, true, false},
-    {"7777_001e", Kind::Cat, hex(0x3A4A5A), hex(0x1C1A22), hex(0x2A2830), hex(0x8A1A1E), hex(0x9ACD32), Hair::Short,
+    {"7777_001e", Kind::Cat, hex(0x4A2A30), hex(0x9EA0A8), hex(0x6A6C74), hex(0x8A1A1E), hex(0x9ACD32), Hair::Short,
      false, false, false, false, false, false},
 };
 
@@ -388,7 +387,7 @@ void paintDog(cairo_t* cr, const Sitter& s)
     }
 }
 
-// A black cat with green eyes.
+// Pewter, the castle cat: silver-gray, with green eyes.
 void paintCat(cairo_t* cr, const Sitter& s)
 {
     const Rgb fur = s.skin;

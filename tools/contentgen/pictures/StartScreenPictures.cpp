@@ -202,6 +202,10 @@ void addTitleAndMenu(std::vector<ContentJob>& jobs)
 void addIntroLetter(std::vector<ContentJob>& jobs)
 {
     addJob(jobs, "intro letter", [](Generator& gen, std::string& error) {
+        const PictureStory* story = pictureStory(error);
+        if (story == nullptr)
+            return false;
+        const auto text = [story](const char* part) { return pictureText(*story, kIntroLetterPicture, part); };
         Canvas c(800, 600);
         woodFill(c, 0, 0, 800, 600, hex(0x4A2A16), 4301);
         cairo_t* cr = c.cr();
@@ -211,11 +215,11 @@ void addIntroLetter(std::vector<ContentJob>& jobs)
         parchmentFill(paper, 0, 0, 600, 560, 4302);
         cairo_t* pc = paper.cr();
         TextStyle head{Font::BookBold, 28, palette::ink};
-        drawText(pc, head, 300, 62, "Castle Vozoduda", Align::Centre);
+        drawText(pc, head, 300, 62, text("intro-heading"), Align::Centre);
         TextStyle body{Font::Script, 23, hex(0x3A2414)};
-        drawParagraph(pc, body, 56, 86, 490, 27, introLetter());
+        drawParagraph(pc, body, 56, 86, 490, 27, text("intro-letter"));
         TextStyle sign{Font::Script, 28, hex(0x3A2414)};
-        drawText(pc, sign, 540, 488, "Your loving Grandfather", Align::Right);
+        drawText(pc, sign, 540, 488, text("intro-signature"), Align::Right);
         softShadow(
             c,
             [](cairo_t* s) {
@@ -235,28 +239,7 @@ void addIntroLetter(std::vector<ContentJob>& jobs)
         click.shadow = hex(0, 0.95);
         click.shadowSoftness = 1.5;
         drawText(cr, click, 400, 592, "Click anywhere to begin", Align::Centre);
-        return saveJpeg(gen, fullScreenPath("0000_043_IntroLetterV5.jpg"), c, error);
-    });
-}
-
-// The desktop's launcher icon: the silver hand mirror on a night-blue tile, read at 48 px as well as 256.
-void addDesktopIcon(std::vector<ContentJob>& jobs)
-{
-    addJob(jobs, "desktop icon", [](Generator& gen, std::string& error) {
-        Canvas c(256, 256);
-        cairo_t* cr = c.cr();
-        roundedRect(cr, 8, 8, 240, 240, 44);
-        setRadial(cr, 128, 110, 190, hex(0x2E3C66), palette::night);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 6);
-        setGold(cr, 0, 8, 0, 248);
-        cairo_stroke(cr);
-        glow(cr, 128, 104, 110, hex(0xB8D0FF, 0.35));
-        drawHandMirror(cr, 58, 22, 140, 216);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
-        drawStar(cr, 100, 70, 18, 3, 4, 0);
-        cairo_fill(cr);
-        return savePng(gen, "icons\\quendara-silverpane.png", c, error, false);
+        return saveJpeg(gen, kIntroLetterPicture, c, error);
     });
 }
 
@@ -267,7 +250,7 @@ void addStartScreenJobs(std::vector<ContentJob>& jobs)
     addLogos(jobs);
     addTitleAndMenu(jobs);
     addIntroLetter(jobs);
-    addDesktopIcon(jobs);
+    addDesktopIconJobs(jobs);
 }
 
 } // namespace contentgen::pic

@@ -449,6 +449,9 @@ CHLXResult MainThreadDelayedHandlingOfWinMacEvent(kit::EventRecord* pEvent)
         event.kind = kit::EventButtonPressed;
         result = game.OnMouseButtonDown(&event, level);
         break;
+    case kit::EventButtonReleased:
+        game.OnMouseButtonReleased();
+        break;
     case kit::EventKeyPressed:
         result = game.OnKeyPressed(&event, level);
         break;

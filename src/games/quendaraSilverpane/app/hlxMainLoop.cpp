@@ -1,12 +1,14 @@
 // The application's start-up, main loop and shut-down.
 #include "hlxMainLoop.h"
 
+#include "hlxCommandLine.h"
 #include "kit/Clock.h"
 #include "kit/Files.h"
 #include "kit/Memory.h"
 #include "kit/Window.h"
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,8 +17,27 @@ constexpr const char* kCaptionCannotCreateGame = "Unable to create game object. 
 constexpr const char* kCaptionBase = "WinMain";
 constexpr const char* kSeedOption = "--seed";
 constexpr const char* kSeedVariable = "QD_SEED";
+// A Linux distribution puts games in games/ and their data in share/games/.
+constexpr const char* kInstalledGamesDataFolder = "../share/games/quendara-silverpane";
 constexpr const char* kDisplayLostText =
     "the connection to the display (the X server) was lost; the game saves your settings and progress and ends";
+
+// SIGTERM and SIGINT only raise this flag; start-up and the loop look at it between their steps
+// and end the game in order (the level unloaded, the quit screen saving), whenever it comes.
+volatile std::sig_atomic_t g_stopSignalled = 0;
+
+extern "C" void HLXOnStopSignal(int) { g_stopSignalled = 1; }
+
+// Installed before the window exists: the window's library keeps a handler it finds in place, so
+// a request in the first moments is not lost between the two.
+void InstallStopSignalHandlers()
+{
+    struct sigaction action {};
+    action.sa_handler = HLXOnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 // Queued events are handed one a pass, 1 ms apart; with none waiting the loop sleeps until the next
 // slice is due instead of waking every millisecond to find it too soon (input reaches the ring
@@ -82,7 +103,7 @@ bool HLXStartUp()
     }
     // The splash screen, then twice the next screen.
     module.m_resultMain = game.LoadSplashScreen();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2 && !HLXStopRequested(); ++i) {
         if (module.m_resultMain.IsSuccess() && module.m_bResourcesReloadRequested) {
             module.m_bResourcesReloadRequested = false;
             std::uint32_t now = 0;
@@ -93,13 +114,18 @@ bool HLXStartUp()
             module.m_resultMain = game.LoadNextGameLevel(false, true);
         }
     }
-    return module.m_resultMain.IsSuccess();
+    return module.m_resultMain.IsSuccess() && !HLXStopRequested();
 }
+
+bool HLXStopRequested() { return g_stopSignalled != 0; }
 
 bool HLXMainLoopPass()
 {
     CHLXMainModule& module = HLXMainModule();
     CHLXGame_Quendara_Silverpane& game = *module.m_pGame;
+    if (HLXStopRequested()) {
+        return false;
+    }
 
     std::uint32_t now = 0;
     module.m_resultMain = game.GetGameTimeInMsec(now);
@@ -223,11 +249,25 @@ std::optional<std::uint32_t> HLXRequestedRandomSeed(const std::vector<std::strin
 
 int HLXRunApplication(int argc, char** argv)
 {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const HLXCommandLineAnswer answer = HLXReadCommandLine(arguments);
+    if (answer.request == HLXCommandLineRequest::Help || answer.request == HLXCommandLineRequest::Version) {
+        std::fputs(answer.strText.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (answer.request == HLXCommandLineRequest::Unknown) {
+        std::fputs(answer.strText.c_str(), stderr);
+        return 2;
+    }
+    InstallStopSignalHandlers();
     kit::returnLargeBuffersToTheSystem();
     // Installed under a prefix, the pictures and sounds live in share/ beside bin/.
-    kit::Files::useDataFolderBesideExecutable(HLX_GAME_INSTALLED_DATA_FOLDER, HLX_GAME_DATA_MARKER_FOLDER);
+    for (const char* folder : {HLX_GAME_INSTALLED_DATA_FOLDER, kInstalledGamesDataFolder}) {
+        if (kit::Files::useDataFolderBesideExecutable(folder, HLX_GAME_DATA_MARKER_FOLDER)) {
+            break;
+        }
+    }
     std::string error;
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     HLXMainModule().m_randomSeed = HLXRequestedRandomSeed(arguments, std::getenv(kSeedVariable), error);
     if (!error.empty()) {
         std::fprintf(stderr, "quendara-silverpane: %s\n", error.c_str());

@@ -2,6 +2,7 @@
 // level flow, the game's time slice and its pointer and key handlers.
 #include "chlxGameQuendara_Silverpane.h"
 
+#include "chlxPlayer.h"
 #include "chlxSpriteManager.h"
 #include "hlxPlaySceneDefines.h"
 #include "hlxToDo.h"
@@ -20,11 +21,17 @@
 
 #include <memory>
 
+namespace {
+constexpr std::uint32_t kSoundButtonHover = 29;
+constexpr int kSoundButtonHoverVolume = 50;
+} // namespace
+
 CHLXGame_Quendara_Silverpane::CHLXGame_Quendara_Silverpane()
     : CHLXGame(HLX_GAME_TITLE, HLX_GAME_CONTACT_TEXT, HLX_GAME_IMAGE_ROOT),
       m_pPlayScene(std::make_unique<CHLXPlayScene>(*this)), m_pProgressMap(std::make_unique<CHLXProgressMap>(*this)),
       m_pJournalBook(std::make_unique<CHLXJournalBook>(*this)),
-      m_pRiddleScreen(std::make_unique<CHLXRiddleScreen>(*this)), m_pStartScreens(std::make_unique<CHLXStartScreens>(*this)),
+      m_pRiddleScreen(std::make_unique<CHLXRiddleScreen>(*this)),
+      m_pStartScreens(std::make_unique<CHLXStartScreens>(*this)),
       m_pScoresScreen(std::make_unique<CHLXScoresScreen>(*this))
 {}
 
@@ -142,12 +149,6 @@ CHLXResult CHLXGame_Quendara_Silverpane::ReloadAllResources(std::uint32_t, bool)
     return HLX_SUCCESS();
 }
 
-CHLXResult CHLXGame_Quendara_Silverpane::ReloadBackgroundImage()
-{
-    // The current scene's background picture is reloaded here once scenes exist.
-    return HLX_SUCCESS();
-}
-
 CHLXResult CHLXGame_Quendara_Silverpane::Reload1orMoreActiveBackgroundScreenOverlayMessages()
 {
     return PlaySoundEffect(3, 100);
@@ -161,7 +162,6 @@ CHLXResult CHLXGame_Quendara_Silverpane::ReloadResourcesIfAsked(std::uint32_t ui
     m_bResourcesLoaded = true;
     CHLXResult result = CHLXGame::ReloadAllResources(uiGameTime, false);
     result.KeepFirstError(LoadFonts());
-    result.KeepFirstError(ReloadBackgroundImage());
     result.KeepFirstError(Reload1orMoreActiveBackgroundScreenOverlayMessages());
     return result;
 }
@@ -185,7 +185,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnTimeSlice(std::uint32_t uiGameTime)
             const std::int32_t next = GetNextGameLevel(finished);
             if (HLXIsPlayLevel(next) && !finished && next != HLX_LEVEL_FIRST_PLAY && !HLXIsDifferencesLevel(next)) {
                 m_iPlayState = HLX_PLAY_STATE_LEAVE_FOR_MAP_FROM_NEXT_LEVEL;
-                return HandleGoingToProgressMapRoom(uiGameTime, 0, false, true, false);
+                return HandleGoingToProgressMapRoom(uiGameTime, false, true, false);
             }
         }
         return LoadNextGameLevel(m_flow.bStopMusicOnLevelEnd, true);
@@ -247,6 +247,10 @@ CHLXResult CHLXGame_Quendara_Silverpane::RecordPointerEvent(const kit::EventReco
 CHLXResult CHLXGame_Quendara_Silverpane::OnMouseMove(kit::EventRecord* pEvent, std::int32_t)
 {
     CHLXResult result = RecordPointerEvent(pEvent);
+    if (result.IsSuccess()) {
+        PlayHoverSoundOnANewButton(pEvent->x, pEvent->y);
+        result = FollowHeldSlider(pEvent->x);
+    }
     if (result.IsSuccess() && !m_bInsidePointerHandler && HLXIsPlayLevel(GetCurrentGameLevel()) &&
         !m_pProgressMap->IsShowing()) {
         m_bInsidePointerHandler = true;
@@ -254,6 +258,41 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnMouseMove(kit::EventRecord* pEvent, s
         m_bInsidePointerHandler = false;
     }
     return result;
+}
+
+void CHLXGame_Quendara_Silverpane::OnMouseButtonReleased() { m_uiHeldSliderID = 0; }
+
+CHLXResult CHLXGame_Quendara_Silverpane::FollowHeldSlider(int iX)
+{
+    const CHLXSprite2D* slider = m_uiHeldSliderID != 0 ? FindOverlaySprite(m_uiHeldSliderID) : nullptr;
+    if (slider == nullptr) {
+        m_uiHeldSliderID = 0;
+        return HLX_SUCCESS();
+    }
+    // Only a new volume is set (the sound slider plays its test sound at each).
+    const CHLXPlayer* player = GetCurrentPlayer();
+    const int volume = VolumeFromSliderPointer(iX, static_cast<int>(slider->m_uiFrameWidth));
+    const int now = player == nullptr                           ? -1
+                    : m_uiHeldSliderID == HLX_BUTTON_0000_057_A ? player->m_CurrentGame.m_ucMusicVolume
+                                                                : player->m_CurrentGame.m_ucSoundEffectsVolume;
+    return volume == now ? HLX_SUCCESS() : SetVolumeFromOptionsSlider(m_uiHeldSliderID, iX);
+}
+
+void CHLXGame_Quendara_Silverpane::PlayHoverSoundOnANewButton(int iX, int iY)
+{
+    // Every button answers the pointer coming onto it, on every screen and message alike.
+    CHLXSprite2D* sprite = nullptr;
+    bool specialFlag = false;
+    std::uint32_t hovered = 0;
+    if (GetSpriteManager() != nullptr &&
+        GetSpriteManager()->FindHighestZSpriteAtXYPoint(sprite, iX, iY, specialFlag, false).IsSuccess() &&
+        sprite != nullptr && HLXIsControlSpriteID(sprite->m_uiSpriteID)) {
+        hovered = sprite->m_uiSpriteID;
+    }
+    if (hovered != 0 && hovered != m_uiHoveredButtonID) {
+        PlaySoundEffect(kSoundButtonHover, kSoundButtonHoverVolume);
+    }
+    m_uiHoveredButtonID = hovered;
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::OnKeyPressed(kit::EventRecord* pEvent, std::int32_t iLevel)

@@ -59,13 +59,18 @@ public:
     CHLXResult OnEraseBackground(kit::EventRecord* pEvent, bool& ref_bHandled) override;
     CHLXResult OnCloseRequest(kit::EventRecord* pEvent, bool& ref_bAllowClose) override;
     CHLXResult ReloadAllResources(std::uint32_t uiGameTime, bool bFlag) override;
-    CHLXResult ReloadBackgroundImage() override;
     CHLXResult Reload1orMoreActiveBackgroundScreenOverlayMessages() override;
 
     // Called directly by the main loop and the window-event handling.
     CHLXResult OnTimeSlice(std::uint32_t uiGameTime);
     CHLXResult OnMouseButtonDown(kit::EventRecord* pEvent, std::int32_t iLevel) override;
     CHLXResult OnMouseMove(kit::EventRecord* pEvent, std::int32_t iLevel) override;
+    // A mouse button let go: a dragged options slider stays where it is.
+    void OnMouseButtonReleased();
+    // While an options slider is held, the volume follows the pointer.
+    CHLXResult FollowHeldSlider(int iX);
+    // Sound 29 when the pointer comes onto a button (any screen, any message).
+    void PlayHoverSoundOnANewButton(int iX, int iY);
     CHLXResult OnKeyPressed(kit::EventRecord* pEvent, std::int32_t iLevel);
     // The close operation of the main loop: asks the framework, and loads the quit screen when it closes.
     CHLXResult CloseOnRequest(bool& ref_bClosed);
@@ -133,8 +138,8 @@ public:
     using CHLXGame::DisplayTheScore;
     // Score, differences left or the final room's stage on the play level's text sprites.
     CHLXResult DisplayTheScore(bool bLastOfBlock, std::int32_t iLevel);
-    CHLXResult HandleGoingToProgressMapRoom(std::uint32_t uiGameTime, std::int32_t iDepth, bool bRestartMusic,
-                                            bool bClearScreen, bool bAlreadyUnloaded);
+    CHLXResult HandleGoingToProgressMapRoom(std::uint32_t uiGameTime, bool bRestartMusic, bool bClearScreen,
+                                            bool bAlreadyUnloaded);
     CHLXResult LoadProgressMapRoom(bool bRestartMusic, std::int32_t& ref_iMapOffset, bool bClearScreen);
     // The level the player's scene visits stand for (HLX_NO_VALUE when not ready), and the next.
     std::int32_t GetCurrentGameLevelBasedOnSceneVisits(std::int32_t& ref_iNextLevel);
@@ -150,7 +155,8 @@ public:
     // 0x20 kind, bit 1 the box kind, bit 2 the portrait kind).
     std::uint32_t GetSceneVisitNumber(std::uint32_t uiSceneUID) const;
     std::uint32_t GetSceneCollectedMask(std::uint32_t uiSceneUID) const;
-    // Both make the record when the scene has none (false: no player or no free record).
+    // Both make the record when the scene has none (false: no player or no free record). Visit
+    // numbers go up to HLX_BONUS_VISIT_NUMBER, the bonus search after the scene's two visits.
     bool SetSceneVisitNumber(std::uint32_t uiSceneUID, std::uint32_t uiVisitNumber);
     bool AddToSceneCollectedMask(std::uint32_t uiSceneUID, std::uint32_t uiBits);
     bool RegisterScene(std::uint32_t uiSceneUID);
@@ -179,7 +185,6 @@ private:
     void ShowPointerAfterLoading();
     // Screens (chlxGameQuendara_SilverpaneScreens.cpp).
     CHLXResult LoadStartScreen(std::int32_t iLevel, CHLXResult (CHLXStartScreens::*load)());
-    CHLXResult LoadPlaceholderScreen(std::int32_t iLevel);
     // Draws the screen as it stands, takes it as the background and fades it to black.
     CHLXResult FadeTheScreenOut(std::uint32_t uiDurationInMsec);
     // Buttons (chlxGameQuendara_SilverpaneButtons.cpp).
@@ -214,7 +219,9 @@ private:
     // ---- Play state and pointer handling ------------------------------------------------------
     std::int32_t m_iPlayState = HLX_PLAY_STATE_LEVEL_LOADED;
     bool m_bJournalBookOpen = false;
-    bool m_bInsidePointerHandler = false; // shared by the button, move and wheel handlers
+    bool m_bInsidePointerHandler = false;  // shared by the button, move and wheel handlers
+    std::uint32_t m_uiHoveredButtonID = 0; // the button under the pointer, for the hover sound
+    std::uint32_t m_uiHeldSliderID = 0;    // an options slider pressed and not let go yet
     int m_iLastPointerX = 0;
     int m_iLastPointerY = 0;
 

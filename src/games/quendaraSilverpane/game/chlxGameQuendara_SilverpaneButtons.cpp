@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::int32_t kBlockEndingRiddleLevel = 39;
 constexpr int kFullVolume = 100;
 
 // The buttons whose answer moves the game on; every other one ends the handling.
@@ -182,8 +181,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::AskForTheVersionToPlay(std::uint32_t ui
          .uiFirstButtonID = HLX_BUTTON_ORIGINAL_SCENES,
          .uiSecondButtonID = locked ? HLX_BUTTON_MIRRORED_LOCKED : HLX_BUTTON_MIRRORED_SCENES,
          .bWrap = true,
-         .bClearOverlaySprites = true,
-         .bHidePointerFirst = true});
+         .bClearOverlaySprites = true});
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::ChooseVersionToPlay(std::uint32_t uiButtonID)
@@ -264,8 +262,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::ShowLevelStatistics(std::uint32_t uiGam
                                     .uiSecondButtonID = secondButton,
                                     .bQuoteDescription = true,
                                     .bWrap = true,
-                                    .bClearOverlaySprites = true,
-                                    .bHidePointerFirst = true});
+                                    .bClearOverlaySprites = true});
 }
 
 // ---- Informational messages of the play screen ----------------------------------------------------
@@ -338,6 +335,10 @@ CHLXResult CHLXGame_Quendara_Silverpane::StepPlayState(std::uint32_t uiButtonID,
         result = m_pPlayScene->RestartBlockAfterTimeRanOut();
         break;
     case HLX_PLAY_STATE_ALL_FOUND:
+        if (HLXIsLastLevelOfBlock(level)) {
+            // The bonus search counts as the scene's third visit: the block is done.
+            SetSceneVisitNumber(GetSceneUIDOfLevel(level), HLX_BONUS_VISIT_NUMBER);
+        }
         if (HLXIsRiddlePosition(visits)) {
             m_iPlayState = HLX_PLAY_STATE_RIDDLE_TO_LOAD;
             SetGameInProgress(true);
@@ -417,19 +418,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::LeaveForTheMap(bool bSkip, std::uint32_
     if (bSkip && m_iPlayState == HLX_PLAY_STATE_LEAVE_FOR_MAP && player != nullptr) {
         player->m_CurrentGame.SetFlag(HLX_SCORE_FLAG_DEFAULT_ON, false);
     }
-    const std::int32_t level = GetCurrentGameLevel();
-    const std::int32_t visits = LevelByVisits();
-    // Level 39 (the Moat Underwater riddle) hands its block over to the map as finished.
-    if (m_iPlayState == HLX_PLAY_STATE_LEAVE_FOR_MAP_AFTER_MINI_GAME &&
-        (level == kBlockEndingRiddleLevel || visits == kBlockEndingRiddleLevel)) {
-        const std::int32_t blockEnd = HLXFirstLevelOfBlock(HLXBlockOfLevel(level)) + HLX_LEVELS_PER_BLOCK;
-        CHLXResult told = SetJustFinishedAMultiSceneBlock(true, blockEnd, true, blockEnd >= HLX_FINAL_LEVEL ? 1 : 9);
-        if (told.IsError()) {
-            return told;
-        }
-        m_iPlayState = HLX_PLAY_STATE_NONE;
-    }
-    return HandleGoingToProgressMapRoom(uiGameTime, 0, true, true, false);
+    return HandleGoingToProgressMapRoom(uiGameTime, true, true, false);
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::GoOnFromTheMap(bool bSkip, std::uint32_t uiGameTime)
@@ -454,7 +443,7 @@ CHLXResult CHLXGame_Quendara_Silverpane::GoOnFromTheMap(bool bSkip, std::uint32_
         result = SetJustFinishedAMultiSceneBlock(true, blockEnd, true, blockEnd >= HLX_FINAL_LEVEL ? 1 : 9);
         m_iPlayState = HLX_PLAY_STATE_NONE;
         if (result.IsSuccess()) {
-            result = HandleGoingToProgressMapRoom(uiGameTime, 0, false, true, false);
+            result = HandleGoingToProgressMapRoom(uiGameTime, false, true, false);
         }
         return result;
     }

@@ -85,8 +85,8 @@ CHLXResult CHLXGame_Quendara_Silverpane::FindClickAnswer(const kit::EventRecord*
         return HLX_SUCCESS();
     case HLX_LEVEL_STATISTICS:
     case HLX_LEVEL_CREDITS:
-        // The placeholder screens show nothing to click (their handlers would end the game with
-        // "not implemented" on any click).
+        // Never a screen of their own (their loaders lead to the High Scores and the menu); the
+        // framework's handlers would end the game with "not implemented" on any click.
         return HLX_SUCCESS();
     default:
         break;
@@ -193,6 +193,8 @@ CHLXResult CHLXGame_Quendara_Silverpane::OnButtonClicked(std::uint32_t uiButtonI
         return OpenTheBookJournalScreenOverlayMessage(false, false);
     case HLX_BUTTON_0000_057_A:
     case HLX_BUTTON_0000_057_B:
+        // The slider follows the pointer until the button is let go.
+        m_uiHeldSliderID = uiButtonID;
         return SetVolumeFromOptionsSlider(uiButtonID, m_iLastPointerX);
     case HLX_BUTTON_0000_056_A:
     case HLX_BUTTON_0000_056_B:

@@ -20,12 +20,10 @@ CHLXResult CHLXGame_Quendara_Silverpane::DisplayTheScore(bool bLastOfBlock, std:
     return m_pPlayScene->DisplayTheScore(bLastOfBlock, iLevel);
 }
 
-CHLXResult CHLXGame_Quendara_Silverpane::HandleGoingToProgressMapRoom(std::uint32_t uiGameTime, std::int32_t iDepth,
-                                                                      bool bRestartMusic, bool bClearScreen,
-                                                                      bool bAlreadyUnloaded)
+CHLXResult CHLXGame_Quendara_Silverpane::HandleGoingToProgressMapRoom(std::uint32_t uiGameTime, bool bRestartMusic,
+                                                                      bool bClearScreen, bool bAlreadyUnloaded)
 {
-    return m_pProgressMap->HandleGoingToProgressMapRoom(uiGameTime, iDepth, bRestartMusic, bClearScreen,
-                                                        bAlreadyUnloaded);
+    return m_pProgressMap->HandleGoingToProgressMapRoom(uiGameTime, bRestartMusic, bClearScreen, bAlreadyUnloaded);
 }
 
 CHLXResult CHLXGame_Quendara_Silverpane::LoadProgressMapRoom(bool bRestartMusic, std::int32_t& ref_iMapOffset,

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 namespace {
-constexpr std::uint32_t kMaxSceneVisitNumber = 2;
+constexpr std::uint32_t kMaxSceneVisitNumber = HLX_BONUS_VISIT_NUMBER;
 constexpr std::uint32_t kCollectedMaskBits = 0x7;
 
 const HLXSceneEntry* FindEntry(const CHLXPlayer* pPlayer, std::uint32_t uiSceneUID)

@@ -63,20 +63,11 @@ CHLXResult CHLXGame_Quendara_Silverpane::LoadHighScoresScreen()
     }
     return result;
 }
-CHLXResult CHLXGame_Quendara_Silverpane::LoadStatisticsScreen() { return LoadPlaceholderScreen(HLX_LEVEL_STATISTICS); }
-CHLXResult CHLXGame_Quendara_Silverpane::LoadCreditsScreen() { return LoadPlaceholderScreen(HLX_LEVEL_CREDITS); }
-
-CHLXResult CHLXGame_Quendara_Silverpane::LoadPlaceholderScreen(std::int32_t iLevel)
-{
-    if (!IsReady()) {
-        return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
-    }
-    CHLXResult result = SetCurrentGameLevel(iLevel, false, true);
-    if (result.IsSuccess()) {
-        result = m_pStartScreens->LoadPlaceholder();
-    }
-    return result;
-}
+// The player's statistics are the figures page of the High Scores screen, and the credits are the
+// journal's first spread, opened from the menu: these levels lead there rather than to screens of
+// their own.
+CHLXResult CHLXGame_Quendara_Silverpane::LoadStatisticsScreen() { return LoadHighScoresScreen(); }
+CHLXResult CHLXGame_Quendara_Silverpane::LoadCreditsScreen() { return LoadMenuScreen(false); }
 
 CHLXResult CHLXGame_Quendara_Silverpane::CleanupCommonScreenObjects()
 {

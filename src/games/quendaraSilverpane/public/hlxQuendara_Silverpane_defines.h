@@ -88,6 +88,8 @@ constexpr std::uint8_t HLX_SCORE_FLAG_TWO_BIT_SETTING_FIRST = 0x04u;
 // Blocks of play levels: nine blocks of eight levels, then the final room (level 73). The rules
 // over them are in rules/hlxBlockRules.h.
 constexpr std::int32_t HLX_LEVELS_PER_BLOCK = 8;
+// A scene's visit number once the block's untimed bonus search (its last level) was played there.
+constexpr std::uint32_t HLX_BONUS_VISIT_NUMBER = 3;
 constexpr std::int32_t HLX_BLOCKS_COUNT = 9;
 constexpr std::int32_t HLX_FINAL_LEVEL = 73;
 // Positions within a block (1-8).

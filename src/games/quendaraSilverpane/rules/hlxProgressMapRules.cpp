@@ -13,6 +13,8 @@ constexpr std::int32_t kThirdSceneFirstVisit = 2;
 constexpr std::int32_t kFirstSceneSecondVisit = 3;
 constexpr std::int32_t kSecondSceneSecondVisit = 5;
 constexpr std::int32_t kThirdSceneSecondVisit = 6;
+// The block's last level, the untimed bonus: its scene is the block's third.
+constexpr std::int32_t kBonusLevel = HLX_LEVELS_PER_BLOCK - 1;
 // Codes up to this one make the level before the first offer current.
 constexpr std::int32_t kCodeSetsCurrentLevelUpTo = 220;
 constexpr std::int32_t kCodeVisitOfSceneAAbove = 221;
@@ -68,7 +70,7 @@ HLXMapOffers HLXChooseMapOffers(std::int32_t iCode, std::int32_t iFirstLevelOfBl
         offer({kThirdSceneSecondVisit});
         break;
     case HLX_MAP_CODE_BONUS:
-        offer({kFirstSceneSecondVisit, kSecondSceneSecondVisit, kThirdSceneSecondVisit});
+        offer({kBonusLevel});
         out.bBonusOffer = true;
         break;
     default:

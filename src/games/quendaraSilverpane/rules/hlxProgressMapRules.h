@@ -1,8 +1,8 @@
 #pragma once
 // What the progress map offers and shows, as plain decisions. Callers: the map screen's
-// HandleGoingToProgressMapRoom (offers by block code, the message and its button, the bonus
-// nesting) and LoadProgressMapRoom (which half of the two-screen map to show). The block code
-// comes from HLXVisitCodeOfBlock; the lookups are the ones of the level-by-visits rule.
+// HandleGoingToProgressMapRoom (offers by block code, the message and its button) and LoadProgressMapRoom (which half
+// of the two-screen map to show). The block code comes from HLXVisitCodeOfBlock; the lookups are the ones of the
+// level-by-visits rule.
 #include "rules/hlxLevelByVisits.h"
 
 #include <array>
@@ -14,8 +14,6 @@ constexpr std::uint32_t HLX_MAP_MAX_OFFERS = 3;
 constexpr std::int32_t HLX_MAP_CODE_BLOCK_DONE_ABOVE = 222;
 constexpr std::int32_t HLX_MAP_CODE_BONUS = 222;
 constexpr std::int32_t HLX_MAP_RIGHT_HALF_OFFSET = HLX_GAME_SCREEN_WIDTH;
-// The bonus offer is skipped (the map moves to the next block) until this nesting depth.
-constexpr std::int32_t HLX_MAP_BONUS_OFFER_DEPTH = 3;
 // Last argument of SetJustFinishedAMultiSceneBlock: the length of the block that follows.
 constexpr std::int32_t HLX_MAP_NEXT_BLOCK_LENGTH = 9;
 constexpr std::int32_t HLX_MAP_FINAL_BLOCK_LENGTH = 1;
@@ -33,12 +31,14 @@ struct HLXMapOffers {
     // The level to make current before the map opens (first offered level - 1), or HLX_NO_VALUE
     // to leave the current level as it is.
     std::int32_t iNewCurrentLevel = HLX_NO_VALUE;
-    bool bBonusOffer = false; // code 222: all three scenes once more
+    bool bBonusOffer = false; // code 222: the block's untimed bonus level (position 8)
 };
 
 // The offers of a block with code iCode whose first level is iFirstLevelOfBlock. uiSceneA is
 // the scene of the framework's next level and iLevelV the level by visits: they make the single
-// offer of any code the table does not list.
+// offer of any code the table does not list. Code 222 (every scene searched twice) offers the
+// block's bonus level, which searches the block's last scene a third time, untimed; playing it
+// gives that scene a third visit, so the code rises above 222 and the map moves on.
 HLXMapOffers HLXChooseMapOffers(std::int32_t iCode, std::int32_t iFirstLevelOfBlock, std::uint32_t uiSceneA,
                                 std::int32_t iLevelV, const HLXSceneVisitLookups& lookups);
 
@@ -50,12 +50,6 @@ std::uint32_t HLXMapMessageButton(std::uint32_t uiVisitNumber);
 // The developer note "Visit count should be exactly 2 ..." is due: a bonus offer without code 222.
 bool HLXMapVisitCountLooksWrong(std::uint32_t uiVisitNumber, std::int32_t iCode);
 
-// The bonus nesting: with a bonus due (v above 1) below depth 3 the map skips to the next block
-// and runs again one level deeper, so the bonus offer itself shows only at the fourth nesting.
-inline constexpr bool HLXMapSkipsBonusToNextBlock(std::uint32_t uiVisitNumber, std::int32_t iDepth)
-{
-    return uiVisitNumber > 1 && iDepth < HLX_MAP_BONUS_OFFER_DEPTH;
-}
 inline constexpr bool HLXIsVisitCodeOfDoneBlock(std::int32_t iCode) { return iCode > HLX_MAP_CODE_BLOCK_DONE_ABOVE; }
 // The block length passed with SetJustFinishedAMultiSceneBlock when play goes on at iLevel.
 inline constexpr std::int32_t HLXBlockLengthFromLevel(std::int32_t iLevel)

@@ -36,12 +36,9 @@ constexpr std::array<const char*, HLX_TUTORIAL_STEPS> kTutorialTexts = {
     "That's it, you're ready to start.  Good luck!",
 };
 
-constexpr const char* kRiddleStartTexts[] = {
-    "",
+constexpr const char* kRiddleStartText =
     "You found all the clue items!  Now find the hidden message that will help you on your quest!Solve this "
-    "puzzle to find the hidden message.",
-    "",
-};
+    "puzzle to find the hidden message.";
 
 constexpr std::uint32_t kHintTokenFirst = 0xC000234;
 constexpr std::uint32_t kHintTokenSecond = 0xC000235;
@@ -120,25 +117,7 @@ const HLXTutorialLayoutRow* HLXTutorialLayoutRowFor(std::int32_t iLevel, std::in
     return plain;
 }
 
-const char* HLXRiddleStartText(std::int32_t iIndex)
-{
-    return iIndex >= 0 && iIndex < 3 ? kRiddleStartTexts[iIndex] : "";
-}
-
-const char* HLXRiddleSecondStartText(std::int32_t /*iIndex*/) { return ""; }
-
-std::string HLXMapMessage(std::uint32_t uiVisits, const char* sceneName)
-{
-    if (uiVisits == 0) {
-        return std::string("You have unlocked the ") + (sceneName != nullptr ? sceneName : HLX_NEXT_SEARCH_LOCATION) +
-               ".  Click its highlighted mirror to search that location for clues.";
-    }
-    if (uiVisits == 1) {
-        return "Click a highlighted location to search that location for more clues.";
-    }
-    return "Bonus! Select a location to search it with mirrored goggles and earn a 5-minute bonus!  Hit Skip to "
-           "search new locations.";
-}
+const char* HLXRiddleStartText() { return kRiddleStartText; }
 
 std::string HLXPortraitSubject(std::int32_t iBlock, const std::string& catName)
 {

@@ -41,12 +41,8 @@ extern const std::array<HLXTutorialLayoutRow, HLX_TUTORIAL_LAYOUT_ROWS> HLX_TUTO
 const HLXTutorialLayoutRow* HLXTutorialLayoutRowFor(std::int32_t iLevel, std::int32_t iStep, bool bMirrored);
 
 // ---- Riddle start texts -------------------------------------------------------------------------
-const char* HLXRiddleStartText(std::int32_t iIndex);       // entries 0-2
-const char* HLXRiddleSecondStartText(std::int32_t iIndex); // entries 0-1 (both empty)
-
-// ---- Progress map messages (by the visit number of the offered location; above 2 counts as 2) ---
-constexpr const char* HLX_NEXT_SEARCH_LOCATION = "next search location";
-std::string HLXMapMessage(std::uint32_t uiVisits, const char* sceneName);
+// Shown as every riddle starts, over the riddle screen.
+const char* HLXRiddleStartText();
 
 // ---- Portraits (by block 0-8) and secret messages -----------------------------------------------
 constexpr std::size_t HLX_NAMED_PORTRAIT_SUBJECTS = 8; // the ninth, the cat, is named in the story data

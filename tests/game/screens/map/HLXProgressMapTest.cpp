@@ -302,12 +302,19 @@ TEST_F(ProgressMap, ABlockFromItsFirstVisitToTheNextBlock)
     EXPECT_EQ(Code(0), 221);
     ExpectOffers({7});
 
-    // Code 222 after the last visit: on to the next block, whose first scene unlocks.
+    // Code 222 after the last visit: the block's untimed bonus level; then on to the next block,
+    // whose first scene unlocks.
     ClickMarker(0);
     ASSERT_EQ(game().GetCurrentGameLevel(), 7);
     AnswerTheStartMessage();
     LeaveAfterTheMiniGame();
     EXPECT_EQ(Code(0), 222);
+    ExpectOffers({8});
+    ClickMarker(0);
+    ASSERT_EQ(game().GetCurrentGameLevel(), 8);
+    AnswerTheStartMessage();
+    WinAndContinue();
+    EXPECT_EQ(Code(0), 223);
     EXPECT_EQ(Code(1), 0);
     ExpectOffers({9});
     EXPECT_EQ(map().GetUnlockingSceneUID(), SceneOfBlock(1, 0));
@@ -327,6 +334,10 @@ TEST_F(ProgressMap, TheLastBlockLeadsToTheSilverpaneRoomAndItsEndToTheWonGame)
     SetVisits(HLX_BLOCKS_COUNT - 1, {2, 2, 1});
     StartLevel(71);
     LeaveAfterTheMiniGame();
+    ExpectOffers({HLX_FINAL_LEVEL - 1}); // the last block's bonus
+    ClickMarker(0);
+    AnswerTheStartMessage();
+    WinAndContinue();
     ExpectOffers({HLX_FINAL_LEVEL});
     EXPECT_EQ(map().GetMapOffset(), 800);
     EXPECT_EQ(
@@ -370,16 +381,15 @@ TEST_F(ProgressMap, BackFromTheMenuInTheMiddleOfABlockTheMapShowsWhereThePlayerS
     EXPECT_EQ(game().GetCurrentGameLevel(), 2);
 }
 
-TEST_F(ProgressMap, TheBonusIsOfferedOnlyAfterThreeNestedMovesAndSkipLeavesIt)
+// Every scene of a block searched twice and its riddles solved: the map offers the block's
+// untimed bonus level (its last), and Skip leaves it for the next block.
+TEST_F(ProgressMap, TheBonusIsOfferedOnceTheBlocksSixVisitsAreDoneAndSkipLeavesIt)
 {
-    for (std::int32_t block = 0; block < 4; ++block) {
-        SetVisits(block, {2, 2, 2});
-    }
     SetVisits(0, {2, 2, 1});
     StartLevel(7);
     LeaveAfterTheMiniGame();
-    // Blocks 0, 1 and 2 are passed over; block 3 offers its three second visits as the bonus.
-    ExpectOffers({28, 30, 31});
+    ASSERT_EQ(Code(0), 222);
+    ExpectOffers({8});
     EXPECT_TRUE(map().GetOffers().bBonusOffer);
     EXPECT_EQ(map().GetMessageText(), kBonus);
     EXPECT_EQ(map().GetMessageButtonID(), HLX_BUTTON_SKIP);
@@ -390,23 +400,35 @@ TEST_F(ProgressMap, TheBonusIsOfferedOnlyAfterThreeNestedMovesAndSkipLeavesIt)
     // Skip goes to the next block's first location.
     ClickOverlayButton(HLX_BUTTON_SKIP);
     Passes(2);
-    ExpectOffers({33});
-    EXPECT_EQ(map().GetMessageText(),
-              "You have unlocked the Dressing Room.  Click its highlighted mirror to search that location for clues.");
+    ExpectOffers({9});
+    EXPECT_EQ(map().GetMessageText(), std::string("You have unlocked the ") + HLXSceneNameOfUID(SceneOfBlock(1, 0)) +
+                                          ".  Click its highlighted mirror to search that location for clues.");
 }
 
-TEST_F(ProgressMap, ABonusMarkerLeadsIntoItsLevel)
+// The bonus marker leads into the block's last level, untimed; won, it counts as its scene's third
+// visit and the map moves on to the next block.
+TEST_F(ProgressMap, ABonusMarkerLeadsIntoTheUntimedBonusLevelAndThenToTheNextBlock)
 {
-    for (std::int32_t block = 0; block < 4; ++block) {
-        SetVisits(block, {2, 2, 2});
-    }
     SetVisits(0, {2, 2, 1});
     StartLevel(7);
     LeaveAfterTheMiniGame();
-    ExpectOffers({28, 30, 31});
-    ClickMarker(2);
-    EXPECT_EQ(game().GetCurrentGameLevel(), 31);
+    ExpectOffers({8});
+    ClickMarker(0);
+    AnswerTheStartMessage();
+    ASSERT_EQ(game().GetCurrentGameLevel(), 8);
     EXPECT_FALSE(map().IsShowing());
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
+    CHLXSprite2D* title = nullptr;
+    ASSERT_TRUE(game().GetSpriteManager()->GetSpriteFromID(title, HLX_TEXT_SPRITE_TITLE_ID, nullptr).IsSuccess());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->m_description, "  Untimed Bonus Level!");
+
+    WinAndContinueThroughTheStatistics();
+    EXPECT_EQ(Code(0), 223) << "the bonus was the third scene's third visit";
+    ExpectOffers({9});
+    ClickMarker(0);
+    AnswerTheStartMessage();
+    EXPECT_EQ(game().GetCurrentGameLevel(), 9);
 }
 
 // Block 4 spans both halves: its first two scenes are on the left, the Moat Underwater on the right.

@@ -191,16 +191,32 @@ protected:
     }
 };
 
-// A line of the clue list clicked during the search finds nothing by itself: it puts its object
-// on the list of sprites a spent hint will highlight.
-TEST_F(PlaySceneClicks, AClueLineClickedMarksItsObjectForAHighlight)
+// A line of the clue list clicked during the search finds nothing by itself. With hint tokens
+// held, the object it names sparkles on the next slice (each click, the marks wrapping at the
+// tokens held); with none, the list points at nothing.
+class ClueLineClicks : public PlaySceneClicks, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(ClueLineClicks, SparkleOnlyWithATokenHeld)
 {
-    Load(1, kMainGate, fixtures::FindableObjects(30));
-    CHLXSprite2D* item = ListedCopies().front();
-    CHLXSprite2D* line = Inserted(item->m_uiGoalSpriteID);
-    ASSERT_NE(line, nullptr);
-    CHLXLocation4D at;
-    line->CalculateCurrentLocation(environment_now(), at);
+    std::vector<fixtures::SceneObject> objects = fixtures::FindableObjects(30);
+    for (std::uint32_t i = 0; i < 5; ++i) {
+        objects.push_back({944440735u + 100u * i, 40 + 70 * static_cast<int>(i), 300, "x4000", "Hand Mirror"});
+    }
+    Load(1, kMainGate, objects);
+    // The tokens wanted: hint mirrors collected, or the holder emptied as if spent.
+    const std::uint32_t wanted = GetParam();
+    for (std::uint32_t i = 0; game().CountHeldHintTokens() < wanted; ++i) {
+        ASSERT_LT(i, 5u);
+        const auto [x, y] = Centre(*ByUID(944440735u + 100u * i));
+        Click(x, y);
+        Throw();
+    }
+    for (std::uint32_t slot = 0; game().CountHeldHintTokens() > wanted; ++slot) {
+        game().ClearHintTokenSlot(slot);
+    }
+    ASSERT_EQ(game().CountHeldHintTokens(), wanted);
+    Wait(2000); // the stars of the token just earned fade out
+
     const auto sprites = []() {
         std::vector<const CHLXSprite2D*> all;
         for (const auto* list :
@@ -209,22 +225,36 @@ TEST_F(PlaySceneClicks, AClueLineClickedMarksItsObjectForAHighlight)
         }
         return all;
     };
-    const std::vector<const CHLXSprite2D*> before = sprites();
-    Click(static_cast<int>(at.m_fX) + 12, static_cast<int>(at.m_fY) + 8);
-    Throw();
-    EXPECT_EQ(scene().GetClueItemsFound(), 0u) << "a click on the list is no find";
-    EXPECT_NE(item->m_iLifeState, HLX_LIFE_STATE_TAKEN_OVER);
-    // The next slice takes the marked object off the list and sets sparkles around it.
-    const auto [ix, iy] = Centre(*item);
-    int sparkles = 0;
-    for (const CHLXSprite2D* sprite : sprites()) {
-        if (std::find(before.begin(), before.end(), sprite) == before.end()) {
-            const auto [sx, sy] = Centre(*sprite);
-            sparkles += std::abs(sx - ix) < 90 && std::abs(sy - iy) < 90 ? 1 : 0;
+    const std::vector<CHLXSprite2D*> listed = ListedCopies();
+    ASSERT_GE(listed.size(), 2u);
+    for (CHLXSprite2D* item : {listed[0], listed[1]}) {
+        CHLXSprite2D* line = Inserted(item->m_uiGoalSpriteID);
+        ASSERT_NE(line, nullptr);
+        CHLXLocation4D at;
+        line->CalculateCurrentLocation(environment_now(), at);
+        const std::vector<const CHLXSprite2D*> before = sprites();
+        Click(static_cast<int>(at.m_fX) + 12, static_cast<int>(at.m_fY) + 8);
+        Wait(20);
+        EXPECT_EQ(scene().GetClueItemsFound(), 0u) << "a click on the list is no find";
+        EXPECT_NE(item->m_iLifeState, HLX_LIFE_STATE_TAKEN_OVER);
+        const auto [ix, iy] = Centre(*item);
+        int sparkles = 0;
+        for (const CHLXSprite2D* sprite : sprites()) {
+            if (std::find(before.begin(), before.end(), sprite) == before.end()) {
+                const auto [sx, sy] = Centre(*sprite);
+                sparkles += std::abs(sx - ix) < 90 && std::abs(sy - iy) < 90 ? 1 : 0;
+            }
         }
+        if (wanted == 0) {
+            EXPECT_EQ(sparkles, 0) << "no token, no pointing";
+        } else {
+            EXPECT_GE(sparkles, 3) << "sparkles around the object the line names";
+        }
+        EXPECT_EQ(game().CountHeldHintTokens(), wanted) << "a line click spends nothing";
     }
-    EXPECT_GE(sparkles, 3) << "sparkles around the object the line names";
 }
+
+INSTANTIATE_TEST_SUITE_P(TokensHeld, ClueLineClicks, ::testing::Values(0u, 1u, 5u));
 
 TEST_F(PlaySceneClicks, AListedObjectClickedStrikesItsLineAndFliesOff)
 {
@@ -294,6 +324,12 @@ TEST_P(PlaySceneMisclicks, TheSeventhClickOnNothingWarnsAndEachFurtherSevenCost)
                                                      : "You are not clicking on list items. ") +
                                  "Click on the journal to review what you've learned so far.";
     EXPECT_EQ(game().GetCurrentOverlayText(), expected);
+    // The timed player's red starburst is a copy: the shared one (the sparkles of every hint and
+    // the final room) keeps its own colour.
+    const CHLXSprite2D* shared = game().GetSparkleSprite();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->m_fBaseTintFactorGreen0to1, 1.0f);
+    EXPECT_EQ(shared->m_fBaseTintFactorBlue0to1, 1.0f);
     // The clock charges the pending penalty 4 s at a time as the slices go on.
     EXPECT_NEAR(scene().GetPendingTimeAdjustSeconds(), c.pendingAfterFirst, 4);
     ASSERT_TRUE(game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE).IsSuccess());
@@ -490,6 +526,11 @@ TEST_F(PlaySceneClicks, APortraitFliesToTheJournalButton)
     portrait->CalculateCurrentLocation(environment_now(), at);
     EXPECT_GT(at.m_fX, 350.0f) << "on its way to the journal button at the right";
     EXPECT_GT(at.m_fY, 320.0f);
+    // Landed, it shows its message: the portrait, the letter found behind it and the caption.
+    Wait(2000);
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_REWARD_SHOWN);
+    ASSERT_TRUE(game().IsOverlayMessageOpen());
+    EXPECT_NE(game().FindOverlaySprite(HLX_BUTTON_OK), nullptr);
 }
 
 // A portrait that slides aside rather than flying comes to rest its own width to the right (to
@@ -566,6 +607,35 @@ TEST_F(PlaySceneClicks, ACollectedSpecialItemIsInThePlayersFileAtOnce)
     EXPECT_NE(collected(saved), 0);
     ASSERT_NE(game().GetCurrentPlayer(), nullptr);
     EXPECT_EQ(collected(saved), collected(game().GetCurrentPlayer()->m_CurrentGame));
+}
+
+// A held piece dropped where nothing lies under the pointer still lands when the click is inside
+// its drop circle, and no misclick is counted; a click on nothing elsewhere keeps it in hand.
+TEST_F(PlaySceneClicks, AHeldPieceDropsOnItsCircleWithNothingUnderThePointer)
+{
+    std::vector<fixtures::SceneObject> objects = {
+        {944441200u, 300, 300, "x20", "Silverpane", {100, 100}}, // away from the drop points
+        {944440900u, 40, 300, "x20008", "Shard", {20, 20}},
+        {944440901u, 80, 300, "x20008", "Shard", {20, 20}},
+    };
+    fixtures::WriteScene(environment.applicationFolder(), kFinalRoom, objects);
+    AmendPlacementLines(environment.applicationFolder(), kFinalRoom,
+                        {{944440900u, {0.0f, "350 100 20"}}, {944440901u, {0.0f, "450 100 20"}}});
+    LoadWritten(HLX_FINAL_LEVEL);
+
+    Click(50, 310);
+    const std::uint32_t first = scene().GetHeldItemID();
+    ASSERT_NE(first, 0u);
+    Click(600, 100); // nothing there, far from the circle
+    EXPECT_EQ(scene().GetHeldItemID(), first) << "a piece that is not a Rose Key stays in hand";
+    const std::uint32_t misclicks = scene().GetConsecutiveMissclicks();
+    Click(355, 105); // nothing there, inside the circle
+    EXPECT_EQ(scene().GetHeldItemID(), 0u);
+    const CHLXSprite2D* shard = ByUID(944440900u);
+    ASSERT_NE(shard, nullptr);
+    EXPECT_NE(shard->m_uiSpecialFlags & HLX_ENTRY_DONE_IN_RADIUS, 0u) << "dropped on its place";
+    EXPECT_EQ(scene().GetConsecutiveMissclicks(), misclicks) << "a drop is no misclick";
+    EXPECT_EQ(scene().GetFinalRoomDone(0), 1u);
 }
 
 TEST_F(PlaySceneClicks, TheFinalRoomIsCompletedStageByStage)

@@ -195,22 +195,45 @@ TEST_F(PlaySceneContent, LevelOneOriginalAndMirroredAndADifferencesLevel)
     EXPECT_EQ(game().GetPlayScene().GetClueItemsCount(), 8u);
 }
 
-// The three reward messages over their scenes: the Rose Key of the Main Gate (level 1), the
-// portrait of the Drawing Room (level 2) and the shard box of the Music Room (level 3).
+// The three reward messages over their scenes, each with its own words: the Rose Key of the
+// Main Gate (level 1), the portrait of the Drawing Room (level 2: its caption over the picture and
+// the letter found behind it) and the shard box of the Music Room (level 3, once the frame's box
+// has opened). The final room's row has no reward: the search goes on without a message.
 TEST_F(PlaySceneContent, RewardMessages)
 {
-    for (const auto& [level, name] :
-         {std::pair{1, "reward-rose-key"}, std::pair{2, "reward-portrait"}, std::pair{3, "reward-shard-box"}}) {
-        ASSERT_TRUE(game().LoadMainPlayScreenLevelN(level, false, false).IsSuccess());
+    struct Reward {
+        std::int32_t level;
+        const char* name;
+        std::string text;
+        std::uint32_t button;
+    };
+    const Reward rewards[] = {
+        {1, "reward-rose-key",
+         "Bravo!  You found the Rose Key for the locked mirror shard box hidden in a location nearby",
+         HLX_BUTTON_CONTINUE},
+        {2, "reward-portrait", "You uncovered the portrait of Marion and found a message behind it:", HLX_BUTTON_OK},
+        {3, "reward-shard-box", "Brilliant!  You unlocked one of the 9 Mirror Shards!\r\n\r\n\r\n\r\n\r\n",
+         HLX_BUTTON_CONTINUE},
+    };
+    for (const Reward& reward : rewards) {
+        SCOPED_TRACE(reward.name);
+        ASSERT_TRUE(game().LoadMainPlayScreenLevelN(reward.level, false, false).IsSuccess());
         game().SetPlayState(HLX_PLAY_STATE_REWARD_SHOWN);
-        Passes(10);
-        ASSERT_TRUE(game().IsOverlayMessageOpen()) << name;
-        EXPECT_FALSE(game().GetCurrentOverlayText().empty()) << name;
-        EXPECT_TRUE(fixtures::SaveBackBuffer(Artefact(name)));
-        game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE);
-        game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_OK);
+        Passes(200);
+        ASSERT_TRUE(game().IsOverlayMessageOpen());
+        EXPECT_EQ(game().GetCurrentOverlayText(), reward.text);
+        EXPECT_NE(game().FindOverlaySprite(reward.button), nullptr);
+        EXPECT_TRUE(fixtures::SaveBackBuffer(Artefact(reward.name)));
+        ClickButton(reward.button);
         Passes(3);
+        EXPECT_FALSE(game().IsOverlayMessageOpen());
+        EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
     }
+    ASSERT_TRUE(game().LoadMainPlayScreenLevelN(HLX_FINAL_LEVEL, false, false).IsSuccess());
+    game().SetPlayState(HLX_PLAY_STATE_REWARD_SHOWN);
+    Passes(5);
+    EXPECT_FALSE(game().IsOverlayMessageOpen());
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING) << "a row without a reward is no dead end";
 }
 
 // In a differences level a click where the pointer finds nothing counts under the magnifying

@@ -6,6 +6,8 @@
 #include "hlxOverlayDefines.h"
 #include "story/hlxSceneTable.h"
 
+#include <filesystem>
+
 namespace {
 const std::uint32_t kMainGate = HLX_LEVEL_SCENE_UIDS[1];
 constexpr const char* kTimeRanOut =
@@ -26,6 +28,18 @@ protected:
         game().SetPlayState(HLX_PLAY_STATE_SEARCHING);
     }
     static std::int32_t Elapsed() { return game().GetCurrentPlayer()->m_CurrentGame.m_iLevelScore; }
+    // A click on a button of the open message, through the window as a player's.
+    void ClickOverlayButton(std::uint32_t uiButtonID)
+    {
+        const CHLXSprite2D* button = game().FindOverlaySprite(uiButtonID);
+        ASSERT_NE(button, nullptr) << std::hex << uiButtonID << " over: " << game().GetCurrentOverlayText();
+        const int x = static_cast<int>(button->m_currentLocation.m_fX) + static_cast<int>(button->m_uiFrameWidth) / 2;
+        const int y = static_cast<int>(button->m_currentLocation.m_fY) + static_cast<int>(button->m_uiFrameHeight) / 2;
+        window().injectPointerMove(x, y);
+        window().injectButton(kit::ButtonLeft, true, x, y);
+        window().injectButton(kit::ButtonLeft, false, x, y);
+        Passes(4);
+    }
     void Passes(int n)
     {
         for (int i = 0; i < n; ++i) {
@@ -42,8 +56,22 @@ TEST_F(PlaySceneStates, LevelOneStartsWithItsMessageAndSkipGoesStraightToTheSear
     Passes(3);
     ASSERT_TRUE(game().IsOverlayMessageOpen());
     EXPECT_EQ(game().GetCurrentOverlayText(), "Search the scene for hidden objects listed below.");
-    ASSERT_TRUE(game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_SKIP).IsSuccess());
+    ClickOverlayButton(HLX_BUTTON_SKIP);
     EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
+    EXPECT_FALSE(game().IsOverlayMessageOpen());
+
+    // Next instead starts the tutorial with its first step.
+    ASSERT_TRUE(game().LoadMainPlayScreenLevelN(1, false, false).IsSuccess());
+    game().SetPlayState(HLX_PLAY_STATE_START_MESSAGE);
+    Passes(3);
+    ClickOverlayButton(HLX_BUTTON_TUTORIAL_NEXT);
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_TUTORIAL_FIRST);
+    Passes(400); // the first step's arrow waits a moment
+    ASSERT_TRUE(game().IsOverlayMessageOpen());
+    EXPECT_EQ(game().GetCurrentOverlayText(),
+              "Each location you visit has 12 clue items for you to find, listed below");
+    ClickOverlayButton(HLX_BUTTON_5555_010C);
+    EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_TUTORIAL_FIRST + 1) << "the tutorial's Next";
 }
 
 TEST_F(PlaySceneStates, TheTutorialLeavesOutTheClockStepForAnUntimedPlayer)
@@ -99,7 +127,7 @@ TEST_F(PlaySceneStates, TimeRanOutAndContinueRestartsTheBlock)
     ASSERT_TRUE(game().ScorePoints(1500 + 5).IsSuccess());
     Passes(3);
     ASSERT_EQ(game().GetPlayState(), HLX_PLAY_STATE_TIME_RAN_OUT);
-    ASSERT_TRUE(game().OnHLXScreenOverlayMessageButtonActivation(HLX_BUTTON_CONTINUE).IsSuccess());
+    ClickOverlayButton(HLX_BUTTON_CONTINUE);
     Passes(3);
     EXPECT_EQ(game().GetCurrentGameLevel(), 1);
     EXPECT_EQ(game().GetPlayState(), HLX_PLAY_STATE_SEARCHING);
@@ -107,6 +135,64 @@ TEST_F(PlaySceneStates, TimeRanOutAndContinueRestartsTheBlock)
     EXPECT_LT(Elapsed(), 5) << "the block's clock starts again";
     EXPECT_FALSE(game().IsOverlayMessageOpen());
 }
+
+// The block restart after the time ran out is written the moment the message shows: a player who
+// quits at the message (Escape, Yes), or whose game is killed there, starts again where Continue
+// would have put them, with the same clock, and never in the level the time ran out in.
+class TimeRanOutLeft : public PlaySceneStates, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TimeRanOutLeft, TheBlockRestartHolds)
+{
+    const bool quit = GetParam();
+    // The block's scenes: first twice, second and third once; the second's second visit runs out.
+    const std::uint32_t scenes[] = {HLX_LEVEL_SCENE_UIDS[1], HLX_LEVEL_SCENE_UIDS[2], HLX_LEVEL_SCENE_UIDS[3]};
+    LoadSearching(6, true);
+    ASSERT_TRUE(game().SetSceneVisitNumber(scenes[0], 2));
+    ASSERT_TRUE(game().SetSceneVisitNumber(scenes[1], 1));
+    ASSERT_TRUE(game().SetSceneVisitNumber(scenes[2], 1));
+    ASSERT_TRUE(game().ScorePoints(1500 + 5).IsSuccess());
+    Passes(3);
+    ASSERT_EQ(game().GetPlayState(), HLX_PLAY_STATE_TIME_RAN_OUT);
+    ASSERT_EQ(game().GetCurrentOverlayText(), kTimeRanOut);
+
+    namespace fs = std::filesystem;
+    const fs::path data = environment.dataRoot();
+    const fs::path snapshot = fs::path(environment.applicationFolder()).parent_path() / "killed";
+    if (quit) {
+        // The window's close box (asked again while a question is up, it closes at once).
+        window().postCloseRequest();
+        Passes(3);
+        if (game().IsQuitPromptOpen()) {
+            window().postCloseRequest();
+        }
+        int passes = 0;
+        while (Pass() && ++passes < 500) {
+        }
+        ASSERT_LT(passes, 500) << "the game ends";
+        HLXShutDown();
+    } else {
+        // A kill: the files stay as they are now, whatever closing the game would still write.
+        fs::copy(data, snapshot, fs::copy_options::recursive);
+        module().Reset();
+        fs::remove_all(data);
+        fs::copy(snapshot, data, fs::copy_options::recursive);
+    }
+    module().Reset();
+    module().CreateGame();
+    ASSERT_TRUE(
+        game().Initialize(true, [](kit::EventRecord& event) { return WinMacEventCallbackProc(&event); }).IsSuccess());
+    const CHLXPlayer* player = game().GetCurrentPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->Name(), "ann");
+    EXPECT_EQ(player->m_CurrentGame.m_iLevelInProgress, 4) << "the block starts again at its fourth level";
+    for (const std::uint32_t scene : scenes) {
+        EXPECT_EQ(game().GetSceneVisitNumber(scene), 1u) << "scene " << scene;
+    }
+    EXPECT_EQ(player->m_CurrentGame.m_iLevelScore, 750) << "half the block's time is charged";
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitOrKilled, TimeRanOutLeft, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& way) { return way.param ? "Quit" : "Killed"; });
 
 TEST_F(PlaySceneStates, AMissingMusicFileDoesNotEndTheGame)
 {

@@ -69,6 +69,15 @@ TEST_F(ScoresScreenTest, TheMenuButtonOpensTheTableAndTheFiguresAndAClickOrEscap
     EXPECT_TRUE(Shows(lines, "2:00:00"));
     EXPECT_TRUE(Shows(lines, "Games finished:"));
     EXPECT_TRUE(Shows(lines, "Seeker")) << "1:30:00 ranks as the final level ranks a whole game";
+    // The rank stands on its label's line, as every figure does.
+    const auto topOf = [&](const std::string& text) {
+        const auto found = std::find(lines.begin(), lines.end(), text);
+        return found == lines.end()
+                   ? -1
+                   : game().GetScoresScreen().LineTops()[static_cast<std::size_t>(found - lines.begin())];
+    };
+    EXPECT_NE(topOf("Best rank:"), -1);
+    EXPECT_EQ(topOf("Seeker"), topOf("Best rank:"));
     EXPECT_TRUE(fixtures::SaveBackBuffer(std::filesystem::path(QD_GAME_DIR).parent_path() / "test-artefacts" /
                                          "scores" / "high-scores.png"));
 
@@ -89,6 +98,18 @@ TEST_F(ScoresScreenTest, ANewPlayerSeesAnEmptyTableAndNoRank)
     EXPECT_TRUE(Shows(lines, HLX_SCORES_NONE));
     EXPECT_FALSE(Shows(lines, "1. Zed"));
     EXPECT_TRUE(Shows(lines, "Zed")) << "the figures page carries the player's name";
+}
+
+// No black screen that ignores clicks: the credits level (the credits are the journal's first
+// spread) leads to the menu.
+TEST_F(ScoresScreenTest, TheCreditsLevelLeadsToTheMenu)
+{
+    CreatePlayer("Ann");
+    ASSERT_TRUE(game().SetCurrentLevelAndLoad(HLX_LEVEL_CREDITS, false, false).IsSuccess());
+    EXPECT_EQ(game().GetCurrentGameLevel(), HLX_LEVEL_MENU);
+    CHLXSprite2D* play = nullptr;
+    ASSERT_TRUE(game().GetSpriteManager()->GetSpriteFromID(play, HLX_BUTTON_PLAY, nullptr).IsSuccess());
+    EXPECT_NE(play, nullptr) << "the menu with its buttons";
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "screens/start/chlxStartScreens.h"
 #include "story/hlxSceneTable.h"
 
+#include "kit/Sample.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -96,6 +98,72 @@ TEST_F(StartFlowTest, EscapeOnTheMenuAsksToQuitAndYesQuitsWithTheSettingsWritten
     EXPECT_FALSE(running) << "Yes ends the main loop";
     HLXShutDown();
     EXPECT_TRUE(std::filesystem::exists(settings)) << settings;
+}
+
+// Each button answers the pointer coming onto it with the hover sound: on the menu, and on a
+// message over it (the quit question), once per button entered.
+TEST_F(StartFlowTest, EveryButtonPlaysTheHoverSoundWhenThePointerComesOntoIt)
+{
+    CreatePlayer("Ada");
+    const kit::Sample* hover = game().GetSoundEffect(29);
+    ASSERT_NE(hover, nullptr);
+    const auto moveOnto = [&](const CHLXSprite2D& button) {
+        window().injectPointerMove(
+            static_cast<int>(button.m_currentLocation.m_fX) + static_cast<int>(button.m_uiFrameWidth) / 2,
+            static_cast<int>(button.m_currentLocation.m_fY) + static_cast<int>(button.m_uiFrameHeight) / 2);
+        Pass(2);
+    };
+    const auto moveOff = [&] {
+        window().injectPointerMove(2, 598);
+        Pass(2);
+    };
+    CHLXSprite2D* play = nullptr;
+    ASSERT_TRUE(game().GetSpriteManager()->GetSpriteFromID(play, HLX_BUTTON_PLAY, nullptr).IsSuccess());
+    ASSERT_NE(play, nullptr);
+    moveOff();
+    const unsigned before = hover->playCount();
+    moveOnto(*play);
+    EXPECT_EQ(hover->playCount(), before + 1) << "the menu's Play button";
+    moveOnto(*play);
+    EXPECT_EQ(hover->playCount(), before + 1) << "moving on the same button is no new hover";
+
+    moveOff();
+    window().injectKey(kit::KeyEscape, true);
+    Pass(3);
+    ASSERT_TRUE(game().IsQuitPromptOpen());
+    CHLXSprite2D* answer = game().FindOverlaySprite(HLX_BUTTON_YES);
+    ASSERT_NE(answer, nullptr);
+    moveOnto(*answer);
+    EXPECT_EQ(hover->playCount(), before + 2) << "a message's button";
+}
+
+// The options' music slider follows the pointer while the button is held, and stays where it was
+// let go.
+TEST_F(StartFlowTest, TheOptionsSliderFollowsADrag)
+{
+    CreatePlayer("Ada");
+    ASSERT_TRUE(game().OpenOptionsScreenOverlayMessage(HLX_OPTIONS_PANEL_PICTURE).IsSuccess());
+    Pass(2);
+    const CHLXSprite2D* slider = game().FindOverlaySprite(HLX_BUTTON_0000_057_A);
+    ASSERT_NE(slider, nullptr);
+    const int left = static_cast<int>(slider->m_currentLocation.m_fX);
+    const int width = static_cast<int>(slider->m_uiFrameWidth);
+    const int y = static_cast<int>(slider->m_currentLocation.m_fY) + static_cast<int>(slider->m_uiFrameHeight) / 2;
+    const auto volume = [] { return static_cast<int>(game().GetCurrentPlayer()->m_CurrentGame.m_ucMusicVolume); };
+
+    window().injectPointerMove(left + width / 4, y);
+    window().injectButton(kit::ButtonLeft, true, left + width / 4, y);
+    Pass(3);
+    const int pressed = volume();
+    window().injectPointerMove(left + width * 3 / 4, y);
+    Pass(3);
+    const int dragged = volume();
+    EXPECT_GT(dragged, pressed + 20) << "the volume follows the drag";
+    window().injectButton(kit::ButtonLeft, false, left + width * 3 / 4, y);
+    Pass(3);
+    window().injectPointerMove(left + width / 8, y);
+    Pass(3);
+    EXPECT_EQ(volume(), dragged) << "let go, the slider stays";
 }
 
 TEST_F(StartFlowTest, QuittingFadesTheLastFrameToBlack)

@@ -11,6 +11,11 @@ namespace contentgen::scenes {
 
 // Every scene ends with darkened corners and a little film grain, like the interface pictures.
 void finish(SceneBuilder& b, double vignette = 0.6);
+// Raises the shadows of an opaque canvas (0: nothing).
+void liftShadows(Canvas& c, double lift);
+// Lifts the shadows just enough for searching the first `measureWidth` columns, then darkens
+// the corners of a frame `vignetteWidth` wide by `vignette`.
+double exposeForSearch(Canvas& c, int measureWidth, double vignetteWidth, double vignette);
 // Night sky down to `horizon` with the castle's hills, for outdoor scenes.
 void outdoorSky(SceneBuilder& b, double horizon, bool castle, double castleX = 560, double castleScale = 0.6);
 

@@ -1,6 +1,7 @@
 // The Silverpane Room, where the game ends, and the nine differences scenes: one small room
 // on the left, its reflection on the right.
 #include "pictures/scenes/Compositions.h"
+#include "pictures/scenes/Dressing.h"
 
 #include <string>
 
@@ -49,7 +50,7 @@ void silverpaneRoom(SceneBuilder& b)
     room.floorScale = 1.2;
     room.ceiling = Texture::Plaster;
     room.ceilingColour = hex(0xE8E0D0);
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         // Pilasters framing the mirror, candelabra on consoles, curtains, the clock's alcove.
@@ -80,11 +81,12 @@ void silverpaneRoom(SceneBuilder& b)
     b.niche(20, 200, 110, 200, 0.9, "folds of the curtain");
     b.wall(160, 40, 50, 230, 0.55, "panel left of the mirror");
     b.wall(590, 40, 50, 140, 0.55, "panel right of the mirror");
-    if (b.painting())
-        lightScene(b.canvas(), hex(0xA8A8B8),
-                   {{400, 190, 360, hex(0xFFF0D8, 0.5)},
-                    {200, 260, 160, hex(0xFFB060, 0.5)},
-                    {615, 260, 160, hex(0xFFB060, 0.5)}});
+    scatter(b, 180, 620, 370, 480, 16, 30, 8, Goods::Trinkets, 1);
+    scatter(b, 160, 640, 380, 485, 16, 30, 6, Goods::Books, 2);
+    dressSurfaces(b, Goods::Trinkets, Goods::Books);
+    b.light(hex(0xA8A8B8), {{400, 190, 360, hex(0xFFF0D8, 0.5)},
+                            {200, 260, 160, hex(0xFFB060, 0.5)},
+                            {615, 260, 160, hex(0xFFB060, 0.5)}});
     finish(b, 0.5);
 }
 
@@ -104,7 +106,7 @@ void leftView(SceneBuilder& b)
     case 0: // a drawing-room corner
         room.wall = Texture::Wallpaper, room.wallColour = hex(0x8A2A26), room.floor = Texture::Planks;
         room.ceiling = Texture::Plaster, room.ceilingColour = hex(0xC8B89A);
-        paintRoom(b.canvas(), room, b.seed(0));
+        b.room(room);
         if (b.painting()) {
             window(cr, 170, 130, 60, 110, true, b.seed(1), &red);
             sofa(cr, 30, 460, 200, 100, red, 2);
@@ -122,7 +124,7 @@ void leftView(SceneBuilder& b)
     case 1: // a hayloft
         room.wall = Texture::Boards, room.wallColour = hex(0x7A5A3A), room.floor = Texture::Straw;
         room.floorScale = 1.0, room.ceiling = Texture::Beams;
-        paintRoom(b.canvas(), room, b.seed(0));
+        b.room(room);
         if (b.painting()) {
             saddle(cr, 200, 170, 80);
             hayBale(cr, 30, 460, 150, 70);
@@ -142,8 +144,8 @@ void leftView(SceneBuilder& b)
         b.wall(110, 120, 90, 60, 0.5, "boards above the saddle");
         break;
     case 2: // a kitchen hearth
-        room.wall = Texture::Stone, room.wallColour = hex(0x9A8A74), room.floor = Texture::Flagstones;
-        paintRoom(b.canvas(), room, b.seed(0));
+        room.wall = Texture::Stone, room.wallColour = hex(0xB88C58), room.floor = Texture::Flagstones;
+        b.room(room);
         if (b.painting()) {
             cairo_rectangle(cr, 140, 180, 120, 140);
             pic::setColour(cr, hex(0x1A100A));
@@ -163,8 +165,8 @@ void leftView(SceneBuilder& b)
         b.top(130, 270, 176, 30, 0.45, "hearth beam");
         break;
     case 3: // a study corner
-        room.wall = Texture::Panelling, room.wallColour = hex(0x5A4A30), room.floor = Texture::Planks;
-        paintRoom(b.canvas(), room, b.seed(0));
+        room.wall = Texture::Panelling, room.wallColour = hex(0x46684A), room.floor = Texture::Planks;
+        b.room(room);
         if (b.painting()) {
             shelves(cr, 100, 110, 120, 210, 3, wood::walnut, b.seed(3), true, 0.5);
             globe(cr, 270, 330, 90);
@@ -181,7 +183,7 @@ void leftView(SceneBuilder& b)
     case 4: // a bedside
         room.wall = Texture::Wallpaper, room.wallColour = hex(0x4A5A7A), room.floor = Texture::Planks;
         room.ceiling = Texture::Plaster, room.ceilingColour = hex(0xC8B8A0);
-        paintRoom(b.canvas(), room, b.seed(0));
+        b.room(room);
         if (b.painting()) {
             bed(cr, 30, 440, 220, 130, hex(0x2A3A7A), false);
             table(cr, 270, 360, 70, 420, wood::walnut, 12);
@@ -197,7 +199,7 @@ void leftView(SceneBuilder& b)
     case 5: // a nursery corner
         room.wall = Texture::Wallpaper, room.wallColour = hex(0xC8D8C0), room.floor = Texture::Planks;
         room.floorColour = hex(0xA07848), room.ceiling = Texture::Plaster, room.ceilingColour = hex(0xE8E0D0);
-        paintRoom(b.canvas(), room, b.seed(0));
+        b.room(room);
         if (b.painting()) {
             cradle(cr, 110, 340, 120, 70);
             rockingHorse(cr, 180, 470, 150);
@@ -212,9 +214,9 @@ void leftView(SceneBuilder& b)
         b.top(36, 104, shelfBoardY(150, 130, 2, 1), 40, 0.6, "lower toy shelf");
         break;
     case 6: // a cellar
-        room.wall = Texture::RoughStone, room.wallColour = hex(0x7A6A58), room.floor = Texture::Flagstones;
+        room.wall = Texture::RoughStone, room.wallColour = hex(0xA05E3E), room.floor = Texture::Flagstones;
         room.ceiling = Texture::RoughStone;
-        paintRoom(b.canvas(), room, b.seed(0));
+        b.room(room);
         if (b.painting()) {
             for (int i = 0; i < 3; ++i)
                 barrelEnd(cr, 60 + i * 6, 220 + i * 80, 46 - i * 4);
@@ -235,9 +237,9 @@ void leftView(SceneBuilder& b)
         b.top(130, 270, 180, 30, 0.45, "top of the rack");
         break;
     case 7: // a cell
-        room.wall = Texture::RoughStone, room.wallColour = hex(0x66625A), room.floor = Texture::Straw;
+        room.wall = Texture::RoughStone, room.wallColour = hex(0x707C6C), room.floor = Texture::Straw;
         room.floorScale = 1.0, room.ceiling = Texture::RoughStone;
-        paintRoom(b.canvas(), room, b.seed(0));
+        b.room(room);
         if (b.painting()) {
             cairo_rectangle(cr, 170, 130, 60, 50);
             pic::setColour(cr, hex(0x202848));
@@ -256,8 +258,8 @@ void leftView(SceneBuilder& b)
         b.niche(176, 134, 48, 42, 0.4, "window ledge");
         break;
     default: { // an alchemist's shelf
-        room.wall = Texture::RoughStone, room.wallColour = hex(0x6A6058), room.floor = Texture::Flagstones;
-        paintRoom(b.canvas(), room, b.seed(0));
+        room.wall = Texture::RoughStone, room.wallColour = hex(0x76628A), room.floor = Texture::Flagstones;
+        b.room(room);
         if (b.painting()) {
             shelves(cr, 100, 110, 200, 200, 2, wood::walnut, b.seed(3), false);
             const Rgb liquids[3] = {hex(0x50E070), hex(0xB050E0), hex(0xE0A030)};
@@ -284,10 +286,11 @@ void leftView(SceneBuilder& b)
 void differences(SceneBuilder& b)
 {
     leftView(b);
+    // Lit before the reflection is made, so both halves are lit alike.
+    b.light(hex(0x9A909A), {{200, 200, 300, hex(0xFFC070, 0.55)}});
     if (!b.painting())
         return;
-    lightScene(b.canvas(), hex(0x9A909A), {{200, 200, 300, hex(0xFFC070, 0.55)}});
-    pic::vignette(b.cr(), kAxis * 2, kPlayBottom + 40, 0.5);
+    b.exposure(exposeForSearch(b.canvas(), static_cast<int>(kAxis), kAxis * 2, 0.3));
     // The reflection: every point (x, y) of the left view shows again at (792 - x, y + 3).
     Canvas& c = b.canvas();
     Canvas snapshot(c.width(), c.height());

@@ -1,6 +1,7 @@
 // The household's rooms: drawing room, music room, study, bedchamber, dressing and guest
 // rooms, nursery and dining hall.
 #include "pictures/scenes/Compositions.h"
+#include "pictures/scenes/Dressing.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ void drawingRoom(SceneBuilder& b)
     room.floorColour = hex(0x6A4024);
     room.ceiling = Texture::Plaster;
     room.ceilingColour = hex(0xC8B89A);
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     const Rgb velvet = hex(0x8A1C20), rose = hex(0x9A6A4A);
 
@@ -62,12 +63,13 @@ void drawingRoom(SceneBuilder& b)
     b.floorBand(560, 700, 335, 360, 60, 0.55, "floor behind the armchair");
     b.top(570, 710, 420, 50, 0.9, "armchair seat");
 
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x9A8890),
-                   {{400, 280, 420, hex(0xFFB060, 0.7)},
-                    {400, 60, 300, hex(0xFFD890, 0.4)},
-                    {235, 190, 120, hex(0x7080B0, 0.3)},
-                    {565, 190, 120, hex(0x7080B0, 0.3)}});
+    frontProp(b, FrontProp::Chest, true, hex(0x6A2A1A), "chest, front left");
+    scatter(b, 170, 630, 345, 480, 16, 30, 5, Goods::Books, 1);
+    dressSurfaces(b, Goods::Books, Goods::Trinkets);
+    b.light(hex(0x9A8890), {{400, 280, 420, hex(0xFFB060, 0.7)},
+                            {400, 60, 300, hex(0xFFD890, 0.4)},
+                            {235, 190, 120, hex(0x7080B0, 0.3)},
+                            {565, 190, 120, hex(0x7080B0, 0.3)}});
     finish(b);
 }
 
@@ -82,7 +84,7 @@ void musicRoom(SceneBuilder& b)
     room.floorScale = 1.4;
     room.ceiling = Texture::Plaster;
     room.ceilingColour = hex(0xD8C8A8);
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         window(cr, 360, 110, 80, 140, true, b.seed(1), nullptr);
@@ -110,9 +112,9 @@ void musicRoom(SceneBuilder& b)
     b.wall(60, 120, 100, 110, 0.5, "wall by the lute");
     b.niche(600, 340, 80, 100, 0.75, "behind the harp");
     b.cutOut(545, 250, 160, 210, "harp", [&](cairo_t* c) { harp(c, 560, 452, 190); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0xA09088),
-                   {{400, 60, 360, hex(0xFFD890, 0.55)}, {280, 200, 140, hex(0xFFB060, 0.5)}});
+    frontProp(b, FrontProp::Chest, true, hex(0x3A4A5A), "music chest, front left");
+    dressSurfaces(b, Goods::Books, Goods::Trinkets);
+    b.light(hex(0xA09088), {{400, 60, 360, hex(0xFFD890, 0.55)}, {280, 200, 140, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -120,12 +122,12 @@ void studyFireplace(SceneBuilder& b)
 {
     Room room;
     room.wall = Texture::Panelling;
-    room.wallColour = hex(0x5A4A30);
+    room.wallColour = hex(0x46684A);
     room.wainscot = 0.3;
     room.floor = Texture::Planks;
     room.floorColour = hex(0x5A3A20);
     room.ceiling = Texture::Beams;
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         // A great stone fireplace filling the back wall between two bookcases.
@@ -159,9 +161,9 @@ void studyFireplace(SceneBuilder& b)
         sofa(c, 580, 478, 180, 150, hex(0x5A1A1A), 1);
     });
     b.top(590, 750, 420, 50, 0.9, "chair seat");
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8A7A78),
-                   {{400, 290, 380, hex(0xFF9A40, 0.8)}, {60, 360, 140, hex(0xFFB060, 0.5)}});
+    frontProp(b, FrontProp::Crate, true, wood::oak, "crate of books, front left");
+    dressSurfaces(b, Goods::Books, Goods::Trinkets);
+    b.light(hex(0x8A7A78), {{400, 290, 380, hex(0xFF9A40, 0.8)}, {60, 360, 140, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -174,7 +176,7 @@ void bedchamber(SceneBuilder& b)
     room.floorColour = hex(0x6A4428);
     room.ceiling = Texture::Plaster;
     room.ceilingColour = hex(0xC8B8A0);
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     const Rgb blue = hex(0x2A3A7A), wine = hex(0x7A1A2A);
     if (b.painting()) {
@@ -199,9 +201,9 @@ void bedchamber(SceneBuilder& b)
     b.top(530, 610, 262, 30, 0.5, "window sill");
     b.wall(20, 100, 110, 50, 0.9, "top of the wardrobe");
     b.cutOut(700, 170, 100, 325, "bed curtain", [&](cairo_t* c) { curtain(c, 700, 170, 100, 325, wine, false); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8A8098),
-                   {{225, 300, 220, hex(0xFFB060, 0.65)}, {570, 200, 150, hex(0x7080C0, 0.3)}});
+    frontProp(b, FrontProp::Chest, true, hex(0x4A3A6A), "blanket chest, front left");
+    dressSurfaces(b, Goods::Trinkets, Goods::Books);
+    b.light(hex(0x8A8098), {{225, 300, 220, hex(0xFFB060, 0.65)}, {570, 200, 150, hex(0x7080C0, 0.3)}});
     finish(b);
 }
 
@@ -214,7 +216,7 @@ void dressingRoom(SceneBuilder& b)
     room.floorColour = hex(0x8A5A34);
     room.ceiling = Texture::Plaster;
     room.ceilingColour = hex(0xE0D0B8);
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         wardrobe(cr, 180, 330, 130, 220, hex(0xE8D8C0).scaled(0.8));
@@ -239,8 +241,10 @@ void dressingRoom(SceneBuilder& b)
     b.niche(320, 330, 60, 40, 0.55, "under the dressing table");
     b.cutOut(460, 260, 230, 235, "folding screen",
              [&](cairo_t* c) { foldingScreen(c, 470, 490, 210, 220, hex(0xE8D8B0)); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0xA8909A), {{420, 220, 300, hex(0xFFD0A0, 0.55)}});
+    frontProp(b, FrontProp::Chest, true, hex(0xA06A7A), "trunk, front left");
+    scatter(b, 170, 450, 355, 480, 16, 32, 12, Goods::Trinkets, 1);
+    dressSurfaces(b, Goods::Trinkets, Goods::Potions);
+    b.light(hex(0xA8909A), {{420, 220, 300, hex(0xFFD0A0, 0.55)}});
     finish(b);
 }
 
@@ -253,7 +257,7 @@ void guestRoom(SceneBuilder& b)
     room.floorColour = hex(0x7A5030);
     room.ceiling = Texture::Beams;
     room.ceilingColour = hex(0xC8B8A0);
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     const Rgb green = hex(0x3A6A3A);
     if (b.painting()) {
@@ -280,9 +284,10 @@ void guestRoom(SceneBuilder& b)
     b.floorBand(280, 780, 440, 492, 100, 1.0, "front floor");
     b.floorBand(180, 420, 345, 380, 60, 0.55, "floor under the window");
     b.cutOut(620, 260, 180, 235, "curtain", [&](cairo_t* c) { curtain(c, 680, 40, 120, 455, green, false); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x9890A0),
-                   {{340, 260, 260, hex(0xFFC070, 0.5)}, {255, 180, 150, hex(0x8090C0, 0.3)}});
+    frontProp(b, FrontProp::Chest, true, hex(0x5A6A3A), "chest, front left");
+    scatter(b, 170, 630, 345, 480, 16, 30, 4, Goods::Books, 1);
+    dressSurfaces(b, Goods::Books, Goods::Trinkets);
+    b.light(hex(0x9890A0), {{340, 260, 260, hex(0xFFC070, 0.5)}, {255, 180, 150, hex(0x8090C0, 0.3)}});
     finish(b);
 }
 
@@ -295,7 +300,7 @@ void nursery(SceneBuilder& b)
     room.floorColour = hex(0xA07848);
     room.ceiling = Texture::Plaster;
     room.ceilingColour = hex(0xE8E0D0);
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         window(cr, 370, 110, 60, 110, true, b.seed(1), nullptr);
@@ -321,8 +326,8 @@ void nursery(SceneBuilder& b)
     b.top(360, 440, 226, 24, 0.45, "window sill");
     b.cutOut(660, 240, 140, 255, "rocking chair",
              [&](cairo_t* c) { chair(c, 730, 400, 495, 100, hex(0xE8D8C0), nullptr); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0xB0A8B0), {{400, 200, 360, hex(0xFFE0B0, 0.45)}});
+    dressSurfaces(b, Goods::Toys, Goods::Books);
+    b.light(hex(0xB0A8B0), {{400, 200, 360, hex(0xFFE0B0, 0.45)}});
     finish(b);
 }
 
@@ -331,11 +336,11 @@ void diningHall(SceneBuilder& b)
     Room room;
     room.L = 150, room.R = 650, room.T = 70;
     room.wall = Texture::Stone;
-    room.wallColour = hex(0x8A7A68);
+    room.wallColour = hex(0xA86E4A);
     room.floor = Texture::Flagstones;
     room.floorColour = hex(0x8A8070);
     room.ceiling = Texture::Beams;
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         fireplace(cr, 400, 330, 130, 100, true, true);
@@ -371,12 +376,11 @@ void diningHall(SceneBuilder& b)
              [&](cairo_t* c) { chair(c, 70, 430, 495, 110, wood::walnut, nullptr); });
     b.cutOut(650, 250, 150, 245, "chair back, right",
              [&](cairo_t* c) { chair(c, 730, 430, 495, 110, wood::walnut, nullptr); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8A7A80),
-                   {{300, 100, 240, hex(0xFFD890, 0.5)},
-                    {520, 100, 240, hex(0xFFD890, 0.5)},
-                    {400, 300, 240, hex(0xFF9A40, 0.6)},
-                    {400, 420, 260, hex(0xFFB060, 0.4)}});
+    dressSurfaces(b, Goods::Dishes, Goods::Pantry);
+    b.light(hex(0x8A7A80), {{300, 100, 240, hex(0xFFD890, 0.5)},
+                            {520, 100, 240, hex(0xFFD890, 0.5)},
+                            {400, 300, 240, hex(0xFF9A40, 0.6)},
+                            {400, 420, 260, hex(0xFFB060, 0.4)}});
     finish(b);
 }
 

@@ -1,6 +1,7 @@
 // The scenes under the open sky: the gate, the approach, the garden, the courtyard, the
 // forest, the battlements, and the moat seen from under the water.
 #include "pictures/scenes/Compositions.h"
+#include "pictures/scenes/Dressing.h"
 
 #include "pictures/Noise.h"
 
@@ -86,11 +87,13 @@ void mainGate(SceneBuilder& b)
         const Rgb roses = hex(0xC03048);
         bush(c, 95, 495, 190, 130, b.seed(11), kLeaves, &roses);
     });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8890B0),
-                   {{300, 220, 260, hex(0xFFA050, 0.6)},
-                    {500, 220, 260, hex(0xFFA050, 0.6)},
-                    {250, 310, 120, hex(0xFFB060, 0.5)}});
+    frontProp(b, FrontProp::Crate, false, wood::pine, "crate by the gate");
+    scatter(b, 20, 780, 380, 485, 14, 30, 13, Goods::Nature, 1);
+    b.palette({hex(0x4A5A2A), kStone, hex(0x8A7A5A)});
+    dressSurfaces(b, Goods::Tools, Goods::Nature);
+    b.light(hex(0x8890B0), {{300, 220, 260, hex(0xFFA050, 0.6)},
+                            {500, 220, 260, hex(0xFFA050, 0.6)},
+                            {250, 310, 120, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -141,9 +144,12 @@ void castleApproach(SceneBuilder& b)
     b.wall(200, 306, 96, 30, 0.6, "signboard");
     b.cutOut(640, 300, 160, 195, "tree trunk and fern",
              [&](cairo_t* c) { bush(c, 720, 495, 160, 110, b.seed(14), kLeaves.scaled(0.8)); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8088A8),
-                   {{600, 360, 200, hex(0xFFB060, 0.55)}, {470, 120, 300, hex(0xFFE8C0, 0.25)}});
+    frontProp(b, FrontProp::Crate, true, wood::pine, "crate at the roadside");
+    scatter(b, 0, 300, 330, 480, 12, 30, 8, Goods::Nature, 1);
+    scatter(b, 560, 800, 330, 480, 12, 30, 7, Goods::Nature, 2);
+    b.palette({hex(0x4A5228), kStone, hex(0x8A7A5A)});
+    dressSurfaces(b, Goods::Nature, Goods::Tools);
+    b.light(hex(0x8088A8), {{600, 360, 200, hex(0xFFB060, 0.55)}, {470, 120, 300, hex(0xFFE8C0, 0.25)}});
     finish(b);
 }
 
@@ -184,9 +190,11 @@ void gardenWalk(SceneBuilder& b)
              [&](cairo_t* c) { bush(c, 80, 495, 170, 150, b.seed(30), kLeaves, &roses); });
     b.cutOut(660, 350, 140, 145, "white rose bush",
              [&](cairo_t* c) { bush(c, 735, 495, 140, 130, b.seed(31), kLeaves, &white); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8A94B4),
-                   {{300, 300, 180, hex(0xFFB060, 0.5)}, {500, 300, 180, hex(0xFFB060, 0.5)}});
+    scatter(b, 170, 330, 300, 480, 12, 30, 9, Goods::Nature, 1);
+    scatter(b, 470, 660, 300, 480, 12, 30, 9, Goods::Nature, 2);
+    b.palette({hex(0x3E5A26), hex(0xB0A080), kLeaves});
+    dressSurfaces(b, Goods::Nature, Goods::Tools);
+    b.light(hex(0x8A94B4), {{300, 300, 180, hex(0xFFB060, 0.5)}, {500, 300, 180, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -195,11 +203,11 @@ void courtyard(SceneBuilder& b)
     Room room;
     room.L = 130, room.R = 670, room.T = 60, room.B = 300, room.vy = 230;
     room.wall = Texture::Stone;
-    room.wallColour = kStone;
+    room.wallColour = hex(0xAC9A78);
     room.floor = Texture::Cobbles;
     room.floorColour = hex(0x9A9080);
     room.floorScale = 1.2;
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         // Open to the night sky above the walls.
@@ -241,9 +249,10 @@ void courtyard(SceneBuilder& b)
     b.top(190, 260, 182, 24, 0.35, "left window ledge");
     b.top(540, 610, 182, 24, 0.35, "right window ledge");
     b.cutOut(0, 300, 130, 195, "cart wheel", [&](cairo_t* c) { wheel(c, 60, 430, 62); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8A8CA8),
-                   {{330, 190, 220, hex(0xFFA050, 0.6)}, {470, 190, 220, hex(0xFFA050, 0.6)}});
+    frontProp(b, FrontProp::Barrel, false, wood::oak, "water barrel, front right");
+    scatter(b, 160, 640, 320, 480, 16, 30, 5, Goods::Tools, 1);
+    dressSurfaces(b, Goods::Tools, Goods::Pantry);
+    b.light(hex(0x8A8CA8), {{330, 190, 220, hex(0xFFA050, 0.6)}, {470, 190, 220, hex(0xFFA050, 0.6)}});
     finish(b);
 }
 
@@ -302,8 +311,10 @@ void deepForest(SceneBuilder& b)
         pic::setGradient(c, 730, 0, 790, 0, hex(0x4A3A2A), hex(0x0E0A06));
         cairo_fill(c);
     });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x6A7A8A), {{380, 200, 420, hex(0xB0C8E8, 0.45)}});
+    scatter(b, 20, 780, 330, 485, 12, 32, 20, Goods::Nature, 1);
+    b.palette({hex(0x34401E), kLeaves, hex(0x4A3A2A)});
+    dressSurfaces(b, Goods::Nature, Goods::Nature);
+    b.light(hex(0x6A7A8A), {{380, 200, 420, hex(0xB0C8E8, 0.45)}});
     finish(b, 0.75);
 }
 
@@ -355,8 +366,10 @@ void towerBattlements(SceneBuilder& b)
             cairo_stroke(c);
         }
     });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8A90B0), {{380, 250, 260, hex(0xFFA050, 0.5)}});
+    b.palette({kStone, kStone.scaled(0.7), hex(0x8A7A5A)});
+    frontProp(b, FrontProp::Barrel, false, wood::oak, "powder barrel, front right");
+    dressSurfaces(b, Goods::Tools, Goods::Nature);
+    b.light(hex(0x8A90B0), {{380, 250, 260, hex(0xFFA050, 0.5)}});
     finish(b);
 }
 
@@ -424,8 +437,10 @@ void moatUnderwater(SceneBuilder& b)
     b.wall(20, 80, 380, 200, 0.7, "open water");
     b.cutOut(0, 300, 170, 195, "weed", [&](cairo_t* c) { frond(c, 80, 495, 190, b.seed(90), weed); });
     b.cutOut(660, 320, 140, 175, "weed, right", [&](cairo_t* c) { frond(c, 730, 495, 170, b.seed(91), weed); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0xA8C8C8), {{300, 40, 400, hex(0xE0FFF0, 0.3)}});
+    scatter(b, 170, 650, 380, 485, 14, 30, 18, Goods::Pebbles, 1);
+    b.palette({hex(0x4A6A60), hex(0x5A6A4A), hex(0x2A5A6A)});
+    dressSurfaces(b, Goods::Pebbles, Goods::Pantry);
+    b.light(hex(0xA8C8C8), {{300, 40, 400, hex(0xE0FFF0, 0.3)}});
     finish(b, 0.7);
 }
 

@@ -276,24 +276,24 @@ void paintGround(Canvas& c, double horizon, double top, double vx, Texture t, co
     c.markDirty();
 }
 
-void lightScene(Canvas& c, const Rgb& ambient, std::initializer_list<Light> lights)
+void applyLight(Canvas& c, const LightMap& light)
 {
-    // A light map (ambient plus pools of light) multiplied over the scene: lit places keep
-    // their painted colour, the rest sinks into the ambient tone.
     if (c.width() < 2)
         return;
-    Canvas map(c.width(), c.height());
-    cairo_t* m = map.cr();
-    pic::setColour(m, ambient);
-    cairo_paint(m);
-    cairo_set_operator(m, CAIRO_OPERATOR_ADD);
-    for (const Light& l : lights)
-        pic::glow(m, l.x, l.y, l.radius, l.colour);
-    cairo_t* cr = c.cr();
-    pic::Saved saved(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-    cairo_set_source_surface(cr, map.surface(), 0, 0);
-    cairo_paint(cr);
+    std::uint32_t* px = c.data();
+    const int s = c.stride();
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            const Rgb g = light.at(x + 0.5, y + 0.5);
+            std::uint32_t& p = px[y * s + x];
+            auto ch = [&](int shift, double k) {
+                const double v = ((p >> shift) & 0xFF) * k;
+                return static_cast<std::uint32_t>(std::min(255.0, v + 0.5)) << shift;
+            };
+            p = 0xFF000000u | ch(16, g.r) | ch(8, g.g) | ch(0, g.b);
+        }
+    }
+    c.markDirty();
 }
 
 void floorShadow(cairo_t* cr, double cx, double y, double w, double strength)

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "pictures/Canvas.h"
+#include "pictures/scenes/SceneLayout.h"
 
 #include <cstdint>
-#include <initializer_list>
 
 namespace contentgen::scenes {
 
@@ -62,12 +62,8 @@ void cylinderShade(cairo_t* cr, double x, double y, double w, double h);
 // Open ground from `top` down to the canvas bottom, textured in perspective towards (vx, horizon).
 void paintGround(Canvas& c, double horizon, double top, double vx, Texture t, const Rgb& base, std::uint32_t seed);
 
-// Light: `ambient` darkens everything (multiply), then each light adds a warm pool.
-struct Light {
-    double x, y, radius;
-    Rgb colour;
-};
-void lightScene(Canvas& c, const Rgb& ambient, std::initializer_list<Light> lights);
+// Multiplies every pixel by the light map (see LightMap::at).
+void applyLight(Canvas& c, const LightMap& light);
 // A soft contact shadow on the floor under a piece standing at (cx, y), w wide.
 void floorShadow(cairo_t* cr, double cx, double y, double w, double strength = 0.55);
 

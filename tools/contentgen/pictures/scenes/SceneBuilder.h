@@ -4,9 +4,11 @@
 #pragma once
 
 #include "pictures/Canvas.h"
+#include "pictures/scenes/Room.h"
 #include "pictures/scenes/SceneLayout.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +31,7 @@ public:
     Canvas& canvas() { return *m_canvas; }
     cairo_t* cr() { return m_canvas->cr(); }
     const SceneInfo& scene() const { return m_scene; }
+    const SceneLayout& layout() const { return m_layout; }
     // A fixed seed for one part of this scene.
     std::uint32_t seed(int salt) const;
 
@@ -39,6 +42,26 @@ public:
     void floorBand(double x0, double x1, double y0, double y1, double headroom, double scale, std::string label);
     void wall(double x, double y, double w, double h, double scale, std::string label);
     void niche(double x, double y, double w, double h, double scale, std::string label);
+    // A hook or peg at (x, y): things hang from it, at most `w` wide and `drop` long.
+    void hook(double x, double y, double w, double drop, double scale, std::string label);
+    // Narrows the kind of place of the surface registered last (a hearth in a hall is kitchen too).
+    void placesOfLast(Places places);
+
+    // What kind of place the scene is, and how large real things are at its front.
+    void places(Places places) { m_layout.places = places; }
+    void frontPxPerCm(double pxPerCm) { m_layout.frontPxPerCm = pxPerCm; }
+    // The scene's light: kept in the layout and, when painting, multiplied over the picture so
+    // far. The house style lifts it for searching (see SceneBuilder.cpp).
+    void light(const Rgb& ambient, std::initializer_list<LightSource> sources);
+    void exposure(double lift) { m_layout.light.lift = lift; }
+    // Paints the room shell and takes its colours into the palette.
+    void room(const Room& room);
+    void palette(std::initializer_list<Rgb> colours);
+    // A loose non-findable thing drawn in the background, for the metrics and the placement.
+    void decor(std::string label, double x, double y, double w, double h);
+    // Fills what the layout derives (px per cm and kinds of place of each surface, the chroma);
+    // called once the composition has run.
+    void finishLayout();
 
     // A foreground piece: `paint` draws it (in scene coordinates) onto the background now and
     // once more into a mask; the cut-out picture is the finished background under that mask,
@@ -71,6 +94,8 @@ private:
 // The composition of one scene.
 using ComposeFn = void (*)(SceneBuilder&);
 ComposeFn composerFor(const SceneInfo& scene);
+// The kinds of place a scene is.
+Places scenePlaces(const SceneInfo& scene);
 
 // Paints a scene into an 800 x 600 canvas (and fills `layout`) with its cut-out pictures;
 // false with `error` when a part could not be painted.

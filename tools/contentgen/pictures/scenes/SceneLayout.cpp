@@ -4,7 +4,9 @@
 
 #include "story/hlxSceneTable.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -103,12 +105,56 @@ const SceneLayout* sceneLayout(std::uint32_t uid)
     std::lock_guard lock(mutex);
     auto& slot = cache[uid];
     if (!slot) {
+        // Painted, not only laid out: the scene's exposure for searching is measured on its
+        // picture, and objects are toned to it.
         auto layout = std::make_unique<SceneLayout>();
-        SceneBuilder builder(*scene, *layout, false);
-        composerFor (*scene)(builder);
+        pic::Canvas canvas(kSceneW, kSceneH);
+        std::vector<SceneBuilder::CutOutPicture> cutOuts;
+        std::string error;
+        if (!paintScene(*scene, canvas, *layout, cutOuts, error)) {
+            // The scene's own job reports the fault; the layout stands without the exposure.
+            layout = std::make_unique<SceneLayout>();
+            SceneBuilder builder(*scene, *layout, false);
+            composerFor (*scene)(builder);
+            builder.finishLayout();
+        }
         slot = std::move(layout);
     }
     return slot.get();
+}
+
+int CutOut::coverAt(int sx, int sy) const
+{
+    const int u = sx - x, v = sy - y;
+    if (u < 0 || v < 0 || u >= w || v >= h || alpha.size() != static_cast<std::size_t>(w) * h)
+        return 0;
+    return alpha[static_cast<std::size_t>(v) * w + u];
+}
+
+pic::Rgb LightMap::at(double px, double py) const
+{
+    // Each pool falls off as the painted glows do: full at the centre, 45 % at a third of the
+    // radius, nothing at the rim.
+    pic::Rgb g = ambient;
+    for (const LightSource& l : sources) {
+        const double d = std::hypot(px - l.x, py - l.y) / l.radius;
+        if (d >= 1)
+            continue;
+        const double f = d < 0.35 ? 1 - 0.55 * d / 0.35 : 0.45 * (1 - d) / 0.65;
+        const double k = f * l.colour.a;
+        g.r += l.colour.r * k;
+        g.g += l.colour.g * k;
+        g.b += l.colour.b * k;
+    }
+    auto cap = [](double v) { return std::clamp(v, 0.0, 1.9); };
+    return {cap(g.r), cap(g.g), cap(g.b), 1};
+}
+
+pic::Rgb LightMap::apply(const pic::Rgb& c, double x, double y) const
+{
+    const pic::Rgb g = at(x, y);
+    auto expose = [this](double v) { return std::pow(std::clamp(v, 0.0, 1.0), 1 / (1 + lift)); };
+    return {expose(c.r * g.r), expose(c.g * g.g), expose(c.b * g.b), c.a};
 }
 
 std::uint32_t cutOutUid(int row, int k) { return 950000000u + static_cast<std::uint32_t>(row * 100 + k * 10); }

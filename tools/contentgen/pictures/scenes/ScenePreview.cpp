@@ -52,6 +52,11 @@ void drawZones(cairo_t* cr, const SceneLayout& layout)
             cairo_stroke(cr);
         }
     }
+    cairo_set_source_rgba(cr, 0.3, 0.9, 0.9, 0.6);
+    for (const Decoration& d : layout.decorations) {
+        cairo_rectangle(cr, d.x + 0.5, d.y + 0.5, d.w, d.h);
+        cairo_stroke(cr);
+    }
     cairo_set_source_rgba(cr, 1, 0.2, 0.2, 0.9);
     for (const CutOut& c : layout.cutOuts) {
         cairo_rectangle(cr, c.x + 0.5, c.y + 0.5, c.w, c.h);
@@ -59,10 +64,10 @@ void drawZones(cairo_t* cr, const SceneLayout& layout)
     }
 }
 
-bool previewScene(const SceneInfo& scene, const fs::path& gameDir, bool zones, const fs::path& out, std::string& error)
+bool previewScene(const SceneInfo& scene, const fs::path& gameDir, bool zones, const fs::path& out, SceneLayout& layout,
+                  std::string& error)
 {
     Canvas canvas(kSceneW, kSceneH);
-    SceneLayout layout;
     std::vector<SceneBuilder::CutOutPicture> cutOuts;
     if (!paintScene(scene, canvas, layout, cutOuts, error))
         return false;
@@ -145,10 +150,15 @@ int previewMain(int argc, char** argv)
     for (const SceneInfo* s : scenes) {
         std::string error;
         const fs::path file = which == "all" ? out / (std::string(s->text) + ".png") : out;
-        if (!previewScene(*s, gameDir, zones, file, error)) {
+        SceneLayout layout;
+        if (!previewScene(*s, gameDir, zones, file, layout, error)) {
             std::fprintf(stderr, "qd_contentgen: preview %s: %s\n", std::string(s->text).c_str(), error.c_str());
             ++failed;
+            continue;
         }
+        std::printf("%s %s: %zu decorations, %zu cut-outs, palette chroma %.1f, exposure lift %.1f\n",
+                    std::string(s->text).c_str(), s->name.empty() ? "(differences)" : std::string(s->name).c_str(),
+                    layout.decorations.size(), layout.cutOuts.size(), layout.chroma, layout.light.lift);
     }
     return failed == 0 ? 0 : 1;
 }

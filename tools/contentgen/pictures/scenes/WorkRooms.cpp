@@ -1,6 +1,7 @@
 // The castle's working and hidden places: attic, staircase, stables, armory, kitchen, tower
 // base, wine cellar, dungeon, alchemist's lair, the gypsy's wagon and the conservatory.
 #include "pictures/scenes/Compositions.h"
+#include "pictures/scenes/Dressing.h"
 
 #include "pictures/Noise.h"
 
@@ -19,12 +20,12 @@ void attic(SceneBuilder& b)
     Room room;
     room.T = 150, room.B = 320, room.L = 230, room.R = 570, room.vy = 250;
     room.wall = Texture::Boards;
-    room.wallColour = hex(0x8A6A48);
+    room.wallColour = hex(0xA87448);
     room.floor = Texture::Planks;
-    room.floorColour = hex(0x7A5A3A);
+    room.floorColour = hex(0x8E5E36);
     room.ceiling = Texture::Boards;
     room.ceilingColour = hex(0x6A5038);
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         // The roof slopes: rafters from the ridge down to the floor on both sides.
@@ -84,9 +85,11 @@ void attic(SceneBuilder& b)
         pic::setGradient(c, 650, 0, 800, 0, hex(0xE8E4D8), hex(0x8A8478));
         cairo_fill(c);
     });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8A8090),
-                   {{400, 200, 300, hex(0xB0C0E8, 0.35)}, {400, 430, 260, hex(0xFFB060, 0.6)}});
+    frontProp(b, FrontProp::Crate, true, wood::pine, "crate, front left");
+    scatter(b, 200, 640, 345, 480, 16, 32, 5, Goods::Trinkets, 1);
+    scatter(b, 200, 640, 350, 485, 16, 32, 5, Goods::Books, 2);
+    dressSurfaces(b, Goods::Trinkets, Goods::Books);
+    b.light(hex(0x8A8090), {{400, 200, 300, hex(0xB0C0E8, 0.35)}, {400, 430, 260, hex(0xFFB060, 0.6)}});
     finish(b);
 }
 
@@ -101,7 +104,7 @@ void staircase(SceneBuilder& b)
     room.floorScale = 1.3;
     room.ceiling = Texture::Plaster;
     room.ceilingColour = hex(0xD8C8A8);
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     const Rgb red = hex(0x8A1C20);
     if (b.painting()) {
@@ -152,9 +155,9 @@ void staircase(SceneBuilder& b)
         pic::setColour(c, hex(0x7A4A24));
         cairo_fill(c);
     });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x9A8A88),
-                   {{420, 80, 320, hex(0xFFD890, 0.5)}, {190, 330, 160, hex(0xFFB060, 0.5)}});
+    frontProp(b, FrontProp::Chest, false, hex(0x5A3A2A), "chest, front right");
+    dressSurfaces(b, Goods::Trinkets, Goods::Books);
+    b.light(hex(0x9A8A88), {{420, 80, 320, hex(0xFFD890, 0.5)}, {190, 330, 160, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -162,13 +165,13 @@ void stables(SceneBuilder& b)
 {
     Room room;
     room.wall = Texture::Boards;
-    room.wallColour = hex(0x7A5A3A);
+    room.wallColour = hex(0x9C6A3A);
     room.floor = Texture::Straw;
     room.floorColour = hex(0x8A6A3A);
     room.floorScale = 1.0;
     room.ceiling = Texture::Beams;
     room.ceilingColour = hex(0x5A4430);
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         // Three stalls along the back wall with half doors, a horse looking out of the middle one.
@@ -215,8 +218,9 @@ void stables(SceneBuilder& b)
     b.wall(40, 150, 120, 50, 0.55, "wall above the saddle");
     b.niche(660, 230, 90, 90, 0.6, "corner by the bridle");
     b.cutOut(600, 400, 200, 95, "hay bale, front", [&](cairo_t* c) { hayBale(c, 610, 495, 180, 80); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8A7A70), {{560, 160, 320, hex(0xFFB060, 0.65)}});
+    frontProp(b, FrontProp::Barrel, true, wood::oak, "feed barrel, front left");
+    dressSurfaces(b, Goods::Tools, Goods::Pantry);
+    b.light(hex(0x8A7A70), {{560, 160, 320, hex(0xFFB060, 0.65)}});
     finish(b);
 }
 
@@ -224,11 +228,11 @@ void armory(SceneBuilder& b)
 {
     Room room;
     room.wall = Texture::Stone;
-    room.wallColour = kStone;
+    room.wallColour = hex(0x7A86A0);
     room.floor = Texture::Flagstones;
-    room.floorColour = hex(0x7A7268);
+    room.floorColour = hex(0x86786A);
     room.ceiling = Texture::Beams;
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         // Weapon rack on the back wall: crossed swords, spears, shields.
@@ -260,8 +264,11 @@ void armory(SceneBuilder& b)
     b.niche(300, 392, 200, 48, 0.75, "under the work table");
     b.wall(180, 250, 90, 70, 0.5, "wall under the banner");
     b.cutOut(0, 210, 140, 285, "suit of armour", [&](cairo_t* c) { armour(c, 70, 495, 270); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8A8290), {{400, 240, 330, hex(0xFFA050, 0.7)}});
+    frontProp(b, FrontProp::Barrel, false, wood::oak, "barrel of staves, front right");
+    scatter(b, 170, 630, 345, 480, 16, 32, 4, Goods::Tools, 1);
+    scatter(b, 170, 630, 350, 485, 16, 32, 4, Goods::Trinkets, 2);
+    dressSurfaces(b, Goods::Tools, Goods::Trinkets);
+    b.light(hex(0x8A8290), {{400, 240, 330, hex(0xFFA050, 0.7)}});
     finish(b);
 }
 
@@ -269,11 +276,11 @@ void kitchen(SceneBuilder& b)
 {
     Room room;
     room.wall = Texture::Stone;
-    room.wallColour = hex(0x9A8A74);
+    room.wallColour = hex(0xB88C58);
     room.floor = Texture::Flagstones;
-    room.floorColour = hex(0x8A7A66);
+    room.floorColour = hex(0x9C6A4A);
     room.ceiling = Texture::Beams;
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         // The great hearth with a cauldron over the fire; pots on hooks above.
@@ -332,8 +339,9 @@ void kitchen(SceneBuilder& b)
     b.niche(230, 410, 340, 50, 0.85, "under the table");
     b.cutOut(0, 300, 160, 195, "stool and basket",
              [&](cairo_t* c) { chair(c, 70, 430, 495, 80, wood::pine, nullptr); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8A7A78), {{400, 290, 380, hex(0xFF9030, 0.8)}});
+    frontProp(b, FrontProp::Barrel, false, wood::oak, "flour barrel, front right");
+    dressSurfaces(b, Goods::Pantry, Goods::Dishes);
+    b.light(hex(0x8A7A78), {{400, 290, 380, hex(0xFF9030, 0.8)}});
     finish(b);
 }
 
@@ -342,11 +350,11 @@ void towerBase(SceneBuilder& b)
     Room room;
     room.L = 220, room.R = 580, room.T = 40, room.B = 320, room.vy = 260;
     room.wall = Texture::RoughStone;
-    room.wallColour = kStone;
+    room.wallColour = hex(0xB09A74);
     room.floor = Texture::Flagstones;
-    room.floorColour = hex(0x7A7266);
+    room.floorColour = hex(0x8A7A60);
     room.ceiling = Texture::RoughStone;
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         cylinderShade(cr, 0, 0, 800, 600);
@@ -380,9 +388,9 @@ void towerBase(SceneBuilder& b)
     b.floorBand(220, 420, 335, 370, 60, 0.55, "floor by the door");
     b.niche(250, 250, 70, 70, 0.45, "doorway recess");
     b.cutOut(640, 150, 160, 345, "pillar", [&](cairo_t* c) { pillar(c, 680, 150, 90, 345, kStone.scaled(0.9)); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x7A7480),
-                   {{360, 210, 260, hex(0xFFA050, 0.7)}, {620, 220, 220, hex(0xFFA050, 0.6)}});
+    frontProp(b, FrontProp::Crate, true, wood::pine, "crate, front left");
+    dressSurfaces(b, Goods::Tools, Goods::Pantry);
+    b.light(hex(0x7A7480), {{360, 210, 260, hex(0xFFA050, 0.7)}, {620, 220, 220, hex(0xFFA050, 0.6)}});
     finish(b, 0.7);
 }
 
@@ -391,12 +399,12 @@ void wineCellar(SceneBuilder& b)
     Room room;
     room.L = 220, room.R = 580, room.T = 130, room.B = 330;
     room.wall = Texture::RoughStone;
-    room.wallColour = hex(0x7A6A58);
+    room.wallColour = hex(0xA05E3E);
     room.floor = Texture::Flagstones;
-    room.floorColour = hex(0x6A6054);
+    room.floorColour = hex(0x7E6A52);
     room.ceiling = Texture::RoughStone;
-    room.ceilingColour = hex(0x5A5048);
-    paintRoom(b.canvas(), room, b.seed(0));
+    room.ceilingColour = hex(0x844E36);
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         // Vaulted ribs over the passage.
@@ -450,8 +458,10 @@ void wineCellar(SceneBuilder& b)
     b.floorBand(200, 600, 440, 492, 110, 1.0, "floor, front");
     b.wall(560, 140, 40, 120, 0.5, "stone pier, right");
     b.cutOut(0, 300, 140, 195, "barrel in front", [&](cairo_t* c) { barrel(c, 70, 495, 110, 140); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x6A6068), {{380, 290, 300, hex(0xFFA050, 0.85)}});
+    frontProp(b, FrontProp::Crate, false, wood::pine, "crate of bottles, front right");
+    scatter(b, 220, 580, 352, 480, 16, 32, 9, Goods::Pantry, 1);
+    dressSurfaces(b, Goods::Pantry, Goods::Tools);
+    b.light(hex(0x6A6068), {{380, 290, 300, hex(0xFFA050, 0.85)}});
     finish(b, 0.75);
 }
 
@@ -460,11 +470,11 @@ void dungeonEntrance(SceneBuilder& b)
     Room room;
     room.L = 200, room.R = 600, room.T = 60, room.B = 340;
     room.wall = Texture::RoughStone;
-    room.wallColour = hex(0x6A665E);
+    room.wallColour = hex(0x6E806A);
     room.floor = Texture::Flagstones;
-    room.floorColour = hex(0x5A564E);
+    room.floorColour = hex(0x66695A);
     room.ceiling = Texture::RoughStone;
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         // A heavy iron-bound door at the bottom of steps, a portcullis raised above it.
@@ -495,9 +505,9 @@ void dungeonEntrance(SceneBuilder& b)
     b.wall(210, 180, 60, 90, 0.5, "wall by the left chain");
     b.floorBand(20, 780, 450, 492, 110, 1.0, "floor, front");
     b.cutOut(0, 120, 150, 375, "pillar, left", [&](cairo_t* c) { pillar(c, 30, 120, 90, 375, hex(0x5A564E)); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x6A6878),
-                   {{280, 180, 260, hex(0xFFA050, 0.7)}, {520, 180, 260, hex(0xFFA050, 0.7)}});
+    frontProp(b, FrontProp::Barrel, false, wood::oak, "barrel, front right");
+    dressSurfaces(b, Goods::Tools, Goods::Pantry);
+    b.light(hex(0x6A6878), {{280, 180, 260, hex(0xFFA050, 0.7)}, {520, 180, 260, hex(0xFFA050, 0.7)}});
     finish(b, 0.75);
 }
 
@@ -506,12 +516,12 @@ void dungeonCell(SceneBuilder& b)
     Room room;
     room.L = 200, room.R = 600, room.T = 90, room.B = 340;
     room.wall = Texture::RoughStone;
-    room.wallColour = hex(0x66625A);
+    room.wallColour = hex(0x707C6C);
     room.floor = Texture::Straw;
     room.floorColour = hex(0x6A5A3A);
     room.floorScale = 1.0;
     room.ceiling = Texture::RoughStone;
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         // A small barred window with the moon, shackles on chains, a plank bed, a bucket.
@@ -559,9 +569,11 @@ void dungeonCell(SceneBuilder& b)
         pic::setGradient(c, 0, 60, 0, 72, hex(0x5A5A60), hex(0x141418));
         cairo_fill(c);
     });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x6A6E88),
-                   {{400, 150, 220, hex(0xB0C0FF, 0.35)}, {680, 190, 280, hex(0xFFA050, 0.6)}});
+    frontProp(b, FrontProp::Crate, true, wood::grey, "crate, front left");
+    scatter(b, 200, 600, 372, 480, 16, 30, 6, Goods::Nature, 1);
+    scatter(b, 180, 620, 380, 485, 16, 30, 6, Goods::Tools, 2);
+    dressSurfaces(b, Goods::Tools, Goods::Nature);
+    b.light(hex(0x6A6E88), {{400, 150, 220, hex(0xB0C0FF, 0.35)}, {680, 190, 280, hex(0xFFA050, 0.6)}});
     finish(b, 0.75);
 }
 
@@ -569,11 +581,11 @@ void alchemistsLair(SceneBuilder& b)
 {
     Room room;
     room.wall = Texture::RoughStone;
-    room.wallColour = hex(0x6A6058);
+    room.wallColour = hex(0x76628A);
     room.floor = Texture::Flagstones;
-    room.floorColour = hex(0x5A5448);
+    room.floorColour = hex(0x665C6E);
     room.ceiling = Texture::Beams;
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     const Rgb green = hex(0x50E070), violet = hex(0xB050E0), amber = hex(0xE0A030), blue = hex(0x50A0F0);
     if (b.painting()) {
@@ -634,9 +646,9 @@ void alchemistsLair(SceneBuilder& b)
         flask(c, 660, 392, 70, blue);
         flask(c, 740, 392, 56, green);
     });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8A8898),
-                   {{400, 300, 260, hex(0x80FF90, 0.5)}, {370, 350, 200, hex(0xFFB060, 0.5)}});
+    frontProp(b, FrontProp::Barrel, true, wood::oak, "barrel, front left");
+    dressSurfaces(b, Goods::Potions, Goods::Books);
+    b.light(hex(0x8A8898), {{400, 300, 260, hex(0x80FF90, 0.5)}, {370, 350, 200, hex(0xFFB060, 0.5)}});
     finish(b, 0.7);
 }
 
@@ -650,7 +662,7 @@ void gypsyWagon(SceneBuilder& b)
     room.floorColour = hex(0x6A4428);
     room.ceiling = Texture::Boards;
     room.ceilingColour = hex(0x2A4A6A);
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         // Curved roof ribs, draped shawls, a round window at the back.
@@ -712,11 +724,12 @@ void gypsyWagon(SceneBuilder& b)
             cairo_fill(c);
         }
     });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x8A7080),
-                   {{400, 340, 240, hex(0xA0B0FF, 0.5)},
-                    {250, 110, 180, hex(0xFFB060, 0.5)},
-                    {560, 110, 180, hex(0xFFB060, 0.5)}});
+    frontProp(b, FrontProp::Crate, true, hex(0x8A3A2A), "painted box, front left");
+    scatter(b, 200, 560, 345, 480, 14, 30, 5, Goods::Trinkets, 1);
+    dressSurfaces(b, Goods::Potions, Goods::Trinkets);
+    b.light(hex(0x8A7080), {{400, 340, 240, hex(0xA0B0FF, 0.5)},
+                            {250, 110, 180, hex(0xFFB060, 0.5)},
+                            {560, 110, 180, hex(0xFFB060, 0.5)}});
     finish(b);
 }
 
@@ -728,7 +741,7 @@ void conservatory(SceneBuilder& b)
     room.floor = Texture::Tiles;
     room.floorColour = hex(0xC8B8A0);
     room.floorScale = 1.4;
-    paintRoom(b.canvas(), room, b.seed(0));
+    b.room(room);
     cairo_t* cr = b.cr();
     if (b.painting()) {
         // Glass walls and roof onto the night: sky behind a white iron lattice.
@@ -805,8 +818,10 @@ void conservatory(SceneBuilder& b)
     b.niche(520, 360, 80, 60, 0.8, "among the fronds, right pot");
     b.cutOut(0, 200, 170, 295, "potted fern", [&](cairo_t* c) { plantPot(c, 80, 495, 300, b.seed(8), false); });
     b.cutOut(640, 200, 160, 295, "potted palm", [&](cairo_t* c) { plantPot(c, 720, 495, 300, b.seed(9), true); });
-    if (b.painting())
-        lightScene(b.canvas(), hex(0x9AA8B0), {{400, 250, 400, hex(0xFFE0B0, 0.35)}});
+    scatter(b, 180, 620, 365, 480, 14, 30, 5, Goods::Nature, 1);
+    scatter(b, 180, 620, 370, 485, 16, 30, 6, Goods::Pantry, 2);
+    dressSurfaces(b, Goods::Nature, Goods::Pantry);
+    b.light(hex(0x9AA8B0), {{400, 250, 400, hex(0xFFE0B0, 0.35)}});
     finish(b);
 }
 

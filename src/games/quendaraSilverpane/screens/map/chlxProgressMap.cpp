@@ -93,8 +93,8 @@ std::int32_t CHLXProgressMap::LevelOfMarker(std::uint32_t uiMarkerID) const
 
 // ---- Choosing what the map offers ------------------------------------------------------------------
 
-CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTime, std::int32_t iDepth,
-                                                         bool bRestartMusic, bool bClearScreen, bool bAlreadyUnloaded)
+CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTime, bool bRestartMusic,
+                                                         bool bClearScreen, bool bAlreadyUnloaded)
 {
     if (!m_game.IsReady()) {
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
@@ -172,6 +172,12 @@ CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTim
                 return result;
             }
         }
+        // The bonus level was the block's last: play goes on in the next block, with its own clock.
+        m_game.SetCurrentLevelWithoutLoading(firstLevel);
+        result = m_game.SetJustFinishedAMultiSceneBlock(true, firstLevel, true, HLXBlockLengthFromLevel(firstLevel));
+        if (result.IsError()) {
+            return result;
+        }
         code = HLXVisitCodeOfBlock(HLXBlockOfLevel(firstLevel), lookups);
     }
 
@@ -190,11 +196,6 @@ CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTim
                   nullptr);
     }
 
-    // A block whose scenes have all had both visits is behind the player: on to the next one.
-    if (HLXMapSkipsBonusToNextBlock(visit, iDepth)) {
-        return MoveOnToTheNextBlock(firstLevel + HLX_LEVELS_PER_BLOCK, uiGameTime, iDepth, bRestartMusic, bClearScreen);
-    }
-
     // Markers on the offered locations; the message waits while a lock still turns.
     m_iMapOffset = mapOffset;
     result = PlaceMarkers(uiGameTime);
@@ -207,19 +208,6 @@ CHLXResult CHLXProgressMap::HandleGoingToProgressMapRoom(std::uint32_t uiGameTim
         return HLX_SUCCESS();
     }
     return OpenMessage(uiGameTime);
-}
-
-CHLXResult CHLXProgressMap::MoveOnToTheNextBlock(std::int32_t iNextBlockFirstLevel, std::uint32_t uiGameTime,
-                                                 std::int32_t iDepth, bool bRestartMusic, bool bClearScreen)
-{
-    m_game.SetCurrentLevelWithoutLoading(iNextBlockFirstLevel);
-    const CHLXResult told = m_game.SetJustFinishedAMultiSceneBlock(true, iNextBlockFirstLevel, true,
-                                                                   HLXBlockLengthFromLevel(iNextBlockFirstLevel));
-    if (told.IsError()) {
-        return told;
-    }
-    m_game.SetPlayState(HLX_PLAY_STATE_NONE);
-    return HandleGoingToProgressMapRoom(uiGameTime, iDepth + 1, bRestartMusic, bClearScreen, true);
 }
 
 // ---- Markers and the message ---------------------------------------------------------------------------

@@ -49,8 +49,8 @@ public:
 
     // Leaves the level just played for the map (unless bAlreadyUnloaded), or goes straight on to a
     // differences level, the next block or the end of the game, as the player's visits say.
-    CHLXResult HandleGoingToProgressMapRoom(std::uint32_t uiGameTime, std::int32_t iDepth, bool bRestartMusic,
-                                            bool bClearScreen, bool bAlreadyUnloaded);
+    CHLXResult HandleGoingToProgressMapRoom(std::uint32_t uiGameTime, bool bRestartMusic, bool bClearScreen,
+                                            bool bAlreadyUnloaded);
     // Draws the half of the map the next level belongs to (ref_iMapOffset 0 or 800) with its locks
     // and reward icons into the background, and starts the unlocking of the next location's lock.
     CHLXResult LoadProgressMapRoom(bool bRestartMusic, std::int32_t& ref_iMapOffset, bool bClearScreen);
@@ -80,8 +80,6 @@ private:
     CHLXResult InsertMarkerCopies(std::uint32_t uiGameTime);
     CHLXResult RemoveMarkerCopies();
     CHLXResult OpenMessage(std::uint32_t uiGameTime);
-    CHLXResult MoveOnToTheNextBlock(std::int32_t iNextBlockFirstLevel, std::uint32_t uiGameTime, std::int32_t iDepth,
-                                    bool bRestartMusic, bool bClearScreen);
     // chlxProgressMapDraw.cpp
     CHLXResult LoadMapSprites();
     CHLXResult DrawMapHalf();

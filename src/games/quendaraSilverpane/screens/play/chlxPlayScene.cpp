@@ -34,6 +34,7 @@ void CHLXPlayScene::ResetLevelState()
     m_uiSearchStart = HLX_TIME_NOT_SET;
     m_bClueListReplaced = false;
     m_bRewardShown = false;
+    m_uiRewardMessageDue = HLX_TIME_NOT_SET;
     m_lstSpritesToBeThrown.clear();
     m_tray = {};
     m_uiMiniGameFirstID = 0;
@@ -60,6 +61,7 @@ void CHLXPlayScene::ReleaseSprites()
     for (auto& sprite : m_apSceneSprites) {
         sprite.reset();
     }
+    m_pMisclickStarburst.reset(); // a copy of the starburst: before it
     for (auto& sprite : m_apTextSprites) {
         sprite.reset();
     }

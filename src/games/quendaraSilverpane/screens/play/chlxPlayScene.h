@@ -61,7 +61,8 @@ public:
     CHLXResult OnTimeSlice(std::uint32_t uiGameTime, std::uint32_t uiPreviousSlice);
     // Score, differences left or the final room's stage text on the frame's text sprites.
     CHLXResult DisplayTheScore(bool bLastOfBlock, std::int32_t iLevel);
-    // Continue in play state -1: the block starts again at its first or fourth level.
+    // Continue in play state -1: the block starts again at its first or fourth level, as the
+    // moment the time ran out already wrote it down.
     CHLXResult RestartBlockAfterTimeRanOut();
     // Writes the player's progress while the level goes on (its start, a special item or reward
     // collected, the level won, leaving for the menu): a crash costs at most the level being
@@ -83,7 +84,6 @@ public:
     void QueueSpriteToBeThrown(std::uint32_t uiAnswer);
     CHLXResult ThrowNextSpriteTowardItsTarget(std::uint32_t uiGameTime, bool& ref_bRiddleAnswer, bool& ref_bTokensFull);
     CHLXResult ClearSpritesToBeThrownList();
-    CHLXResult SetNewBinSelection(std::uint32_t uiID, std::int32_t iX, std::int32_t iY);
 
     // ---- Final room (chlxPlaySceneFinalRoom.cpp) -------------------------------------------------
     // Stage 0-3 with its target and done counts; set afresh by every level load.
@@ -216,15 +216,18 @@ private:
     // The player's seconds spent in the current castle area (the clock counts down from the limit).
     std::int32_t ElapsedSecondsInArea() const;
     CHLXResult ShowTimeRanOut(std::uint32_t uiGameTime);
+    // The block restart written at once when the time runs out (visits set back, the clock, the
+    // level to resume), so a quit or a crash at the message cannot escape it.
+    CHLXResult WriteBlockRestart();
     CHLXResult ShowWon(std::uint32_t uiGameTime);
     CHLXResult StepPlayState(std::uint32_t uiGameTime, std::uint32_t uiPreviousSlice);
     CHLXResult ShowFirstBlockPrompt(std::uint32_t uiGameTime);
     bool IsFirstBlockPromptOpen() const;
-    CHLXResult ReplaceClueListBySpecialItem();
     CHLXResult StepRewardDue();
     CHLXResult ShowReward(std::uint32_t uiGameTime);
+    // The frame's shard box of the level's block opens with a starburst (before its message).
+    CHLXResult OpenFrameShardBox(std::uint32_t uiGameTime);
     CHLXResult ShowPortraitReward(std::uint32_t uiGameTime, std::int32_t iBlock, const std::string& portraitPicture);
-    CHLXResult StepMiniGame(std::uint32_t uiGameTime);
 
     // ---- Clicks, held items, flights, final room internals (their own files) ----------------------
 public:
@@ -271,6 +274,8 @@ private:
     CHLXResult DropHeldItem(CHLXSprite2D& ref_item, float fX, float fY, std::uint32_t uiDoneFlag,
                             std::uint32_t uiGameTime);
     void ReleaseHeldItem();
+    // The item (held a moment ago) was dropped on its target.
+    bool IsHeldItemDropped(std::uint32_t uiItemID) const;
     bool MayPickUpRoseKey() const;
 
     // Flights (chlxPlaySceneFlights.cpp).
@@ -332,6 +337,7 @@ private:
     bool m_bPlacementFileReadToEnd = false;
     bool m_bCommentRunReported = false;
     std::array<std::unique_ptr<CHLXSprite2D>, HLX_TEXT_SPRITES> m_apTextSprites;
+    std::unique_ptr<CHLXSprite2D> m_pMisclickStarburst; // the starburst's red copy for misclicks
     std::unique_ptr<CHLXSprite2D> m_pOptionsButton;
     std::unique_ptr<CHLXSprite2D> m_pJournalButton;
     std::unique_ptr<CHLXSprite2D> m_pSkipButton;
@@ -368,8 +374,10 @@ private:
     std::uint32_t m_uiSearchTimeInMsec = 0;
     std::uint32_t m_uiSearchStart = HLX_TIME_NOT_SET;
     bool m_bClueListReplaced = false;
-    bool m_bRewardShown = false; // the reward message of state 19 is open
-    bool m_bFindsToSave = false; // a special item was collected since the last save
+    bool m_bRewardShown = false;                           // the reward message of state 19 is open
+    std::uint32_t m_uiRewardMessageDue = HLX_TIME_NOT_SET; // the shard box's message, after the frame's box
+    bool m_bFindsToSave = false;                           // a special item was collected since the last save
+    std::int32_t m_iRestartLevel = 0;                      // where the block starts again after the time ran out
 
     // ---- Flights and tray ----------------------------------------------------------------------------
     std::list<HLXThrowRecord> m_lstSpritesToBeThrown;

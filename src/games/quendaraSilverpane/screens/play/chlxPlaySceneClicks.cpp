@@ -17,11 +17,11 @@
 namespace {
 
 constexpr std::uint32_t kSoundMissclick = 25;
-constexpr std::uint32_t kSoundButtonHover = 29;
 constexpr std::uint32_t kSoundCreature = 2;
 constexpr std::uint32_t kPenaltyBlingDurationInMsec = 1600;
 constexpr float kPenaltyBlingScale = 0.75f;
 constexpr float kPenaltyBlingSize = 53.0f;
+constexpr int kPenaltyBlingVolume = 20;
 constexpr std::uint32_t kCreatureFlag = 0x8u;
 constexpr std::uint32_t kSoundMagnifyingGlass = 23;
 constexpr float kMagnifyingGlassGrowth = 0.5f;
@@ -145,10 +145,19 @@ CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32
         return OnHintClickDuringMessage(pEvent->x, pEvent->y, uiAnswer);
     }
     if (uiAnswer == 0) {
-        if (HLXClickOnNothingCountsAsMisclick(state, m_game.IsOverlayMessageOpen(), HLXIsDifferencesLevel(iLevel))) {
-            if (m_flags.uiHeldItemID != 0) {
-                ReleaseHeldItem();
+        // A held item is tried on its drop circle first: a drop there is no misclick. Otherwise
+        // only a Rose Key goes back to its place; other items stay in hand.
+        if (m_flags.uiHeldItemID != 0 && IsSearchOrTutorialState()) {
+            std::uint32_t now = 0;
+            m_game.GetGameTimeInMsec(now);
+            const std::uint32_t held = m_flags.uiHeldItemID;
+            bool throwIt = false;
+            const CHLXResult tried = HandleHeldItemClick(0, pEvent->x, pEvent->y, now, throwIt);
+            if (tried.IsError() || (m_flags.uiHeldItemID == 0 && IsHeldItemDropped(held))) {
+                return tried;
             }
+        }
+        if (HLXClickOnNothingCountsAsMisclick(state, m_game.IsOverlayMessageOpen(), HLXIsDifferencesLevel(iLevel))) {
             m_game.PlaySoundEffect(kSoundMissclick, 100);
             ++m_uiConsecutiveMissclicks;
             ReachedMaxNumberOfConsecutiveNonClueItemsMissclicksInCurrentLevel(true);
@@ -162,11 +171,12 @@ CHLXResult CHLXPlayScene::OnMouseButtonDown(kit::EventRecord* pEvent, std::int32
         return HLX_SUCCESS();
     }
     if (CHLXSprite2D* line = ClueLineAt(pEvent->x, pEvent->y)) {
-        // The list names what to find; clicking a name finds nothing, it marks the object for the
-        // next hint's highlight.
+        // The list names what to find; clicking a name finds nothing. With hint tokens held it
+        // marks the object for sparkles, the marks wrapping at the tokens held; with none it does
+        // nothing, so the list never points at an object for free.
         CHLXSprite2D* named = FindActiveSprite(line->m_uiGoalSpriteID);
         if (state == HLX_PLAY_STATE_SEARCHING && named != nullptr) {
-            return m_game.AddASpriteToTheToBeBlingHighlightedList(named);
+            return m_game.AddASpriteToTheToBeBlingHighlightedList(named, m_game.CountHeldHintTokens());
         }
         return HLX_SUCCESS();
     }
@@ -304,9 +314,7 @@ CHLXResult CHLXPlayScene::OnMouseMove(kit::EventRecord* pEvent)
     m_game.GetGameTimeInMsec(now);
     UpdateMagnifyingGlass(sprite, now);
     if (HLXIsControlSpriteID(sprite->m_uiSpriteID)) {
-        if (sprite->m_uiSpriteID != m_uiHoveredButtonID) {
-            m_game.PlaySoundEffect(kSoundButtonHover, 50);
-        }
+        // (The game plays the hover sound for every button.)
         m_uiHoveredButtonID = sprite->m_uiSpriteID;
         if (m_flags.uiHeldItemID != 0) {
             ReleaseHeldItem();
@@ -374,13 +382,21 @@ bool CHLXPlayScene::ReachedMaxNumberOfConsecutiveNonClueItemsMissclicksInCurrent
             heading = m_apTextSprites[HLX_TEXT_SPRITE_HEADING].get();
         }
         if (starburst != nullptr && heading != nullptr) {
-            starburst->ResetBaseTintFactorRed0to1(1.0f, false);
-            starburst->ResetBaseTintFactorGreen0to1(0.0f, false);
-            starburst->ResetBaseTintFactorBlue0to1(0.0f, false);
-            starburst->m_uiClickSoundNumber = HLX_SOUND_MISCLICK_STARBURST;
-            starburst->m_uiClickSoundVolumePercent = 20;
-            m_game.HighlightThisSpriteWithSurroundingBling(now, heading, starburst, 1, 0, kPenaltyBlingDurationInMsec,
-                                                           kPenaltyBlingScale, kPenaltyBlingSize, 0);
+            // A red copy: the shared starburst keeps its colour for every other bling.
+            if (m_pMisclickStarburst == nullptr) {
+                m_pMisclickStarburst = std::make_unique<CHLXSprite2D>();
+                if (m_pMisclickStarburst->CopyFrom(*starburst, starburst->m_uiSpriteID).IsError()) {
+                    m_pMisclickStarburst.reset();
+                    return true;
+                }
+                m_pMisclickStarburst->ResetBaseTintFactorRed0to1(1.0f, false);
+                m_pMisclickStarburst->ResetBaseTintFactorGreen0to1(0.0f, false);
+                m_pMisclickStarburst->ResetBaseTintFactorBlue0to1(0.0f, false);
+            }
+            m_game.PlaySoundEffect(HLX_SOUND_MISCLICK_STARBURST, kPenaltyBlingVolume);
+            m_game.HighlightThisSpriteWithSurroundingBling(now, heading, m_pMisclickStarburst.get(), 1, 0,
+                                                           kPenaltyBlingDurationInMsec, kPenaltyBlingScale,
+                                                           kPenaltyBlingSize, 0);
         }
     }
     return true;

@@ -272,7 +272,8 @@ CHLXResult CHLXPlayScene::UseHintToken(CHLXSprite2D& ref_token, std::uint32_t ui
         return HLX_SUCCESS();
     }
     m_game.PlaySoundEffect(kSoundHint, 100);
-    CHLXResult result = m_game.AddASpriteToTheToBeBlingHighlightedList(target);
+    // The token being spent is still held here, so the ring has room for its mark.
+    CHLXResult result = m_game.AddASpriteToTheToBeBlingHighlightedList(target, m_game.CountHeldHintTokens());
     m_uiLastHintTargetID = target->m_uiSpriteID;
     // The spent token leaves its slot in the holder and the screen.
     const std::uint32_t slot = ref_token.m_uiSpriteID - HLX_FIRST_HINT_TOKEN_ID;
@@ -592,26 +593,5 @@ CHLXResult CHLXPlayScene::ClearSpritesToBeThrownList()
         return HLX_RESULT(HLX_ERR_NOT_INITIALIZED);
     }
     m_lstSpritesToBeThrown.clear();
-    return HLX_SUCCESS();
-}
-
-CHLXResult CHLXPlayScene::SetNewBinSelection(std::uint32_t uiID, std::int32_t iX, std::int32_t iY)
-{
-    if (uiID != HLX_CLUE_ID_FINDABLE_UNLISTED && (uiID < HLX_MACHINERY_FIRST_ID || uiID > HLX_LAST_FINDABLE_ID)) {
-        return HLX_RESULT(HLX_ERR_OUT_OF_RANGE);
-    }
-    m_tray = {0, uiID, iX, iY};
-    const bool clueLine = uiID >= HLX_FIRST_CLUE_TEXT_ID && uiID <= HLX_LAST_CLUE_TEXT_ID;
-    m_flags.uiTrayTargetID =
-        m_game.GetPlayState() == HLX_PLAY_STATE_SEARCHING && clueLine ? HLX_MACHINERY_FIRST_ID : uiID;
-    // Records still waiting for a target head for the new one; those that have one keep it.
-    for (HLXThrowRecord& record : m_lstSpritesToBeThrown) {
-        if (record.uiTargetID != 0) {
-            break;
-        }
-        record.uiTargetID = uiID;
-        record.iTargetX = iX;
-        record.iTargetY = iY;
-    }
     return HLX_SUCCESS();
 }

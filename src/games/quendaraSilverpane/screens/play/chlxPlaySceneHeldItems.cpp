@@ -38,6 +38,12 @@ bool CHLXPlayScene::MayPickUpRoseKey() const
     return false;
 }
 
+bool CHLXPlayScene::IsHeldItemDropped(std::uint32_t uiItemID) const
+{
+    const CHLXSprite2D* item = FindActiveSprite(uiItemID);
+    return item != nullptr && (item->m_uiSpecialFlags & HLX_ENTRY_DONE_KINDS) != 0;
+}
+
 void CHLXPlayScene::ReleaseHeldItem()
 {
     if (CHLXSprite2D* item = FindActiveSprite(m_flags.uiHeldItemID)) {

@@ -26,7 +26,16 @@ constexpr std::uint32_t kSoundReward = 30;
 constexpr const char* kOverlayFolder = "images\\backgrounds\\screenOverlayBg\\";
 constexpr const char* kOpenShardBox = "4444_070b_ShardBox(open).png";
 constexpr std::int32_t kOpenBoxTextWidth = 339;
+// The text's panel reaches over the open box's picture: a panel only 71 high leaves the words
+// above the picture, over the scene, where they cannot be read.
 constexpr std::int32_t kOpenBoxTextHeight = 220;
+// The frame's shard box as the reward shows: its frames once, with a starburst.
+constexpr std::uint32_t kFrameBoxMsecPerFrame = 100;
+constexpr std::uint32_t kFrameBoxBlingSound = 17;
+constexpr int kFrameBoxBlingVolume = 20;
+constexpr std::uint32_t kFrameBoxBlingInMsec = 1600;
+constexpr float kFrameBoxBlingScale = 0.5f;
+constexpr float kFrameBoxBlingSize = 31.0f;
 constexpr const char* kShardFirst = "Brilliant!  You unlocked one of the 9 Mirror Shards!\r\n\r\n\r\n\r\n\r\n";
 constexpr const char* kShardLast = "Brilliant!  You unlocked the last of the 9 Mirror Shards!\r\n\r\n\r\n\r\n\r\n";
 constexpr const char* kShardAnother = "Brilliant!  You unlocked another of the 9 Mirror Shards!\r\n\r\n\r\n\r\n\r\n";
@@ -136,6 +145,18 @@ CHLXResult CHLXPlayScene::ShowReward(std::uint32_t uiGameTime)
     if (m_bRewardShown || m_game.IsOverlayMessageOpen()) {
         return HLX_SUCCESS();
     }
+    const HLXMapRewardRow* rewardRow = HLXMapRewardRowOfSceneUID(m_uiSceneUID);
+    if (rewardRow != nullptr && rewardRow->uiRewardKind == HLX_REWARD_SHARD_BOX) {
+        // The frame's shard box opens first, where the player sees it; its message follows.
+        if (m_uiRewardMessageDue == HLX_TIME_NOT_SET) {
+            m_uiRewardMessageDue = uiGameTime + kFrameBoxBlingInMsec;
+            return OpenFrameShardBox(uiGameTime);
+        }
+        if (uiGameTime < m_uiRewardMessageDue) {
+            return HLX_SUCCESS();
+        }
+    }
+    m_uiRewardMessageDue = HLX_TIME_NOT_SET;
     m_bRewardShown = true;
     CHLXSprite2D* box = nullptr;
     m_game.GetSpriteManager()->GetSpriteFromHiddenObjectUID(box, HLX_UID_SHARD_BOX, nullptr);
@@ -143,7 +164,7 @@ CHLXResult CHLXPlayScene::ShowReward(std::uint32_t uiGameTime)
         box->SetPosition(10000.0f, 10000.0f, box->m_currentLocation.m_fZ, uiGameTime);
     }
     CHLXResult result = m_game.PlaySoundEffect(kSoundReward, 100);
-    const HLXMapRewardRow* row = HLXMapRewardRowOfSceneUID(m_uiSceneUID);
+    const HLXMapRewardRow* row = rewardRow;
     if (row == nullptr) {
         return HLX_RESULT(HLX_ERR_FILENAME_FORMAT);
     }
@@ -168,10 +189,6 @@ CHLXResult CHLXPlayScene::ShowReward(std::uint32_t uiGameTime)
             options.iHeight = kOpenBoxTextHeight;
             options.bFirstButtonOutside = true;
         }
-        // The block's shard box on the frame fills.
-        if (CHLXSprite2D* frameBox = FindInsertedSprite(HLX_FIRST_SHARD_BOX_ID + static_cast<std::uint32_t>(block))) {
-            frameBox->SetCurrentFrameIfInRange(1);
-        }
         m_game.AddToSceneCollectedMask(m_uiSceneUID, 0x2);
         m_bFindsToSave = true;
     } else if (row->uiRewardKind == HLX_REWARD_ROSE_KEY) {
@@ -187,11 +204,34 @@ CHLXResult CHLXPlayScene::ShowReward(std::uint32_t uiGameTime)
         }
         result.KeepFirstError(ShowPortraitReward(uiGameTime, block, options.picture));
         return result;
-    } else {
+    }
+    if (options.text.empty() || options.text == " ") {
+        // No message to answer (a scene without a reward): the search goes on.
+        m_game.SetPlayState(HLX_PLAY_STATE_SEARCHING);
         return result;
     }
-    if (options.text != " ") {
-        result.KeepFirstError(m_game.HLXScreenOverlayMessage(options));
+    result.KeepFirstError(m_game.HLXScreenOverlayMessage(options));
+    return result;
+}
+
+CHLXResult CHLXPlayScene::OpenFrameShardBox(std::uint32_t uiGameTime)
+{
+    CHLXResult result = HLX_SUCCESS();
+    const std::int32_t block = HLXBlockOfLevel(m_iLevel);
+    // The block's shard box on the frame opens (its frames once, in a burst of light) and
+    // stays filled.
+    if (CHLXSprite2D* frameBox = FindInsertedSprite(HLX_FIRST_SHARD_BOX_ID + static_cast<std::uint32_t>(block))) {
+        frameBox->m_uiMsecPerFrame = kFrameBoxMsecPerFrame;
+        frameBox->m_uiAnimationRepeatCount = 1;
+        frameBox->SetCurrentFrameIfInRange(0);
+        frameBox->StartAnimation(uiGameTime, false, false);
+        if (CHLXSprite2D* starburst = m_apTextSprites[HLX_TEXT_SPRITE_STARBURST].get()) {
+            result.KeepFirstError(m_game.PlaySoundEffect(kFrameBoxBlingSound, kFrameBoxBlingVolume));
+            result.KeepFirstError(m_game.HighlightThisSpriteWithSurroundingBling(uiGameTime, frameBox, starburst, 1, 0,
+                                                                                 kFrameBoxBlingInMsec,
+                                                                                 kFrameBoxBlingScale,
+                                                                                 kFrameBoxBlingSize, 0));
+        }
     }
     return result;
 }
@@ -245,19 +285,9 @@ CHLXResult CHLXPlayScene::ShowPortraitReward(std::uint32_t uiGameTime, std::int3
     return result;
 }
 
-CHLXResult CHLXPlayScene::StepMiniGame(std::uint32_t /*uiGameTime*/)
+CHLXResult CHLXPlayScene::WriteBlockRestart()
 {
-    // The riddle screen that runs the mirror puzzles hands back here once it exists; until then the
-    // phase ends at once and the block goes on through the progress map.
-    m_game.SetPlayState(HLX_PLAY_STATE_LEAVE_FOR_MAP_AFTER_MINI_GAME);
-    return HLX_SUCCESS();
-}
-
-CHLXResult CHLXPlayScene::RestartBlockAfterTimeRanOut()
-{
-    const std::int32_t level = m_iLevel;
-    CHLXResult result = m_game.UnloadCurrentGameLevel(!HLXIsFinalScene(level), false, false);
-    const std::int32_t first = HLXFirstLevelOfBlock(HLXBlockOfLevel(level));
+    const std::int32_t first = HLXFirstLevelOfBlock(HLXBlockOfLevel(m_iLevel));
     std::int32_t code = 0;
     for (std::int32_t scene = 0; scene < 3; ++scene) {
         const std::int32_t sceneLevel = first + scene;
@@ -265,7 +295,7 @@ CHLXResult CHLXPlayScene::RestartBlockAfterTimeRanOut()
             sceneLevel <= HLX_FINAL_LEVEL ? HLX_LEVEL_SCENE_UIDS[static_cast<std::size_t>(sceneLevel)] : 0;
         code = code * 10 + static_cast<std::int32_t>(m_game.GetSceneVisitNumber(uid));
     }
-    const HLXBlockRestart restart = HLXBlockRestartAfterTimeRanOut(level, code, IsPlayerTimed());
+    const HLXBlockRestart restart = HLXBlockRestartAfterTimeRanOut(m_iLevel, code, IsPlayerTimed());
     for (std::int32_t scene = 0; scene < 3; ++scene) {
         const std::int32_t sceneLevel = first + scene;
         if (sceneLevel <= HLX_FINAL_LEVEL) {
@@ -273,16 +303,29 @@ CHLXResult CHLXPlayScene::RestartBlockAfterTimeRanOut()
                                        restart.uiVisitNumberOfScenes);
         }
     }
+    CHLXResult result = HLX_SUCCESS();
     if (restart.iAddElapsedSeconds != 0) {
         result.KeepFirstError(m_game.ScorePoints(restart.iAddElapsedSeconds));
     }
     if (restart.iSetTimeLimitSeconds != 0) {
         m_game.SetBlockTimeLimitInSeconds(static_cast<std::uint32_t>(restart.iSetTimeLimitSeconds));
     }
+    // From now on the game stands at the restart level: a save (this one, a quit's, the menu's)
+    // resumes there, and the scene on screen is closed without counting its visit.
+    m_iRestartLevel = restart.iLevel;
+    m_game.SetCurrentLevelWithoutLoading(restart.iLevel);
+    result.KeepFirstError(
+        m_game.OnClosingCurrentGameLevel({.bSave = true, .bSaveProgress = true, .bLevelGoesOn = true}));
+    return result;
+}
+
+CHLXResult CHLXPlayScene::RestartBlockAfterTimeRanOut()
+{
+    CHLXResult result = m_game.UnloadCurrentGameLevel(false, false, false);
     if (result.IsError()) {
         return result;
     }
-    result = m_game.LoadMainPlayScreenLevelN(restart.iLevel, m_bMirroredScenes, true);
+    result = m_game.LoadMainPlayScreenLevelN(m_iRestartLevel, m_bMirroredScenes, true);
     m_game.SetPlayState(HLX_PLAY_STATE_SEARCHING);
     return result;
 }

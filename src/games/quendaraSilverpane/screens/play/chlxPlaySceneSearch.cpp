@@ -55,6 +55,7 @@ CHLXResult CHLXPlayScene::StepSearch(std::uint32_t uiGameTime, std::uint32_t uiP
 {
     // Back in the search, any reward message was answered.
     m_bRewardShown = false;
+    m_uiRewardMessageDue = HLX_TIME_NOT_SET;
     bool allListed = m_uiClueItemsFound >= m_uiClueItemsCount;
     bool allSpecial = m_uiSpecialItemsFound >= m_uiSpecialItemsCount;
     if (HLXIsFinalScene(m_iLevel) && m_finalRoom.iStage < HLX_FINAL_ROOM_DONE_STAGE) {
@@ -145,6 +146,7 @@ CHLXResult CHLXPlayScene::ShowTimeRanOut(std::uint32_t uiGameTime)
     CHLXResult result = m_game.ClearLevelScoreDueToRestartingOfLevel();
     result.KeepFirstError(m_game.ClearGameScenePlayerAccomplishments(m_uiSceneUID, false));
     result.KeepFirstError(DisplayTheScore(HLXIsLastLevelOfBlock(m_iLevel), m_game.GetLevelBasedOnSceneVisits()));
+    result.KeepFirstError(WriteBlockRestart());
     result.KeepFirstError(
         m_game.HLXScreenOverlayMessage({.text = HLXIsFinalScene(m_iLevel) ? kTimeRanOutFinalRoom : kTimeRanOut,
                                         .uiStartTimeInMsec = uiGameTime,
@@ -206,32 +208,4 @@ CHLXResult CHLXPlayScene::ShowFirstBlockPrompt(std::uint32_t uiGameTime)
 bool CHLXPlayScene::IsFirstBlockPromptOpen() const
 {
     return m_game.IsOverlayMessageOpen() && m_game.GetCurrentOverlayText() == kFirstBlockPrompt;
-}
-
-CHLXResult CHLXPlayScene::ReplaceClueListBySpecialItem()
-{
-    // Only the special item is left to find: the list says so, on its first line.
-    std::string line;
-    const HLXMapRewardRow* row = HLXMapRewardRowOfSceneUID(m_uiSceneUID);
-    if (row == nullptr || m_uiSpecialItemsFound >= m_uiSpecialItemsCount) {
-        return HLX_SUCCESS();
-    }
-    line = row->uiRewardKind == HLX_REWARD_ROSE_KEY   ? "Find the Rose Key"
-           : row->uiRewardKind == HLX_REWARD_PORTRAIT ? "Find the Portrait"
-                                                      : "Unlock the Mirror-Shard Box";
-    for (std::uint32_t id = HLX_FIRST_CLUE_TEXT_ID; id <= HLX_LAST_CLUE_TEXT_ID; ++id) {
-        CHLXSprite2D* text = FindInsertedSprite(id);
-        if (text == nullptr) {
-            continue;
-        }
-        text->m_description = id == HLX_FIRST_CLUE_TEXT_ID ? line : std::string();
-        text->SetCurrentFrameIfInRange(0);
-        text->StopAnimation();
-        if (id != HLX_FIRST_CLUE_TEXT_ID) {
-            text->m_ucFlagsA &= static_cast<std::uint8_t>(~HLX_FLAG_A_VISIBLE);
-        } else {
-            text->m_uiCaptionColor = 0xFFFFFFFFu;
-        }
-    }
-    return HLX_SUCCESS();
 }

@@ -642,7 +642,8 @@ CHLXResult CHLXPlayScene::UnloadMainPlayScreenLevelN(std::int32_t iLevel, bool b
     ReleaseSprites();
     const std::uint32_t sceneUID = HLXSceneUIDOfLevel(iLevel);
     HLXLevelCloseOptions options;
-    options.bSave = bSave;
+    // After the time ran out the block restart is written already: closing the scene adds nothing.
+    options.bSave = bSave && m_game.GetPlayState() != HLX_PLAY_STATE_TIME_RAN_OUT;
     options.bRememberedFlag = bFlag;
     options.bSaveProgress = true;
     options.bUpdateBest = !HLXIsDifferencesLevel(iLevel) && !bFlag;

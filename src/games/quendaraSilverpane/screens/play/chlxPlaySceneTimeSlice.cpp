@@ -82,16 +82,16 @@ CHLXResult CHLXPlayScene::StepPlayState(std::uint32_t uiGameTime, std::uint32_t 
         m_game.SetPlayState(HLX_PLAY_STATE_PORTRAIT_LANDED);
         return HLX_SUCCESS();
     case HLX_PLAY_STATE_PORTRAIT_LANDED:
-        m_game.SetPlayState(HLX_PLAY_STATE_SEARCHING);
-        return HLX_SUCCESS();
+        // Once the portrait has reached the journal, its message shows: the picture, the letter
+        // found behind it and the caption.
+        if (uiGameTime >= m_uiThrowBusyUntil) {
+            m_game.SetPlayState(HLX_PLAY_STATE_REWARD_SHOWN);
+        }
+        return ThrowFoundItems(uiGameTime);
     case HLX_PLAY_STATE_RIDDLE_TO_LOAD:
     case HLX_PLAY_STATE_RIDDLE_START_MESSAGE:
     case HLX_PLAY_STATE_RIDDLE_SECOND_MESSAGE:
         return StepRiddleHandOver(uiGameTime);
-    case HLX_PLAY_STATE_MINI_GAME_RUNNING:
-    case HLX_PLAY_STATE_MINI_GAME_SOLVED:
-    case HLX_PLAY_STATE_MINI_GAME_REWARD:
-        return StepMiniGame(uiGameTime);
     case HLX_PLAY_STATE_LEAVE_FOR_MAP:
     case HLX_PLAY_STATE_LEAVE_FOR_MAP_FROM_NEXT_LEVEL:
     case HLX_PLAY_STATE_LEAVE_FOR_MAP_AFTER_MINI_GAME:
@@ -101,7 +101,7 @@ CHLXResult CHLXPlayScene::StepPlayState(std::uint32_t uiGameTime, std::uint32_t 
             return HLX_SUCCESS();
         }
         m_game.SetPlayState(HLX_PLAY_STATE_NONE);
-        return m_game.HandleGoingToProgressMapRoom(uiGameTime, 0, true, true, false);
+        return m_game.HandleGoingToProgressMapRoom(uiGameTime, true, true, false);
     default:
         break;
     }
@@ -262,9 +262,8 @@ CHLXResult CHLXPlayScene::StepRiddleHandOver(std::uint32_t uiGameTime)
         m_game.SetPlayState(HLX_PLAY_STATE_RIDDLE_START_MESSAGE);
         return result.IsError() ? result : riddle;
     }
-    const std::int32_t index = m_game.GetLevelBasedOnSceneVisits();
-    const std::string text =
-        state == HLX_PLAY_STATE_RIDDLE_START_MESSAGE ? HLXRiddleStartText(index) : HLXRiddleSecondStartText(index);
+    // Every riddle opens with its start text; the second message has none.
+    const std::string text = state == HLX_PLAY_STATE_RIDDLE_START_MESSAGE ? HLXRiddleStartText() : "";
     if (text.empty()) {
         m_game.SetPlayState(HLX_PLAY_STATE_MINI_GAME_RUNNING);
         return HLX_SUCCESS();

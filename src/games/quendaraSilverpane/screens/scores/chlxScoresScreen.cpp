@@ -6,6 +6,7 @@
 
 #include "kit/Files.h"
 #include "kit/Picture.h"
+#include "kit/TextFace.h"
 #include "kit/Window.h"
 
 #include <cstdio>
@@ -39,6 +40,7 @@ CHLXResult CHLXScoresScreen::DrawLine(const std::string& text, int iX, int iY, i
 {
     int width = iWidth;
     m_lines.push_back(text);
+    m_lineTops.push_back(iY);
     return m_game.DrawString(text, iX, iY, iAlignment, false, iFontSize, width, 0.0f, uiColor);
 }
 
@@ -122,12 +124,24 @@ CHLXResult CHLXScoresScreen::DrawFiguresOfCurrentPlayer()
                                        HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
         y += HLX_SCORES_ROW_STEP;
     }
-    // The rank takes a line of its own: its longest title fills the column.
+    // The rank stays on its label's line like every figure: a long title is drawn smaller until
+    // label and title share the column.
+    const std::string label = "Best rank:";
+    const std::string rank = figures.pszBestRank != nullptr ? figures.pszBestRank : HLX_SCORES_NOTHING;
+    int rankFontSize = HLX_SCORES_ROW_FONT_SIZE;
+    const auto widthOf = [this](const std::string& text, int iFontSize) {
+        const kit::TextFace* face = m_game.SelectFontForSize(iFontSize);
+        return face != nullptr ? static_cast<int>(face->measure(text)) : 0;
+    };
+    const int labelWidth = widthOf(label + " ", HLX_SCORES_ROW_FONT_SIZE);
+    while (rankFontSize > HLX_SCORES_DATE_FONT_SIZE &&
+           labelWidth + widthOf(rank, rankFontSize) > HLX_SCORES_RIGHT_WIDTH) {
+        --rankFontSize;
+    }
     result.KeepFirstError(
-        DrawLine("Best rank:", HLX_SCORES_RIGHT_X, y, kAlignLeft, 0, HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
-    result.KeepFirstError(DrawLine(figures.pszBestRank != nullptr ? figures.pszBestRank : HLX_SCORES_NOTHING,
-                                   HLX_SCORES_RIGHT_X + HLX_SCORES_RIGHT_WIDTH, y + HLX_SCORES_ROW_STEP, kAlignRight, 0,
-                                   HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
+        DrawLine(label, HLX_SCORES_RIGHT_X, y, kAlignLeft, 0, HLX_SCORES_ROW_FONT_SIZE, HLX_SCORES_INK));
+    result.KeepFirstError(
+        DrawLine(rank, HLX_SCORES_RIGHT_X + HLX_SCORES_RIGHT_WIDTH, y, kAlignRight, 0, rankFontSize, HLX_SCORES_INK));
     return result;
 }
 
@@ -149,6 +163,7 @@ CHLXResult CHLXScoresScreen::Load()
                           0.0f, static_cast<float>(m_game.GetScreenWidth()),
                           static_cast<float>(m_game.GetScreenHeight()));
     m_lines.clear();
+    m_lineTops.clear();
     CHLXResult result = DrawHighScores();
     result.KeepFirstError(DrawFiguresOfCurrentPlayer());
     int width = m_game.GetScreenWidth();

@@ -49,6 +49,8 @@ public:
     CHLXResult Load();
     // The lines drawn, left page then right page (for tests and screenshots).
     const std::vector<std::string>& Lines() const { return m_lines; }
+    // The top of each drawn line, in the order of Lines().
+    const std::vector<int>& LineTops() const { return m_lineTops; }
 
 private:
     CHLXResult DrawLine(const std::string& text, int iX, int iY, int iAlignment, int iWidth, int iFontSize,
@@ -58,4 +60,5 @@ private:
 
     CHLXGame_Quendara_Silverpane& m_game;
     std::vector<std::string> m_lines;
+    std::vector<int> m_lineTops;
 };

@@ -225,12 +225,3 @@ CHLXResult CHLXStartScreens::LoadIntroLetter()
     m_pFadingPicture.reset();
     return result;
 }
-
-CHLXResult CHLXStartScreens::LoadPlaceholder()
-{
-    CHLXResult result = m_game.ClearScreen(0x000000, false);
-    if (result.IsSuccess()) {
-        result = m_game.GrabBackgroundNoSprites(true, false);
-    }
-    return result;
-}

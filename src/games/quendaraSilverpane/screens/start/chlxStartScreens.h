@@ -69,8 +69,6 @@ public:
     CHLXResult LoadMenu();
     // The intro letter, faded in over 1000 ms; the picture is released and its last frame stays.
     CHLXResult LoadIntroLetter();
-    // The placeholder screens show a black screen.
-    CHLXResult LoadPlaceholder();
 
     // Releases the pictures and the menu's button prototypes (Close, and the menu's unload).
     void Release();
