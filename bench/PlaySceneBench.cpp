@@ -3,12 +3,8 @@
 // same work in the same run:
 //   BM_PlayFrame_Game      one frame drawn and presented by the game's own slice
 //   BM_PlayFrame_RawSdl    the same draw calls as plain copies of the ready textures, presented
-//   BM_PlayFrame_*Output   the same pair with the window at a 1440x1080 letterbox (full HD's),
-//                          the floor being the same draw calls made straight to SDL at that size
 //   BM_LevelLoad_Game      LoadMainPlayScreenLevelN through its stages (waits take no time)
 //   BM_LevelLoad_RawDecode reading and decoding the pictures that load opens, and nothing else
-// Arguments are the window's height (its width is 4/3 of it): 600 is the logical size. Memory at
-// another size: QD_BENCH_WINDOW_HEIGHT=1080 with a filter for that size's frame benchmark.
 //   BM_Click_FullScene     resolving a click over the scene: the pixel test of every candidate
 //   BM_IdleCpu_*           share of one core the real main loop takes over 10 s (play level, menu)
 // The data set is the build's game folder (QD_BENCH_CONTENT_DIR names another one).
@@ -127,20 +123,6 @@ public:
     // The picture files the level's first load read.
     const std::vector<std::string>& FilesOfFirstLoad() const { return m_files; }
 
-    // The window at `height` x 4/3 of it, and the level loaded again for it (pictures and grabs
-    // are made at the output's size).
-    bool AtWindowHeight(int height)
-    {
-        kit::Window& window = *Game().GetWindow();
-        if (window.outputHeight() == height) {
-            return true;
-        }
-        window.setWindowSize(height * 4 / 3, height);
-        window.processMessages();
-        Game().UnloadMainPlayScreenLevelN(m_level, false, false);
-        return Load().IsSuccess() && Slices(30);
-    }
-
     // Slices of the game's own main loop, one frame of game time apart.
     bool Slices(int n)
     {
@@ -232,12 +214,6 @@ private:
             result = Game().SwitchPlayer("bench", {.bSetModes = true, .bTimedPlay = true, .bOriginalScenes = true});
         }
         m_level = BusiestLevel();
-        // The memory figures of a benchmark at another window size are taken from a run that
-        // starts at that size (QD_BENCH_WINDOW_HEIGHT, the width 4/3 of it).
-        if (const char* height = std::getenv("QD_BENCH_WINDOW_HEIGHT"); height != nullptr && result.IsSuccess()) {
-            Game().GetWindow()->setWindowSize(std::atoi(height) * 4 / 3, std::atoi(height));
-            Game().GetWindow()->processMessages();
-        }
         m_idleMegabytes = StatusMegabytes("VmRSS");
         if (result.IsSuccess()) {
             kit::Files::setReadObserver([this](const std::string& path) {
@@ -287,16 +263,9 @@ public:
 };
 
 // Runs a benchmark's body on the play level, or skips it with the reason the level is not ready.
-// The window takes the height the benchmark's argument names (600 without one).
 void OnPlayLevel(benchmark::State& state, void (*body)(benchmark::State&, PlayLevel&))
 {
     if (PlayLevel* level = PlayLevel::ReadyFor(state)) {
-        const int height = state.range(0) > 0 ? static_cast<int>(state.range(0)) : 600;
-        if (!level->AtWindowHeight(height)) {
-            state.SkipWithError("the level did not load at that window size");
-            return;
-        }
-        state.counters["outputHeight"] = height;
         body(state, *level);
     }
 }
@@ -367,7 +336,7 @@ void PlayFrameGame(benchmark::State& state, PlayLevel& level)
         decodedMB > 0.0 ? (state.counters["peakRssMB"] - state.counters["idleRssMB"]) / decodedMB : 0.0;
 }
 void BM_PlayFrame_Game(benchmark::State& state) { OnPlayLevel(state, PlayFrameGame); }
-BENCHMARK(BM_PlayFrame_Game)->Unit(benchmark::kMicrosecond)->Arg(600)->Arg(1080);
+BENCHMARK(BM_PlayFrame_Game)->Unit(benchmark::kMicrosecond);
 
 void PlayFrameRawSdl(benchmark::State& state, PlayLevel& level)
 {
@@ -381,23 +350,7 @@ void PlayFrameRawSdl(benchmark::State& state, PlayLevel& level)
     state.counters["drawCalls"] = static_cast<double>(window.lastFrameDrawCalls());
 }
 void BM_PlayFrame_RawSdl(benchmark::State& state) { OnPlayLevel(state, PlayFrameRawSdl); }
-BENCHMARK(BM_PlayFrame_RawSdl)->Unit(benchmark::kMicrosecond)->Arg(600)->Arg(1080);
-
-// The floor at an output of any size: the same draw calls (scaled, turned, tinted as the frame
-// made them, in output pixels) made straight to SDL one by one, presented the same way.
-void PlayFrameSameCallsRawSdl(benchmark::State& state, PlayLevel& level)
-{
-    EveryFrameDrawn drawn;
-    level.Slices(1);
-    kit::Window& window = *level.Game().GetWindow();
-    for (auto _ : state) {
-        window.drawLastFrameAgain();
-        window.present();
-    }
-    state.counters["drawCalls"] = static_cast<double>(window.lastFrameDrawCalls());
-}
-void BM_PlayFrame_SameCallsRawSdl(benchmark::State& state) { OnPlayLevel(state, PlayFrameSameCallsRawSdl); }
-BENCHMARK(BM_PlayFrame_SameCallsRawSdl)->Unit(benchmark::kMicrosecond)->Arg(600)->Arg(1080);
+BENCHMARK(BM_PlayFrame_RawSdl)->Unit(benchmark::kMicrosecond);
 
 void LevelLoadGame(benchmark::State& state, PlayLevel& level)
 {
@@ -416,7 +369,7 @@ void LevelLoadGame(benchmark::State& state, PlayLevel& level)
     state.counters["readAgain"] = readAgain;
 }
 void BM_LevelLoad_Game(benchmark::State& state) { OnPlayLevel(state, LevelLoadGame); }
-BENCHMARK(BM_LevelLoad_Game)->Unit(benchmark::kMillisecond)->Arg(600)->Arg(1080);
+BENCHMARK(BM_LevelLoad_Game)->Unit(benchmark::kMillisecond);
 
 void LevelLoadRawDecode(benchmark::State& state, PlayLevel& level)
 {
@@ -433,7 +386,7 @@ void LevelLoadRawDecode(benchmark::State& state, PlayLevel& level)
     state.counters["pictureFiles"] = static_cast<double>(files.size());
 }
 void BM_LevelLoad_RawDecode(benchmark::State& state) { OnPlayLevel(state, LevelLoadRawDecode); }
-BENCHMARK(BM_LevelLoad_RawDecode)->Unit(benchmark::kMillisecond)->Arg(600)->Arg(1080);
+BENCHMARK(BM_LevelLoad_RawDecode)->Unit(benchmark::kMillisecond);
 
 void ClickFullScene(benchmark::State& state, PlayLevel& level)
 {
@@ -461,7 +414,7 @@ void ClickFullScene(benchmark::State& state, PlayLevel& level)
         static_cast<double>(found) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
 }
 void BM_Click_FullScene(benchmark::State& state) { OnPlayLevel(state, ClickFullScene); }
-BENCHMARK(BM_Click_FullScene)->Unit(benchmark::kMicrosecond)->Arg(600);
+BENCHMARK(BM_Click_FullScene)->Unit(benchmark::kMicrosecond);
 
 // Share of one core the real main loop takes over 10 s of real time on a screen: the play level
 // with its pulsing and flying items, or the menu standing still. Every pass as the application
@@ -498,7 +451,7 @@ void MeasureMainLoop(benchmark::State& state, PlayLevel& level)
 
 void IdleCpuPlayScene(benchmark::State& state, PlayLevel& level) { MeasureMainLoop(state, level); }
 void BM_IdleCpu_PlayScene(benchmark::State& state) { OnPlayLevel(state, IdleCpuPlayScene); }
-BENCHMARK(BM_IdleCpu_PlayScene)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()->Arg(600);
+BENCHMARK(BM_IdleCpu_PlayScene)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void IdleCpuMenu(benchmark::State& state, PlayLevel& level)
 {
@@ -510,6 +463,6 @@ void IdleCpuMenu(benchmark::State& state, PlayLevel& level)
     level.Load(); // the other benchmarks expect the play level
 }
 void BM_IdleCpu_Menu(benchmark::State& state) { OnPlayLevel(state, IdleCpuMenu); }
-BENCHMARK(BM_IdleCpu_Menu)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()->Arg(600)->Arg(1080);
+BENCHMARK(BM_IdleCpu_Menu)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace

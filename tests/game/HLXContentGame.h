@@ -4,11 +4,8 @@
 #include "hlxEventRing.h"
 
 #include "chlxGameQuendara_Silverpane.h"
-#include "chlxPlayer.h"
-#include "hlxPlayerDefines.h"
 
 #include "kit/Files.h"
-#include "kit/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -54,21 +51,6 @@ inline ::testing::AssertionResult StartGameOnContent(bool bTimedPlay)
         module.m_pGame->SwitchPlayer("ann", {.bSetModes = true, .bTimedPlay = bTimedPlay, .bOriginalScenes = true});
     if (!player.IsSuccess()) {
         return ::testing::AssertionFailure() << "SwitchPlayer: " << std::hex << player.Code() << " " << player.File();
-    }
-    // A window at the logical size: the game draws 800x600 pixels, which tests compare with the
-    // source pictures pixel for pixel (full screen would take the headless desktop's 1024x768).
-    // The player keeps the choice, so applying the profile again leaves the window as it is.
-    if (!module.m_pGame->GetWindow()->setFullScreen(false)) {
-        return ::testing::AssertionFailure() << "the game's window cannot leave full screen";
-    }
-    module.m_pGame->SetFullScreenFlag(false);
-    module.m_pGame->GetCurrentPlayer()->m_CurrentGame.SetFlag(HLX_SCORE_FLAG_FULL_SCREEN, false);
-    module.m_pGame->GetWindow()->processMessages();
-    const kit::Window& window = *module.m_pGame->GetWindow();
-    if (window.outputWidth() != module.m_pGame->GetScreenWidth() ||
-        window.outputHeight() != module.m_pGame->GetScreenHeight()) {
-        return ::testing::AssertionFailure() << "the game draws at " << window.outputWidth() << "x"
-                                             << window.outputHeight() << ", not at its logical size";
     }
     return ::testing::AssertionSuccess();
 }

@@ -1,7 +1,6 @@
 #include "kit/Picture.h"
 #include "kit/Window.h"
 
-#include "PictureFiles.h"
 #include "TempFolder.h"
 #include "WindowFixture.h"
 
@@ -21,7 +20,6 @@
 namespace {
 
 using kittest::pixelNear;
-using kittest::savePicture;
 
 // 4x2 with alpha: six distinct opaque colours, one clear pixel and one half-transparent red.
 const std::vector<std::uint32_t> kPattern = {
@@ -30,6 +28,18 @@ const std::vector<std::uint32_t> kPattern = {
 };
 constexpr int kPatternW = 4;
 constexpr int kPatternH = 2;
+
+bool savePicture(const std::string& path, const std::vector<std::uint32_t>& argb, int w, int h, bool jpeg = false)
+{
+    std::vector<std::uint32_t> copy = argb;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        return false;
+    }
+    const int rc = jpeg ? IMG_SaveJPG(surface, path.c_str(), 100) : IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    return rc == 0;
+}
 
 std::vector<char> readBytes(const std::string& path)
 {

@@ -144,11 +144,9 @@ TEST_F(WindowTest, SystemPointerEventsArriveInLogicalCoordinates)
         pushButton(true, c.windowX, c.windowY);
         pushButton(false, c.windowX, c.windowY);
         const auto got = take();
-        // A press in the bars reaches nobody; its release still comes.
-        const bool inside = c.logicalX >= 0 && c.logicalY >= 0;
-        ASSERT_EQ(got.size(), inside ? 2u : 1u);
-        EXPECT_EQ(got.front().kind, inside ? kit::EventButtonPressed : kit::EventButtonReleased);
-        EXPECT_EQ(got.back().kind, kit::EventButtonReleased);
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0].kind, kit::EventButtonPressed);
+        EXPECT_EQ(got[1].kind, kit::EventButtonReleased);
         for (const kit::EventRecord& r : got) {
             EXPECT_EQ(r.button, kit::ButtonLeft);
             EXPECT_EQ(r.x, c.logicalX);
@@ -215,18 +213,6 @@ TEST_F(WindowTest, InjectedPointerEventsRoundTripThroughTheLetterbox)
             window.injectWheel(2, p.x, p.y);
             window.injectWheel(-1, p.x, p.y);
             const auto got = take();
-            const bool inside = p.x >= 0 && p.y >= 0 && p.x < 800 && p.y < 600;
-            if (!inside) {
-                // Presses and wheel turns in the bars (or beyond the window) are on nothing shown.
-                ASSERT_EQ(got.size(), 2u);
-                EXPECT_EQ(got[0].kind, kit::EventPointerMoved);
-                EXPECT_EQ(got[1].kind, kit::EventButtonReleased);
-                EXPECT_EQ(got[1].x, p.x);
-                EXPECT_EQ(got[1].y, p.y);
-                window.injectButton(kit::ButtonLeft, false, p.x, p.y);
-                take();
-                continue;
-            }
             ASSERT_EQ(got.size(), 6u);
             const std::uint32_t kinds[] = {kit::EventPointerMoved,   kit::EventButtonPressed,
                                            kit::EventButtonReleased, kit::EventButtonDoubleClicked,

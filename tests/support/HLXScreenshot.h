@@ -11,8 +11,7 @@
 
 namespace fixtures {
 
-// The back buffer as an RGB PNG file, at its own pixel size (the output's, which is the logical
-// size unless the window is larger).
+// The back buffer as an RGB PNG file.
 inline bool SaveBackBuffer(const std::filesystem::path& file)
 {
     kit::Picture shot;
@@ -32,17 +31,15 @@ inline bool SaveBackBuffer(const std::filesystem::path& file)
         return false;
     }
     png_init_io(png, out);
-    const int width = shot.drawnWidth();
-    const int height = shot.drawnHeight();
-    const std::vector<std::uint32_t>& pixels = shot.drawnPixels();
+    const int width = shot.width();
+    const int height = shot.height();
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t p =
-                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            const std::uint32_t p = shot.pixel(x, y);
             row[static_cast<std::size_t>(x) * 3] = static_cast<png_byte>(p >> 16);
             row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<png_byte>(p >> 8);
             row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<png_byte>(p);

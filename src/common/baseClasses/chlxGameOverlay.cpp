@@ -551,10 +551,9 @@ CHLXResult CHLXGame::HLXScreenOverlayMessage(const HLXOverlayMessageOptions& opt
                            px, py);
         } else {
             // Opaque: the picture's own alpha is ignored.
-            pPicture->setAlphaIgnored(true);
-            pPicture->blit(0.0f, 0.0f, static_cast<float>(pPicture->width()), static_cast<float>(pPicture->height()),
-                           px, py);
-            pPicture->setAlphaIgnored(false);
+            kit::Picture opaque;
+            opaque.fromPixels(pPicture->pixels().data(), pPicture->width(), pPicture->height(), false);
+            opaque.blit(0.0f, 0.0f, static_cast<float>(opaque.width()), static_cast<float>(opaque.height()), px, py);
         }
         KeepError(result, GrabBackgroundNoSprites(false, false));
     } else {

@@ -13,54 +13,15 @@ bool g_keeping = true;
 constexpr std::size_t kMinKeptCalls = 4;
 
 bool sameRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
-// Four bands inside the rectangle's edges, none over another (blending would show it twice).
-void drawThickOutline(SDL_Renderer* r, const SDL_FRect& box, SDL_FPoint pen)
-{
-    const float across = std::min(pen.x, box.w);
-    const float down = std::min(pen.y, box.h);
-    const float middle = std::max(0.0f, box.h - 2.0f * down);
-    const SDL_FRect bands[] = {{box.x, box.y, box.w, down},
-                               {box.x, box.y + box.h - down, box.w, box.h > down ? down : 0.0f},
-                               {box.x, box.y + down, across, middle},
-                               {box.x + box.w - across, box.y + down, box.w > across ? across : 0.0f, middle}};
-    for (const SDL_FRect& band : bands) {
-        if (band.w > 0.0f && band.h > 0.0f) {
-            SDL_RenderFillRectF(r, &band);
-        }
-    }
-}
-
-// A line from (dst.x,dst.y) to (dst.w,dst.h) as a quad `pen` thick, reaching half a pen beyond
-// each end (as a one-pixel line covers both end pixels).
-void drawThickLine(SDL_Renderer* r, const DrawCall& call)
-{
-    const float dx = call.dst.w - call.dst.x;
-    const float dy = call.dst.h - call.dst.y;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    const float ux = length > 0.0f ? dx / length : 1.0f;
-    const float uy = length > 0.0f ? dy / length : 0.0f;
-    const float ax = ux * call.pen.x / 2.0f; // along
-    const float ay = uy * call.pen.y / 2.0f;
-    const float nx = -uy * call.pen.x / 2.0f; // across
-    const float ny = ux * call.pen.y / 2.0f;
-    const SDL_Color c = call.colour;
-    const SDL_Vertex corners[4] = {{{call.dst.x - ax + nx, call.dst.y - ay + ny}, c, {0, 0}},
-                                   {{call.dst.x - ax - nx, call.dst.y - ay - ny}, c, {0, 0}},
-                                   {{call.dst.w + ax - nx, call.dst.h + ay - ny}, c, {0, 0}},
-                                   {{call.dst.w + ax + nx, call.dst.h + ay + ny}, c, {0, 0}}};
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r, nullptr, corners, 4, order, 6);
-}
 } // namespace
 
 bool DrawCall::operator==(const DrawCall& other) const
 {
     return kind == other.kind && texture == other.texture && SDL_RectEquals(&src, &other.src) &&
            sameRect(dst, other.dst) && angle == other.angle && centre.x == other.centre.x &&
-           centre.y == other.centre.y && pen.x == other.pen.x && pen.y == other.pen.y && flip == other.flip && colour.r == other.colour.r &&
+           centre.y == other.centre.y && flip == other.flip && colour.r == other.colour.r &&
            colour.g == other.colour.g && colour.b == other.colour.b && colour.a == other.colour.a &&
-           scaleMode == other.scaleMode && blend == other.blend && plain == other.plain && direct == other.direct &&
+           scaleMode == other.scaleMode && plain == other.plain && direct == other.direct &&
            coversAll == other.coversAll;
 }
 
@@ -81,7 +42,6 @@ void FrameRecorder::draw(const DrawCall& call)
     }
     switch (call.kind) {
     case DrawCall::Kind::Copy:
-        SDL_SetTextureBlendMode(call.texture, call.blend);
         SDL_SetTextureColorMod(call.texture, call.colour.r, call.colour.g, call.colour.b);
         SDL_SetTextureAlphaMod(call.texture, call.colour.a);
         if (call.plain) {
@@ -110,21 +70,15 @@ void FrameRecorder::draw(const DrawCall& call)
         return;
     case DrawCall::Kind::Line:
         SDL_SetRenderDrawColor(r, call.colour.r, call.colour.g, call.colour.b, call.colour.a);
-        if (call.pen.x <= 1.0f && call.pen.y <= 1.0f) {
-            SDL_RenderDrawLineF(r, call.dst.x, call.dst.y, call.dst.w, call.dst.h);
-        } else {
-            drawThickLine(r, call);
-        }
+        SDL_RenderDrawLineF(r, call.dst.x, call.dst.y, call.dst.w, call.dst.h);
         return;
     case DrawCall::Kind::Rect:
     case DrawCall::Kind::FilledRect:
         SDL_SetRenderDrawColor(r, call.colour.r, call.colour.g, call.colour.b, call.colour.a);
         if (call.kind == DrawCall::Kind::FilledRect) {
             SDL_RenderFillRectF(r, &call.dst);
-        } else if (call.pen.x <= 1.0f && call.pen.y <= 1.0f) {
-            SDL_RenderDrawRectF(r, &call.dst);
         } else {
-            drawThickOutline(r, call.dst, call.pen);
+            SDL_RenderDrawRectF(r, &call.dst);
         }
         return;
     }

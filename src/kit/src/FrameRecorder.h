@@ -16,8 +16,6 @@
 
 namespace kit::internal {
 
-// Coordinates are the back buffer's own pixels: the transform from logical coordinates is applied
-// when a call is made.
 struct DrawCall {
     enum class Kind : std::uint8_t {
         Copy,
@@ -32,11 +30,9 @@ struct DrawCall {
     SDL_FRect dst{};                // Copy, Rect, FilledRect; a line runs from (x,y) to (w,h)
     double angle = 0.0;             // clockwise, as SDL turns
     SDL_FPoint centre{};
-    SDL_FPoint pen{1.0f, 1.0f}; // Line, Rect: the stroke's width and height in pixels
     int flip = SDL_FLIP_NONE;
     SDL_Color colour{255, 255, 255, 255}; // colour and alpha mod of a copy, the colour of the others
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND; // Copy
     bool plain = false;     // Copy without turning or mirroring, to a whole-pixel place (text)
     bool direct = false;    // Clear without a back buffer: a filled rectangle over the logical area
     bool coversAll = false; // paints every pixel of the back buffer opaquely

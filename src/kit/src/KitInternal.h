@@ -24,17 +24,6 @@ SDL_Renderer* renderer();
 // texture: drawing then goes straight to the window, scaled into the letterbox.
 SDL_Texture* backBuffer();
 
-// Output pixels per logical pixel of the open window's back buffer (1 without a window).
-struct OutputScale {
-    float x = 1.0f;
-    float y = 1.0f;
-    bool isOne() const { return x == 1.0f && y == 1.0f; }
-};
-OutputScale outputScale();
-// A logical rectangle in output pixels. Its edges are rounded on their own, so rectangles that
-// meet in logical pixels meet in output pixels, with neither a gap nor an overlap.
-SDL_FRect toOutput(const SDL_FRect& logical, OutputScale scale);
-
 void registerPicture(Picture* picture);
 void unregisterPicture(Picture* picture);
 // Drops every registered picture's texture (device loss, or the window closing).
@@ -58,11 +47,6 @@ void forceDirectDrawing(bool direct);
 // of ending the process. Other video drivers have nothing to watch.
 void watchDisplayConnection(SDL_Window* window);
 bool displayConnectionLost();
-
-// Without a window manager the window is placed by the kit itself (WindowPlacement.cpp): whether
-// it must be, and moving and sizing it there (screen coordinates).
-bool placesWindowItself(SDL_Window* window);
-void placeWindow(SDL_Window* window, const SDL_Rect& area);
 
 // Key codes: ours <-> SDL's layout-dependent key codes.
 Key keyFromSdl(SDL_Keycode code);

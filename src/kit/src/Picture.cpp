@@ -3,10 +3,11 @@
 #include "kit/Files.h"
 
 #include "FrameRecorder.h"
-#include "PictureDecode.h"
 #include "KitInternal.h"
 #include "WindowImpl.h"
 
+#include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -47,62 +48,136 @@ void blendInto(std::uint32_t& dst, Color color)
     dst = (static_cast<std::uint32_t>(channel(outA)) << 24) | mix(color.r, 16) | mix(color.g, 8) | mix(color.b, 0);
 }
 
-// The same area at a higher density: larger, its sides in the same proportion give or take rounding.
-bool isDenserCopy(int width, int height, int denseWidth, int denseHeight)
+std::string failure(const std::string& path, const std::string& why)
 {
-    const double factor = static_cast<double>(denseWidth) / width;
-    return width > 0 && height > 0 && denseWidth > width && std::fabs(factor * height - denseHeight) <= factor;
+    return "cannot load picture \"" + path + "\": " + why;
 }
 
-std::string notDenserCopy(int width, int height, int denseWidth, int denseHeight)
+// The largest side a picture file may declare: far beyond any screen the game draws on, small
+// enough that a damaged header cannot make one picture take gigabytes and minutes to decode.
+constexpr std::uint32_t kMaxPictureSide = 8192;
+
+Status decodePng(const std::string& path, const std::vector<std::uint8_t>& bytes, std::vector<std::uint32_t>& pixels,
+                 int& width, int& height)
 {
-    return "it is " + std::to_string(denseWidth) + "x" + std::to_string(denseHeight) + " pixels, not a denser copy of " +
-           std::to_string(width) + "x" + std::to_string(height);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+        return Status::failure(failure(path, std::string("damaged PNG: ") + image.message));
+    }
+    // Straight alpha in memory order B, G, R, A, that is 0xAARRGGBB words; colour keys and
+    // palettes become alpha, pictures without alpha come out opaque.
+    image.format = PNG_FORMAT_BGRA;
+    if (image.width > kMaxPictureSide || image.height > kMaxPictureSide) {
+        png_image_free(&image);
+        return Status::failure(failure(path, "damaged PNG: it claims a size of " + std::to_string(image.width) + "x" +
+                                                 std::to_string(image.height) + " pixels"));
+    }
+    pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
+        const std::string why = image.message;
+        png_image_free(&image);
+        return Status::failure(failure(path, "damaged PNG: " + why));
+    }
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    return Status::success();
+}
+bool isJpeg(const std::vector<std::uint8_t>& bytes)
+{
+    return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to
+// the decoder with the message. Warnings (a file that ends early, say) stay quiet and the
+// missing part comes out grey, as other viewers show it.
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf jump{};
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void jpegErrorExit(j_common_ptr info)
+{
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    (*info->err->format_message)(info, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+void jpegQuiet(j_common_ptr) {}
+
+// Decodes into `pixels`, which lives outside this function: nothing of this frame with a
+// destructor changes between setjmp and a jump back.
+bool decodeJpegInto(const std::vector<std::uint8_t>& bytes, JpegErrors& errors, jpeg_decompress_struct& info,
+                    std::vector<std::uint32_t>& pixels, std::string& why)
+{
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegErrorExit;
+    errors.manager.output_message = jpegQuiet;
+    if (setjmp(errors.jump) != 0) {
+        why = errors.message;
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width > kMaxPictureSide || info.image_height > kMaxPictureSide) {
+        why = "it claims a size of " + std::to_string(info.image_width) + "x" + std::to_string(info.image_height) +
+              " pixels";
+        return false;
+    }
+    // 0xAARRGGBB words are B, G, R, A in memory; the alpha comes out opaque.
+    info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    pixels.assign(static_cast<std::size_t>(info.output_width) * info.output_height, 0);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels.data() +
+                                                  static_cast<std::size_t>(info.output_scanline) * info.output_width);
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+Status decodeJpeg(const std::string& path, const std::vector<std::uint8_t>& bytes, std::vector<std::uint32_t>& pixels,
+                  int& width, int& height)
+{
+    JpegErrors errors;
+    jpeg_decompress_struct info{};
+    std::string why;
+    const bool decoded = decodeJpegInto(bytes, errors, info, pixels, why);
+    width = static_cast<int>(info.output_width);
+    height = static_cast<int>(info.output_height);
+    jpeg_destroy_decompress(&info);
+    if (!decoded) {
+        return Status::failure(failure(path, "damaged JPEG: " + why));
+    }
+    if (width <= 0 || height <= 0) {
+        return Status::failure(failure(path, "the picture is empty"));
+    }
+    return Status::success();
 }
 } // namespace
-
-std::string Picture::denserPicturePath(const std::string& path)
-{
-    std::string root = Files::applicationFolder();
-    if (!root.empty() && root.back() != '/') {
-        root += '/';
-    }
-    if (root.empty() || path.size() <= root.size() || path.compare(0, root.size(), root) != 0) {
-        return {};
-    }
-    return root + kDenserFolder + "/" + path.substr(root.size());
-}
 
 struct Picture::Impl {
     struct Tile {
         SDL_Texture* texture = nullptr;
-        SDL_Rect area{}; // part of the drawn pixels it holds
+        SDL_Rect area{}; // part of the picture it holds
     };
 
-    // The picture at its own size (logical pixels): what hit tests and pixel reads see. Shared
-    // with the caller that handed its buffer over (adoptPixels); copied before the picture draws
-    // into it, so the caller's pixels never change under it.
-    mutable std::shared_ptr<std::vector<std::uint32_t>> shared = std::make_shared<std::vector<std::uint32_t>>();
-    // The pixels drawn on the screen: the same buffer, or a denser one (a 2x file, a capture at
-    // the output's size) that covers the same logical area.
-    std::shared_ptr<std::vector<std::uint32_t>> dense = shared;
-    int width = 0; // logical
+    // Shared with the caller that handed its buffer over (adoptPixels); copied before the picture
+    // draws into it, so the caller's pixels never change under it.
+    std::shared_ptr<std::vector<std::uint32_t>> shared = std::make_shared<std::vector<std::uint32_t>>();
+    int width = 0;
     int height = 0;
-    int denseWidth = 0;
-    int denseHeight = 0;
-    // The logical pixels are sampled from the dense ones (a capture), when next read.
-    bool logicalDerived = false;
-    mutable bool logicalStale = false;
     std::vector<Tile> tiles;       // one unless the picture exceeds the device's texture size
     SDL_Renderer* owner = nullptr; // renderer the tiles belong to
     bool stale = false;            // pixels changed since the upload
     Color blitColor;
     bool filtered = false;
-    bool alphaIgnored = false;
-    bool opaque = false; // every drawn pixel has full alpha
+    bool opaque = false; // every pixel has full alpha
 
     bool loaded() const { return width > 0 && height > 0; }
-    bool singleLayer() const { return dense == shared; }
 
     void dropTextures()
     {
@@ -116,81 +191,32 @@ struct Picture::Impl {
         owner = nullptr;
     }
 
-    const std::vector<std::uint32_t>& pixels() const
-    {
-        if (logicalStale) {
-            sampleLogicalFromDense();
-        }
-        return *shared;
-    }
-
-    // Each logical pixel takes the dense pixel at its centre.
-    void sampleLogicalFromDense() const
-    {
-        logicalStale = false;
-        std::vector<std::uint32_t>& out = *shared;
-        out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-        for (int y = 0; y < height; ++y) {
-            const int dy = std::min(denseHeight - 1, (2 * y + 1) * denseHeight / (2 * height));
-            const std::uint32_t* row = dense->data() + static_cast<std::size_t>(dy) * denseWidth;
-            std::uint32_t* to = out.data() + static_cast<std::size_t>(y) * width;
-            for (int x = 0; x < width; ++x) {
-                to[x] = row[std::min(denseWidth - 1, (2 * x + 1) * denseWidth / (2 * width))];
-            }
-        }
-    }
-
-    // Buffers held only by this picture (both layers count once when they are one).
-    long ownUses() const { return singleLayer() ? 2 : 1; }
+    const std::vector<std::uint32_t>& pixels() const { return *shared; }
 
     std::vector<std::uint32_t>& ownPixels()
     {
-        pixels();
-        if (shared.use_count() > ownUses()) {
-            const bool single = singleLayer();
+        if (shared.use_count() > 1) {
             shared = std::make_shared<std::vector<std::uint32_t>>(*shared);
-            if (single) {
-                dense = shared;
-            }
         }
         return *shared;
     }
 
-    std::vector<std::uint32_t>& ownDensePixels()
+    // The picture's own buffer, to be overwritten whole: a shared one is left to its other holders
+    // rather than copied.
+    std::vector<std::uint32_t>& pixelsToOverwrite()
     {
-        if (singleLayer()) {
-            return ownPixels();
+        if (shared.use_count() > 1) {
+            shared = std::make_shared<std::vector<std::uint32_t>>();
         }
-        if (dense.use_count() > 1) {
-            dense = std::make_shared<std::vector<std::uint32_t>>(*dense);
-        }
-        return *dense;
-    }
-
-    // The drawn buffer, to be overwritten whole: a shared one is left to its other holders rather
-    // than copied.
-    std::vector<std::uint32_t>& densePixelsToOverwrite()
-    {
-        if (singleLayer()) {
-            if (shared.use_count() > 2) {
-                shared = std::make_shared<std::vector<std::uint32_t>>();
-                dense = shared;
-            }
-        } else if (dense.use_count() > 1) {
-            dense = std::make_shared<std::vector<std::uint32_t>>();
-        }
-        return *dense;
+        return *shared;
     }
 
     void setPixels(std::shared_ptr<std::vector<std::uint32_t>> argb, int w, int h)
     {
         dropTextures();
         shared = std::move(argb);
-        dense = shared;
-        width = denseWidth = w;
-        height = denseHeight = h;
-        logicalDerived = false;
-        logicalStale = false;
+        width = w;
+        height = h;
         opaque = std::all_of(shared->begin(), shared->end(), [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
     }
 
@@ -199,22 +225,10 @@ struct Picture::Impl {
         setPixels(std::make_shared<std::vector<std::uint32_t>>(std::move(argb)), w, h);
     }
 
-    // A denser picture of the same area to draw from; the logical pixels stay as they are.
-    void setDensePixels(std::shared_ptr<std::vector<std::uint32_t>> argb, int w, int h)
-    {
-        dropTextures();
-        pixels();
-        logicalDerived = false;
-        dense = std::move(argb);
-        denseWidth = w;
-        denseHeight = h;
-        opaque = std::all_of(dense->begin(), dense->end(), [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
-    }
-
     void updateTile(const Tile& tile) const
     {
-        const std::uint32_t* first = dense->data() + static_cast<std::size_t>(tile.area.y) * denseWidth + tile.area.x;
-        SDL_UpdateTexture(tile.texture, nullptr, first, denseWidth * 4);
+        const std::uint32_t* first = pixels().data() + static_cast<std::size_t>(tile.area.y) * width + tile.area.x;
+        SDL_UpdateTexture(tile.texture, nullptr, first, width * 4);
     }
 
     bool upload(SDL_Renderer* renderer)
@@ -235,16 +249,16 @@ struct Picture::Impl {
         internal::frames().texturesChanging();
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
-        int maxW = info.max_texture_width > 0 ? info.max_texture_width : denseWidth;
-        int maxH = info.max_texture_height > 0 ? info.max_texture_height : denseHeight;
+        int maxW = info.max_texture_width > 0 ? info.max_texture_width : width;
+        int maxH = info.max_texture_height > 0 ? info.max_texture_height : height;
         if (g_maxTextureSide > 0) {
             maxW = std::min(maxW, g_maxTextureSide);
             maxH = std::min(maxH, g_maxTextureSide);
         }
-        for (int y = 0; y < denseHeight; y += maxH) {
-            for (int x = 0; x < denseWidth; x += maxW) {
+        for (int y = 0; y < height; y += maxH) {
+            for (int x = 0; x < width; x += maxW) {
                 Tile tile;
-                tile.area = SDL_Rect{x, y, std::min(maxW, denseWidth - x), std::min(maxH, denseHeight - y)};
+                tile.area = SDL_Rect{x, y, std::min(maxW, width - x), std::min(maxH, height - y)};
                 tile.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                                  tile.area.w, tile.area.h);
                 if (!tile.texture) {
@@ -261,45 +275,14 @@ struct Picture::Impl {
         return true;
     }
 
-    // A logical source rectangle in the drawn pixels.
-    SDL_Rect denseSource(SDL_Rect src) const
-    {
-        if (singleLayer() && denseWidth == width && denseHeight == height) {
-            return src;
-        }
-        const auto across = [](int v, int dense, int logical) {
-            return static_cast<int>((static_cast<long long>(v) * dense + logical / 2) / logical);
-        };
-        const int left = across(src.x, denseWidth, width);
-        const int top = across(src.y, denseHeight, height);
-        return SDL_Rect{left, top, across(src.x + src.w, denseWidth, width) - left,
-                        across(src.y + src.h, denseHeight, height) - top};
-    }
-
-    // Draws the logical source rectangle onto the logical `dst`, turned `ccwDegrees` about the
-    // absolute logical point `pivot`.
-    void draw(SDL_Rect logicalSrc, SDL_FRect logicalDst, double ccwDegrees, SDL_FPoint pivot, bool mirrorX,
-              bool mirrorY, float extraAlpha)
+    // Draws the source rectangle onto `dst`, turned `ccwDegrees` about the absolute point `pivot`.
+    void draw(SDL_Rect src, SDL_FRect dst, double ccwDegrees, SDL_FPoint pivot, bool mirrorX, bool mirrorY,
+              float extraAlpha)
     {
         SDL_Renderer* renderer = internal::renderer();
-        if (!renderer || !loaded() || logicalSrc.w <= 0 || logicalSrc.h <= 0 || logicalDst.w <= 0.0f ||
-            logicalDst.h <= 0.0f || !upload(renderer)) {
+        if (!renderer || !loaded() || src.w <= 0 || src.h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f || !upload(renderer)) {
             return;
         }
-        const internal::OutputScale scale = internal::outputScale();
-        const SDL_Rect src = denseSource(logicalSrc);
-        // Unturned, the edges land on whole output pixels; turned, the shape is scaled as it is.
-        const SDL_FRect dst =
-            ccwDegrees == 0.0 ? internal::toOutput(logicalDst, scale)
-                              : SDL_FRect{logicalDst.x * scale.x, logicalDst.y * scale.y, logicalDst.w * scale.x,
-                                          logicalDst.h * scale.y};
-        pivot = SDL_FPoint{pivot.x * scale.x, pivot.y * scale.y};
-        if (src.w <= 0 || src.h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f) {
-            return;
-        }
-        // Pictures at another density than the output's are resampled smoothly.
-        const float density = static_cast<float>(denseWidth) / static_cast<float>(width);
-        const bool resampled = std::fabs(density - scale.x) > 0.01f;
         const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
         const Uint8 alpha = channel(blitColor.a * extraAlpha);
         const Window* window = Window::current();
@@ -327,12 +310,11 @@ struct Picture::Impl {
             call.angle = -ccwDegrees; // SDL turns clockwise
             call.flip = flip;
             call.colour = SDL_Color{channel(blitColor.r), channel(blitColor.g), channel(blitColor.b), alpha};
-            call.scaleMode = filtered || resampled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-            call.blend = alphaIgnored ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-            call.coversAll = (opaque || alphaIgnored) && alpha == 255 && call.angle == 0.0 && window != nullptr && call.dst.x <= 0.0f &&
+            call.scaleMode = filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+            call.coversAll = opaque && alpha == 255 && call.angle == 0.0 && window != nullptr && call.dst.x <= 0.0f &&
                              call.dst.y <= 0.0f &&
-                             call.dst.x + call.dst.w >= static_cast<float>(window->outputWidth()) &&
-                             call.dst.y + call.dst.h >= static_cast<float>(window->outputHeight());
+                             call.dst.x + call.dst.w >= static_cast<float>(window->logicalWidth()) &&
+                             call.dst.y + call.dst.h >= static_cast<float>(window->logicalHeight());
             internal::frames().submit(call);
         }
     }
@@ -373,57 +355,6 @@ struct Picture::Impl {
     }
 };
 
-namespace {
-// Blends a colour into logical pixels of a picture: into its logical layer, and into the block of
-// drawn pixels each one covers when those are denser.
-class PixelPen {
-public:
-    PixelPen(Picture::Impl& picture, Color color)
-        : m_picture(picture), m_color(color),
-          m_logical(picture.logicalDerived ? nullptr : &picture.ownPixels()),
-          m_dense(picture.singleLayer() ? nullptr : &picture.ownDensePixels())
-    {
-    }
-    ~PixelPen()
-    {
-        m_picture.stale = true;
-        if (m_picture.logicalDerived) {
-            m_picture.logicalStale = true;
-        }
-    }
-    PixelPen(const PixelPen&) = delete;
-    PixelPen& operator=(const PixelPen&) = delete;
-
-    void plot(int x, int y)
-    {
-        const Picture::Impl& d = m_picture;
-        if (m_logical) {
-            blendInto((*m_logical)[static_cast<std::size_t>(y) * d.width + x], m_color);
-        }
-        if (!m_dense) {
-            return;
-        }
-        // Edges rounded as the screen's transform rounds them.
-        const auto across = [](int v, int dense, int logical) { return (2 * v * dense + logical) / (2 * logical); };
-        const int x0 = across(x, d.denseWidth, d.width);
-        const int x1 = across(x + 1, d.denseWidth, d.width);
-        const int y0 = across(y, d.denseHeight, d.height);
-        const int y1 = across(y + 1, d.denseHeight, d.height);
-        for (int py = y0; py < y1; ++py) {
-            for (int px = x0; px < x1; ++px) {
-                blendInto((*m_dense)[static_cast<std::size_t>(py) * d.denseWidth + px], m_color);
-            }
-        }
-    }
-
-private:
-    Picture::Impl& m_picture;
-    Color m_color;
-    std::vector<std::uint32_t>* m_logical;
-    std::vector<std::uint32_t>* m_dense;
-};
-} // namespace
-
 namespace internal {
 void setMaxTextureSide(int side) { g_maxTextureSide = std::max(side, 0); }
 
@@ -454,31 +385,38 @@ Picture::~Picture()
 
 Status Picture::load(const std::string& path)
 {
+    std::vector<std::uint8_t> bytes;
+    if (Status read = Files::readAll(path, bytes); !read) {
+        return Status::failure("cannot load picture: " + read.message);
+    }
+    if (bytes.empty()) {
+        return Status::failure(failure(path, "the file is empty"));
+    }
+    // PNG through libpng itself: SDL_image's reader ignores a short read, so a chunk that claims
+    // more bytes than the file holds makes libpng read the same stale bytes for ever.
+    if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
+        std::vector<std::uint32_t> pixels;
+        int width = 0;
+        int height = 0;
+        Status decoded = decodePng(path, bytes, pixels, width, height);
+        if (decoded) {
+            impl_->setPixels(std::move(pixels), width, height);
+        }
+        return decoded;
+    }
+    // Only the two formats the game's pictures come in; other decoders are never reached.
+    if (!isJpeg(bytes)) {
+        return Status::failure(failure(path, "not a PNG or JPEG picture"));
+    }
     std::vector<std::uint32_t> pixels;
     int width = 0;
     int height = 0;
-    if (Status decoded = internal::decodeFile(path, pixels, width, height); !decoded) {
+    Status decoded = decodeJpeg(path, bytes, pixels, width, height);
+    if (!decoded) {
         return decoded;
     }
     impl_->setPixels(std::move(pixels), width, height);
-    // On an output denser than the logical screen, the same picture at a higher density is drawn
-    // where there is one; without one, this one is scaled up.
-    const internal::OutputScale scale = internal::outputScale();
-    const std::string densePath = denserPicturePath(path);
-    if (std::max(scale.x, scale.y) <= 1.0f || densePath.empty() || !Files::exists(densePath)) {
-        return Status::success();
-    }
-    std::vector<std::uint32_t> densePixels;
-    int denseWidth = 0;
-    int denseHeight = 0;
-    if (Status decoded = internal::decodeFile(densePath, densePixels, denseWidth, denseHeight); !decoded) {
-        return decoded;
-    }
-    if (!isDenserCopy(width, height, denseWidth, denseHeight)) {
-        return Status::failure(internal::pictureFailure(densePath, notDenserCopy(width, height, denseWidth, denseHeight)));
-    }
-    impl_->setDensePixels(std::make_shared<std::vector<std::uint32_t>>(std::move(densePixels)), denseWidth,
-                          denseHeight);
+    Files::noteRead(path);
     return Status::success();
 }
 
@@ -509,18 +447,6 @@ Status Picture::adoptPixels(std::shared_ptr<std::vector<std::uint32_t>> argb, in
     return Status::success();
 }
 
-Status Picture::adoptDenserPixels(std::shared_ptr<std::vector<std::uint32_t>> argb, int width, int height)
-{
-    Impl& d = *impl_;
-    if (!argb || argb->size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) ||
-        !isDenserCopy(d.width, d.height, width, height)) {
-        return Status::failure("denser pixels: " + (argb ? notDenserCopy(d.width, d.height, width, height)
-                                                           : std::string("no pixels")));
-    }
-    d.setDensePixels(std::move(argb), width, height);
-    return Status::success();
-}
-
 Status Picture::captureBackBuffer()
 {
     Window* window = Window::current();
@@ -528,10 +454,9 @@ Status Picture::captureBackBuffer()
         return Status::failure("capture of the back buffer: no window is open");
     }
     // Read into the picture's own buffer: a picture captured again and again (the game's
-    // backgrounds) keeps one buffer and one texture, which the next blit updates. The capture has
-    // the back buffer's own pixels, so drawn again it is as sharp as what it shows.
+    // backgrounds) keeps one buffer and one texture, which the next blit updates.
     Impl& d = *impl_;
-    std::vector<std::uint32_t>& pixels = d.densePixelsToOverwrite();
+    std::vector<std::uint32_t>& pixels = d.pixelsToOverwrite();
     if (!window->impl().readBackBuffer(pixels)) {
         const std::string why = SDL_GetError();
         release();
@@ -542,24 +467,11 @@ Status Picture::captureBackBuffer()
     for (std::uint32_t& p : pixels) {
         p |= 0xFF000000u;
     }
-    if (d.denseWidth != window->outputWidth() || d.denseHeight != window->outputHeight()) {
+    if (d.width != window->logicalWidth() || d.height != window->logicalHeight()) {
         d.dropTextures();
     }
     d.width = window->logicalWidth();
     d.height = window->logicalHeight();
-    d.denseWidth = window->outputWidth();
-    d.denseHeight = window->outputHeight();
-    d.logicalDerived = d.denseWidth != d.width || d.denseHeight != d.height;
-    if (d.logicalDerived) {
-        // The logical layer is sampled into a buffer of the picture's own.
-        if (d.singleLayer() || d.shared.use_count() > 1) {
-            d.shared = std::make_shared<std::vector<std::uint32_t>>();
-        }
-        d.logicalStale = true;
-    } else {
-        d.shared = d.dense;
-        d.logicalStale = false;
-    }
     d.opaque = true;
     d.stale = true;
     return Status::success();
@@ -570,12 +482,6 @@ void Picture::release() { impl_->setPixels(std::vector<std::uint32_t>{}, 0, 0); 
 bool Picture::isLoaded() const { return impl_->loaded(); }
 int Picture::width() const { return impl_->width; }
 int Picture::height() const { return impl_->height; }
-int Picture::drawnWidth() const { return impl_->denseWidth; }
-int Picture::drawnHeight() const { return impl_->denseHeight; }
-const std::vector<std::uint32_t>& Picture::drawnPixels() const
-{
-    return impl_->singleLayer() ? impl_->pixels() : *impl_->dense;
-}
 
 std::uint32_t Picture::pixel(int x, int y) const
 {
@@ -593,7 +499,6 @@ void Picture::releaseTexture() { impl_->dropTextures(); }
 void Picture::setBlitColor(Color color) { impl_->blitColor = color; }
 Color Picture::blitColor() const { return impl_->blitColor; }
 void Picture::setFiltered(bool filtered) { impl_->filtered = filtered; }
-void Picture::setAlphaIgnored(bool ignored) { impl_->alphaIgnored = ignored; }
 
 void Picture::blit(float x1, float y1, float x2, float y2, float dx, float dy, bool mirrorX, bool mirrorY)
 {
@@ -630,11 +535,7 @@ std::size_t Picture::liveBytes()
 {
     std::size_t bytes = 0;
     for (const Picture* picture : registry()) {
-        const Impl& d = *picture->impl_;
-        bytes += d.shared->size() * sizeof(std::uint32_t);
-        if (!d.singleLayer()) {
-            bytes += d.dense->size() * sizeof(std::uint32_t);
-        }
+        bytes += picture->impl_->pixels().size() * sizeof(std::uint32_t);
     }
     return bytes;
 }
@@ -651,9 +552,9 @@ void Picture::drawLine(int x1, int y1, int x2, int y2, Color color)
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
-    PixelPen pen(d, color);
+    std::vector<std::uint32_t>& pixels = d.ownPixels();
     for (int x = x1, y = y1;;) {
-        pen.plot(x, y);
+        blendInto(pixels[static_cast<std::size_t>(y) * d.width + x], color);
         if (x == x2 && y == y2) {
             break;
         }
@@ -667,6 +568,7 @@ void Picture::drawLine(int x1, int y1, int x2, int y2, Color color)
             y += sy;
         }
     }
+    d.stale = true;
 }
 
 void Picture::drawRect(int x1, int y1, int x2, int y2, Color color, bool filled)
@@ -679,15 +581,16 @@ void Picture::drawRect(int x1, int y1, int x2, int y2, Color color, bool filled)
     if (!d.loaded()) {
         return;
     }
-    PixelPen pen(d, color);
+    std::vector<std::uint32_t>& pixels = d.ownPixels();
     for (int y = std::max(top, 0); y < std::min(bottom, d.height); ++y) {
         const bool edgeRow = y == top || y == bottom - 1;
         for (int x = std::max(left, 0); x < std::min(right, d.width); ++x) {
             if (filled || edgeRow || x == left || x == right - 1) {
-                pen.plot(x, y);
+                blendInto(pixels[static_cast<std::size_t>(y) * d.width + x], color);
             }
         }
     }
+    d.stale = true;
 }
 
 } // namespace kit

@@ -19,8 +19,7 @@ namespace kit {
 namespace {
 
 constexpr int kMaxPixelHeight = 1000;
-// Room for a screen's few heights, both as laid out and as drawn at the output's density.
-constexpr std::size_t kMaxCachedHeights = 16;
+constexpr std::size_t kMaxCachedHeights = 8;
 constexpr int kGlyphPadding = 1; // keeps neighbours out of scaled or filtered copies
 // A glyph page holds about this many characters of its height; a text rarely uses more, and
 // further pages open when one fills.
@@ -130,10 +129,8 @@ struct TextFace::Impl {
             return nullptr;
         }
         if (sizes.size() >= kMaxCachedHeights) {
-            // Never the face's own height: its metrics lay every text out.
-            auto oldest = std::min_element(sizes.begin(), sizes.end(), [this](const Size& a, const Size& b) {
-                return (a.height != height ? a.lastUse : UINT64_MAX) < (b.height != height ? b.lastUse : UINT64_MAX);
-            });
+            auto oldest = std::min_element(sizes.begin(), sizes.end(),
+                                           [](const Size& a, const Size& b) { return a.lastUse < b.lastUse; });
             internal::frames().texturesChanging();
             for (Page& p : oldest->pages) {
                 SDL_DestroyTexture(p.texture);
@@ -282,8 +279,6 @@ struct TextFace::Impl {
         return g;
     }
 
-    // Texts are laid out in logical pixels with the face's own metrics, and drawn with glyphs
-    // rendered for the output's pixel height, each placed on a whole output pixel.
     void drawLine(std::string_view line, float x, float y, float spacing)
     {
         SDL_Renderer* r = internal::renderer();
@@ -293,12 +288,7 @@ struct TextFace::Impl {
         if (builtFor && builtFor != r) {
             forgetPages();
         }
-        const internal::OutputScale scale = internal::outputScale();
-        const int drawnHeight =
-            scale.isOne() ? height
-                          : std::clamp(static_cast<int>(std::lround(static_cast<float>(height) * scale.y)), 1,
-                                       kMaxPixelHeight * 4);
-        Size* s = sizeFor(drawnHeight);
+        Size* s = sizeFor(height);
         if (!s) {
             return;
         }
@@ -306,9 +296,8 @@ struct TextFace::Impl {
         using internal::channel;
         const Uint8 red = channel(colour.r), green = channel(colour.g), blue = channel(colour.b),
                     alpha = channel(colour.a);
-        const int top = static_cast<int>(std::floor(y * scale.y + 0.5f));
-        const float drawnSpacing = spacing * scale.x;
-        float pen = x * scale.x;
+        const int top = static_cast<int>(std::floor(y + 0.5f));
+        float pen = x;
         for (const char ch : line) {
             const auto c = static_cast<unsigned char>(ch);
             const Glyph& g = glyph(r, *s, c);
@@ -322,7 +311,7 @@ struct TextFace::Impl {
                 call.plain = true;
                 internal::frames().submit(call);
             }
-            pen += s->advance[c] + drawnSpacing;
+            pen += s->advance[c] + spacing;
         }
     }
 

@@ -11,9 +11,6 @@ namespace kit {
 namespace {
 Window* g_current = nullptr;
 bool g_forceDirect = false;
-// The largest back buffer drawn: a 4K screen's.
-constexpr int kMaxOutputWidth = 3840;
-constexpr int kMaxOutputHeight = 2160;
 
 // A window whose display is gone takes no more requests: the X server's answers that SDL waits
 // for (a mapped or unmapped window, a new size) would never come.
@@ -31,18 +28,6 @@ void exitAfterFrameIfAsked(std::uint64_t presented)
     if (wanted > 0 && presented == static_cast<std::uint64_t>(wanted)) {
         std::_Exit(0);
     }
-}
-
-// The first window is the logical size times the largest multiple of a half that fits in 80 % of
-// the desktop (never below 1): 800x600 up to 1920x1080, 1200x900 on 2560x1440, 2000x1500 on 3840x2160.
-float firstWindowFactor(int logicalWidth, int logicalHeight, const DesktopMode& desktop)
-{
-    float factor = 1.0f;
-    while (static_cast<float>(logicalWidth) * (factor + 0.5f) <= 0.8f * static_cast<float>(desktop.width) &&
-           static_cast<float>(logicalHeight) * (factor + 0.5f) <= 0.8f * static_cast<float>(desktop.height)) {
-        factor += 0.5f;
-    }
-    return factor;
 }
 
 SDL_FRect normalised(float x1, float y1, float x2, float y2)
@@ -106,53 +91,6 @@ SDL_Rect Window::Impl::letterboxInWindow() const
     return letterbox(std::max(w, 1), std::max(h, 1));
 }
 
-SDL_Rect Window::Impl::letterboxInOutput() const
-{
-    int w = logicalWidth;
-    int h = logicalHeight;
-    // The window's own pixels: the renderer would report its render target's size (the back
-    // buffer) while one is set.
-    if (window) {
-        SDL_GetWindowSizeInPixels(window, &w, &h);
-    }
-    return letterbox(std::max(w, 1), std::max(h, 1));
-}
-
-bool Window::Impl::fitOutput(bool toTexture)
-{
-    const SDL_Rect box = letterboxInOutput();
-    int w = box.w;
-    int h = box.h;
-    if (toTexture) {
-        // Below the logical size the back buffer stays logical and the copy to the screen shrinks
-        // it; beyond the largest screens drawn for, the copy enlarges it.
-        if (w < logicalWidth || h < logicalHeight) {
-            w = logicalWidth;
-            h = logicalHeight;
-        } else if (w > kMaxOutputWidth || h > kMaxOutputHeight) {
-            const SDL_Rect capped = letterbox(kMaxOutputWidth, kMaxOutputHeight);
-            w = capped.w;
-            h = capped.h;
-        }
-    }
-    const bool changed = w != outputWidth || h != outputHeight;
-    outputWidth = w;
-    outputHeight = h;
-    return changed;
-}
-
-void Window::Impl::outputResized()
-{
-    if (!renderer) {
-        return;
-    }
-    if (backBuffer && fitOutput(true)) {
-        createBackBuffer();
-        return;
-    }
-    applyDirectTransform();
-}
-
 Uint32 Window::Impl::backBufferFormat() const
 {
     // The software renderer scales the back buffer into the window's surface at every present;
@@ -177,9 +115,8 @@ bool Window::Impl::createBackBuffer()
         backBuffer = nullptr;
     }
     if (!g_forceDirect && SDL_RenderTargetSupported(renderer)) {
-        fitOutput(true);
         backBuffer =
-            SDL_CreateTexture(renderer, backBufferFormat(), SDL_TEXTUREACCESS_TARGET, outputWidth, outputHeight);
+            SDL_CreateTexture(renderer, backBufferFormat(), SDL_TEXTUREACCESS_TARGET, logicalWidth, logicalHeight);
     }
     if (backBuffer) {
         // Copied to the window as it is; its own alpha must not show the black bars through.
@@ -192,7 +129,6 @@ bool Window::Impl::createBackBuffer()
     }
     if (!backBuffer) {
         SDL_SetRenderTarget(renderer, nullptr);
-        fitOutput(false);
     }
     applyDirectTransform();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -207,11 +143,18 @@ void Window::Impl::applyDirectTransform()
     if (backBuffer || !renderer) {
         return;
     }
-    // Draw calls come in output pixels already: the viewport only moves them into the letterbox.
-    fitOutput(false);
+    int ow = 0;
+    int oh = 0;
+    SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetScale(renderer, 1.0f, 1.0f);
-    const SDL_Rect box = letterboxInOutput();
-    SDL_RenderSetViewport(renderer, &box);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    const SDL_Rect box = letterbox(std::max(ow, 1), std::max(oh, 1));
+    const float scale = static_cast<float>(box.w) / static_cast<float>(logicalWidth);
+    // The viewport is given in scaled units.
+    const SDL_Rect viewport{static_cast<int>(std::lround(box.x / scale)), static_cast<int>(std::lround(box.y / scale)),
+                            logicalWidth, logicalHeight};
+    SDL_RenderSetScale(renderer, scale, scale);
+    SDL_RenderSetViewport(renderer, &viewport);
 }
 
 void Window::Impl::resetDevice()
@@ -228,17 +171,23 @@ bool Window::Impl::readBackBuffer(std::vector<std::uint32_t>& out) const
         return false;
     }
     internal::frames().drawWaiting();
-    out.assign(static_cast<std::size_t>(outputWidth) * static_cast<std::size_t>(outputHeight), 0);
+    out.assign(static_cast<std::size_t>(logicalWidth) * static_cast<std::size_t>(logicalHeight), 0);
     if (backBuffer) {
-        return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), outputWidth * 4) == 0;
+        return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), logicalWidth * 4) == 0;
     }
-    // Drawing went straight to the window: read its letterbox.
+    // Drawing went straight to the window: read the letterbox and sample it down to logical size.
     bool ok = false;
     onWholeOutput([&](int ow, int oh) {
-        SDL_Rect box = letterbox(ow, oh);
-        box.w = std::min(box.w, outputWidth);
-        box.h = std::min(box.h, outputHeight);
-        ok = SDL_RenderReadPixels(renderer, &box, SDL_PIXELFORMAT_ARGB8888, out.data(), outputWidth * 4) == 0;
+        std::vector<std::uint32_t> screen(static_cast<std::size_t>(ow) * static_cast<std::size_t>(oh));
+        ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, screen.data(), ow * 4) == 0;
+        const SDL_Rect box = letterbox(ow, oh);
+        for (int y = 0; ok && y < logicalHeight; ++y) {
+            const int oy = std::min(oh - 1, box.y + y * box.h / logicalHeight);
+            for (int x = 0; x < logicalWidth; ++x) {
+                const int ox = std::min(ow - 1, box.x + x * box.w / logicalWidth);
+                out[static_cast<std::size_t>(y) * logicalWidth + x] = screen[static_cast<std::size_t>(oy) * ow + ox];
+            }
+        }
     });
     return ok;
 }
@@ -276,13 +225,9 @@ Status Window::open(int logicalWidth, int logicalHeight, bool fullScreen, const 
     d.title = title;
     d.quitRequested = false;
     d.pointerInside = false;
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
-    const float factor = firstWindowFactor(logicalWidth, logicalHeight, displayMode(0));
-    d.windowedWidth = static_cast<int>(std::lround(static_cast<float>(logicalWidth) * factor));
-    d.windowedHeight = static_cast<int>(std::lround(static_cast<float>(logicalHeight) * factor));
-    d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.windowedWidth,
-                                d.windowedHeight, flags);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+    d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, logicalWidth,
+                                logicalHeight, flags);
     if (!d.window) {
         Status failed = Status::failure("window \"" + title + "\": cannot create the window: " + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -412,43 +357,13 @@ Status Window::setFullScreen(bool fullScreen)
     if (!reachable(d.window)) {
         return Status::failure("window \"" + d.title + "\": the display is gone");
     }
-    if (fullScreen && !isFullScreen()) {
-        SDL_GetWindowSize(d.window, &d.windowedWidth, &d.windowedHeight);
-    }
     if (SDL_SetWindowFullscreen(d.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         return Status::failure("window \"" + d.title + "\": cannot switch to " +
                                (fullScreen ? "full screen: " : "windowed mode: ") + SDL_GetError());
     }
-    // Back in a window, the window takes the size it had before: a window manager would restore
-    // it, but not every video driver or display has one.
-    if (!fullScreen && d.windowedWidth > 0 && d.windowedHeight > 0) {
-        SDL_SetWindowSize(d.window, d.windowedWidth, d.windowedHeight);
-    }
-    if (internal::placesWindowItself(d.window)) {
-        SDL_Rect area{};
-        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(d.window), 0), &area);
-        if (!fullScreen) {
-            int w = 0;
-            int h = 0;
-            SDL_GetWindowSize(d.window, &w, &h);
-            area = SDL_Rect{area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
-        }
-        internal::placeWindow(d.window, area);
-    }
-    d.outputResized();
+    d.applyDirectTransform();
     internal::frames().forgetLastFrame();
     return Status::success();
-}
-
-void Window::setWindowSize(int width, int height)
-{
-    Impl& d = *impl_;
-    if (!d.open || !reachable(d.window) || width <= 0 || height <= 0) {
-        return;
-    }
-    SDL_SetWindowSize(d.window, width, height);
-    d.outputResized();
-    internal::frames().forgetLastFrame();
 }
 
 bool Window::isFullScreen() const
@@ -543,7 +458,7 @@ void Window::clear(std::uint32_t rgb)
     call.kind = internal::DrawCall::Kind::Clear;
     call.colour = SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
     call.direct = impl_->backBuffer == nullptr;
-    call.dst = SDL_FRect{0.0f, 0.0f, static_cast<float>(impl_->outputWidth), static_cast<float>(impl_->outputHeight)};
+    call.dst = SDL_FRect{0.0f, 0.0f, static_cast<float>(impl_->logicalWidth), static_cast<float>(impl_->logicalHeight)};
     call.coversAll = true;
     internal::frames().submit(call);
 }
@@ -556,14 +471,7 @@ void Window::drawLine(float x1, float y1, float x2, float y2, Color color)
     internal::DrawCall call;
     call.kind = internal::DrawCall::Kind::Line;
     call.colour = SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-    const internal::OutputScale scale = internal::outputScale();
-    if (scale.isOne()) {
-        call.dst = SDL_FRect{x1, y1, x2, y2};
-    } else {
-        // Between the centres of the end pixels, as thick as a logical pixel is wide.
-        call.dst = SDL_FRect{(x1 + 0.5f) * scale.x, (y1 + 0.5f) * scale.y, (x2 + 0.5f) * scale.x, (y2 + 0.5f) * scale.y};
-        call.pen = SDL_FPoint{scale.x, scale.y};
-    }
+    call.dst = SDL_FRect{x1, y1, x2, y2};
     internal::frames().submit(call);
 }
 
@@ -579,11 +487,7 @@ void Window::drawRect(float x1, float y1, float x2, float y2, Color color, bool 
     internal::DrawCall call;
     call.kind = filled ? internal::DrawCall::Kind::FilledRect : internal::DrawCall::Kind::Rect;
     call.colour = SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-    const internal::OutputScale scale = internal::outputScale();
-    call.dst = internal::toOutput(rect, scale);
-    if (!scale.isOne()) {
-        call.pen = SDL_FPoint{std::max(1.0f, std::round(scale.x)), std::max(1.0f, std::round(scale.y))};
-    }
+    call.dst = rect;
     internal::frames().submit(call);
 }
 
@@ -593,39 +497,15 @@ std::uint32_t Window::readPixel(int x, int y) const
     if (!d.renderer || x < 0 || y < 0 || x >= d.logicalWidth || y >= d.logicalHeight) {
         return 0;
     }
-    // The output pixel at the logical pixel's centre.
-    const int ox = std::min(d.outputWidth - 1, (2 * x + 1) * d.outputWidth / (2 * d.logicalWidth));
-    const int oy = std::min(d.outputHeight - 1, (2 * y + 1) * d.outputHeight / (2 * d.logicalHeight));
-    return readOutputPixel(ox, oy);
-}
-
-std::uint32_t Window::readOutputPixel(int x, int y) const
-{
-    const Impl& d = *impl_;
-    if (!d.renderer || x < 0 || y < 0 || x >= d.outputWidth || y >= d.outputHeight) {
-        return 0;
-    }
-    internal::frames().drawWaiting();
-    SDL_Rect rect{x, y, 1, 1};
-    if (!d.backBuffer) {
-        const SDL_Rect box = d.letterboxInOutput();
-        rect.x += box.x;
-        rect.y += box.y;
-    }
-    std::uint32_t pixel = 0;
     if (d.backBuffer) {
+        internal::frames().drawWaiting();
+        SDL_Rect rect{x, y, 1, 1};
+        std::uint32_t pixel = 0;
         return SDL_RenderReadPixels(d.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0 ? pixel : 0;
     }
-    bool ok = false;
-    d.onWholeOutput([&](int, int) {
-        ok = SDL_RenderReadPixels(d.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0;
-    });
-    return ok ? pixel : 0;
+    std::vector<std::uint32_t> all;
+    return d.readBackBuffer(all) ? all[static_cast<std::size_t>(y) * d.logicalWidth + x] : 0;
 }
-
-int Window::outputWidth() const { return impl_->outputWidth; }
-
-int Window::outputHeight() const { return impl_->outputHeight; }
 
 void Window::simulateDeviceLoss() { impl_->resetDevice(); }
 
@@ -661,28 +541,6 @@ void forceDirectDrawing(bool direct) { g_forceDirect = direct; }
 
 SDL_Renderer* renderer() { return g_current ? g_current->impl().renderer : nullptr; }
 SDL_Texture* backBuffer() { return g_current ? g_current->impl().backBuffer : nullptr; }
-
-OutputScale outputScale()
-{
-    if (!g_current) {
-        return OutputScale{};
-    }
-    const Window::Impl& d = g_current->impl();
-    return OutputScale{static_cast<float>(d.outputWidth) / static_cast<float>(d.logicalWidth),
-                       static_cast<float>(d.outputHeight) / static_cast<float>(d.logicalHeight)};
-}
-
-SDL_FRect toOutput(const SDL_FRect& logical, OutputScale scale)
-{
-    if (scale.isOne()) {
-        return logical;
-    }
-    const float left = std::round(logical.x * scale.x);
-    const float top = std::round(logical.y * scale.y);
-    const float right = std::round((logical.x + logical.w) * scale.x);
-    const float bottom = std::round((logical.y + logical.h) * scale.y);
-    return SDL_FRect{left, top, right - left, bottom - top};
-}
 SDL_Window* sdlWindow() { return g_current ? g_current->impl().window : nullptr; }
 
 void windowToLogical(int wx, int wy, int& lx, int& ly)

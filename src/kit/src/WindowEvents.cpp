@@ -190,11 +190,6 @@ void Window::Impl::fillPointer(EventRecord& record) const
     record.y = pointerInside ? input.pointerY : -1;
 }
 
-bool Window::Impl::insideLogicalArea(const EventRecord& record) const
-{
-    return record.x >= 0 && record.y >= 0 && record.x < logicalWidth && record.y < logicalHeight;
-}
-
 std::uint32_t Window::Impl::windowId() const { return window ? SDL_GetWindowID(window) : 0; }
 
 void Window::Impl::translate(Window& owner, const SDL_Event& e)
@@ -234,7 +229,7 @@ void Window::Impl::translate(Window& owner, const SDL_Event& e)
             pointerInside = false;
             return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            outputResized();
+            applyDirectTransform();
             return;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             break; // checked below with the display events
@@ -278,11 +273,7 @@ void Window::Impl::translate(Window& owner, const SDL_Event& e)
         }
         record.button = button;
         setPointer(e.button.x, e.button.y, record);
-        // A press in the black bars around the picture is on nothing the game shows; a release
-        // still ends whatever a press inside began.
-        if (!pressed || insideLogicalArea(record)) {
-            deliver(record);
-        }
+        deliver(record);
         return;
     }
     case SDL_MOUSEWHEEL: {
@@ -300,9 +291,7 @@ void Window::Impl::translate(Window& owner, const SDL_Event& e)
         record.kind = EventWheel;
         record.wheelDelta = static_cast<std::int16_t>(delta);
         setPointer(e.wheel.mouseX, e.wheel.mouseY, record);
-        if (insideLogicalArea(record)) {
-            deliver(record);
-        }
+        deliver(record);
         return;
     }
     case SDL_KEYDOWN:

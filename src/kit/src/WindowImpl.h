@@ -17,12 +17,6 @@ struct Window::Impl {
     SDL_Texture* backBuffer = nullptr; // null when the renderer cannot render to a texture
     int logicalWidth = 800;
     int logicalHeight = 600;
-    // The back buffer in pixels: the letterbox's size in the window's output, never smaller than
-    // the logical size nor larger than kMaxOutput (the copy to the screen scales what remains).
-    int outputWidth = 800;
-    int outputHeight = 600;
-    int windowedWidth = 0; // the window's size before full screen (0: never full screen)
-    int windowedHeight = 0;
     EventCallback callback;
     bool open = false;
     bool destroying = false;
@@ -35,14 +29,6 @@ struct Window::Impl {
     // The logical area's place in an output of the given size: aspect kept, centred.
     SDL_Rect letterbox(int outputWidth, int outputHeight) const;
     SDL_Rect letterboxInWindow() const;
-    // The letterbox in the renderer's output (pixels, which differ from the window's points on
-    // a high-density display).
-    SDL_Rect letterboxInOutput() const;
-    // Works out the back buffer's size for the window's present output (drawn into a texture, or
-    // straight into the window's letterbox); true when it changed.
-    bool fitOutput(bool toTexture);
-    // The window's output changed size: a back buffer of the new size, or the new transform.
-    void outputResized();
     bool createBackBuffer();
     Uint32 backBufferFormat() const;
     // Without a back buffer texture, drawing goes to the window through viewport and scale.
@@ -67,7 +53,7 @@ struct Window::Impl {
     }
     // Every texture is gone (device reset): pictures re-upload, the back buffer starts black.
     void resetDevice();
-    // Copy of what has been drawn, 0xAARRGGBB, outputWidth x outputHeight.
+    // Logical-size copy of what has been drawn, 0xAARRGGBB.
     bool readBackBuffer(std::vector<std::uint32_t>& out) const;
 
     // Event translation (WindowEvents.cpp).
@@ -76,7 +62,6 @@ struct Window::Impl {
     void deliverMessage(Window& owner, WindowMessage message, std::uint32_t param);
     void setPointer(int windowX, int windowY, EventRecord& record);
     void fillPointer(EventRecord& record) const;
-    bool insideLogicalArea(const EventRecord& record) const;
     std::uint32_t windowId() const;
     bool pushEvent(SDL_Event& event) const;
 };

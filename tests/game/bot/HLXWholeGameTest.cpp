@@ -10,7 +10,6 @@
 #include "story/hlxSceneTable.h"
 
 #include "kit/Files.h"
-#include "kit/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +52,6 @@ protected:
             ADD_FAILURE() << "start-up failed: " << std::hex << HLXMainModule().m_resultMain.Code() << " "
                           << HLXMainModule().m_resultMain.File();
             return false;
-        }
-        // People look at the screens at a larger window too: QD_BOT_WINDOW_HEIGHT=1080 plays (and
-        // shoots) in a 1440x1080 window, drawn at that size.
-        if (const char* height = std::getenv("QD_BOT_WINDOW_HEIGHT"); height != nullptr && std::atoi(height) > 0) {
-            kit::Window* window = HLXBot::Game().GetWindow();
-            window->setWindowSize(std::atoi(height) * 4 / 3, std::atoi(height));
-            window->processMessages();
         }
         return true;
     }

@@ -2,10 +2,6 @@
 // A picture: pixels in memory plus, while the device holds it, a texture to draw from.
 // Blits go into the current window's back buffer; lines and rectangles can also go into
 // the picture's own pixels.
-// Sizes, coordinates and pixel reads are logical. What is drawn on the screen may be denser: on an
-// output denser than the logical screen, a loaded picture draws from its copy in the `2x` folder
-// (the game folder's tree again under `2x/`) where there is one, and a capture keeps the back
-// buffer's own pixels.
 #include "kit/Color.h"
 #include "kit/Status.h"
 
@@ -24,26 +20,15 @@ public:
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    // JPEG or PNG (with or without alpha). A missing or damaged file is an error naming it. While
-    // the output is denser than the logical screen, the denser copy is loaded too where one exists
-    // (a damaged one, or one of another shape, is an error naming it); without one, this picture
-    // is scaled up.
+    // JPEG or PNG (with or without alpha). A missing or damaged file is an error naming it.
     Status load(const std::string& path);
-    // The folder, at the game folder's root, that holds the denser copies under the same names.
-    static constexpr const char* kDenserFolder = "2x";
-    // Where the denser copy of a picture in the game folder lives (empty for files outside it).
-    static std::string denserPicturePath(const std::string& path);
     // From 0xAARRGGBB pixels, row by row; with hasAlpha false the alpha bytes are ignored (opaque).
     Status fromPixels(const std::uint32_t* argb, int width, int height, bool hasAlpha);
     // Takes the 0xAARRGGBB buffer (width x height, alpha kept) without copying it; the caller may
     // keep its share, and the picture copies the buffer before it draws into it.
     Status adoptPixels(std::shared_ptr<std::vector<std::uint32_t>> argb, int width, int height);
-    // A denser copy of the same area to draw from (a sprite sheet rendered at 2x, say): its sides
-    // must be in the picture's proportion and larger. The logical pixels stay what hit tests read.
-    Status adoptDenserPixels(std::shared_ptr<std::vector<std::uint32_t>> argb, int width, int height);
     // Copies the window's back buffer into the picture's own pixels (a buffer shared through
-    // adoptPixels is left to its other holders), at the back buffer's pixel size; its logical size
-    // is the window's. A failed capture leaves the picture empty.
+    // adoptPixels is left to its other holders). A failed capture leaves the picture empty.
     Status captureBackBuffer();
     void release();
 
@@ -52,10 +37,6 @@ public:
     int height() const;
     std::uint32_t pixel(int x, int y) const;          // 0xAARRGGBB, 0 outside
     const std::vector<std::uint32_t>& pixels() const; // row by row
-    // The pixels drawn on the screen: the logical ones, or a denser copy of the same area.
-    int drawnWidth() const;
-    int drawnHeight() const;
-    const std::vector<std::uint32_t>& drawnPixels() const;
 
     bool holdsTexture() const;
     void releaseTexture(); // the device dropped it; the next blit re-uploads from the pixels
@@ -64,9 +45,6 @@ public:
     void setBlitColor(Color color);
     Color blitColor() const;
     void setFiltered(bool filtered); // smooth (bilinear) scaling and rotation
-    // Blits replace what lies under them with the picture's colours, as if every pixel were
-    // opaque (the blit colour's tint stays, its opacity goes too).
-    void setAlphaIgnored(bool ignored);
 
     // Source rectangle (x1,y1)-(x2,y2), exclusive ends, drawn with its top left at (dx,dy).
     void blit(float x1, float y1, float x2, float y2, float dx, float dy, bool mirrorX = false, bool mirrorY = false);

@@ -1,6 +1,6 @@
 #pragma once
-// The game window: logical 800x600 coordinates, drawn into a back buffer of the letterbox's own
-// pixel size within any real window or the desktop, so pictures and text stay sharp at any size. `present` shows the back buffer, pumps the system's events and hands each
+// The game window: a logical 800x600 back buffer scaled with letterboxing to any real window
+// size or the desktop. `present` shows the back buffer, pumps the system's events and hands each
 // one as an EventRecord to the event callback.
 #include "kit/Color.h"
 #include "kit/Event.h"
@@ -67,8 +67,6 @@ public:
     // Processes pending system events without presenting.
     void processMessages();
 
-    // Sets the window's size in screen units (windowed), as a player dragging its border would.
-    void setWindowSize(int width, int height);
     Status setFullScreen(bool fullScreen);
     bool isFullScreen() const;
     bool isVisible() const; // shown and not minimised
@@ -98,14 +96,8 @@ public:
     void clear(std::uint32_t rgb);
     void drawLine(float x1, float y1, float x2, float y2, Color color);
     void drawRect(float x1, float y1, float x2, float y2, Color color, bool filled);
-    // Reads the back buffer back as 0xAARRGGBB (tests and captures): the output pixel at the centre
-    // of a logical pixel, or one output pixel.
+    // Reads the back buffer back as 0xAARRGGBB (tests and captures).
     std::uint32_t readPixel(int x, int y) const;
-    std::uint32_t readOutputPixel(int x, int y) const;
-    // The back buffer's size in pixels: the letterbox's size in the window's output (at least the
-    // logical size, at most 3840x2160). Every draw call is scaled from logical coordinates to it.
-    int outputWidth() const;
-    int outputHeight() const;
 
     // Test seams: queue a system event as if the user or the system had caused it; it reaches
     // the callback through the same translation as a real one on the next present/processMessages.

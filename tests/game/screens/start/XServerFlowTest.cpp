@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -490,10 +489,7 @@ TEST_F(XServerFlowTest, GameEndsInOrderWhenItsXServerDies)
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << log;
     EXPECT_EQ(log.find("AddressSanitizer"), std::string::npos) << log;
-    // The error box breaks its lines at spaces: its words are read across the breaks.
-    std::string words = log;
-    std::replace(words.begin(), words.end(), '\n', ' ');
-    EXPECT_NE(words.find("the connection to the display (the X server) was lost"), std::string::npos) << log;
+    EXPECT_NE(log.find("the connection to the display (the X server) was lost"), std::string::npos) << log;
     const fs::path settings = m_data / "Qd-Sp" / "Qd-Sp.hls";
     ASSERT_TRUE(fs::exists(settings)) << log;
     EXPECT_GE(fs::last_write_time(settings), killedAt) << "the settings were not written at the end";
