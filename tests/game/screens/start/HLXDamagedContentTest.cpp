@@ -58,25 +58,6 @@ struct ContentFile {
     bool bOpenedBeforeInput = false; // the executable opens it before any input
 };
 
-// The first object listed in level 1's scene: a scene's own copy of an object, in raw pixels. Its
-// UID names the file: 961001371 is object 6100_137, copy 1 (6100_137a).
-std::string FirstObjectPictureOfLevelOne()
-{
-    std::ifstream in(fs::path(QD_GAME_DIR) / ("hlhod/" + std::to_string(HLXSceneUIDOfLevel(1)) + ".hlhod"));
-    std::string line;
-    while (std::getline(in, line) && (line.empty() || line[0] == '/')) {
-    }
-    const std::string uid = line.substr(0, line.find(' '));
-    if (uid.size() != 9) {
-        return "no object line in level 1's placement file";
-    }
-    std::string name = uid.substr(1, 4) + "_" + uid.substr(5, 3);
-    if (uid.back() != '0') {
-        name += static_cast<char>('a' + (uid.back() - '1'));
-    }
-    return "images/sprites/misclObjects/_non-scene-specific/" + name + ".hli";
-}
-
 std::vector<ContentFile> ContentFiles()
 {
     const std::vector<Fault> all(std::begin(kAllFaults), std::end(kAllFaults));
@@ -89,7 +70,7 @@ std::vector<ContentFile> ContentFiles()
         {".hli sprite (PNG pixels)", "images/sprites/cursors/0000_064a_PurpleCursor.hli", all,
          "the system pointer stands in for the drawn one"},
         {".hli sprite (raw pixels)",
-         FirstObjectPictureOfLevelOne(),
+         "images/sprites/misclObjects/_non-scene-specific/6100_168.hli",
          {Fault::Missing},
          "a scene object whose picture is in no folder is left out of the scene"},
         {"Ogg sound effect", "sounds/soundEffects/kr570_lowTap(BassBoost_23msec).ogg", all,
