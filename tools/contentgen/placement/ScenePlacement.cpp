@@ -27,7 +27,6 @@ constexpr int kMaxCastleScenes = 6;  // no object in more castle scenes than thi
 constexpr int kMaxCopies = 8;        // scene copies an object's UID has room for
 constexpr double kTuckedShare = 0.4; // of a scene's findables, partly hidden behind something
 constexpr double kTuckMin = 0.12, kTuckMax = 0.42, kClearMax = 0.06;
-constexpr double kMinChunkyShare = 0.55; // shorter opaque side over the longer side of a thing that may be tucked
 
 // Flat things that hang on a wall or a hook.
 bool hangs(const std::string& name)
@@ -134,33 +133,11 @@ struct Usage {
 
 // Longer side of an object on a surface: its real size at that depth, never below the floor and
 // never so small that its shorter side drops under kMinShortSide; 0 when that would exceed maxSide.
-// The box around a picture's opaque pixels: what a player sees of it, without the clear margin.
-struct OpaqueBox {
-    int width = 0, height = 0;
-};
-
-OpaqueBox opaqueBox(const obj::RenderedObject& r)
-{
-    int x0 = r.width, y0 = r.height, x1 = -1, y1 = -1;
-    for (int y = 0; y < r.height; ++y)
-        for (int x = 0; x < r.width; ++x)
-            if ((r.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(r.width) + static_cast<std::size_t>(x)] >>
-                 24) >= static_cast<std::uint32_t>(obj::kOpaqueAlpha)) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-    return x1 < 0 ? OpaqueBox{} : OpaqueBox{x1 - x0 + 1, y1 - y0 + 1};
-}
-
 int sideOn(const obj::ObjectSpec& o, const Surface& s, int minSide, int maxSide)
 {
     const obj::RenderedObject& r = obj::renderedObject(o);
-    const OpaqueBox box = opaqueBox(r);
-    // The picture's longer side grows until the opaque part's shorter side reaches the floor.
     const double longOverShort =
-        static_cast<double>(std::max(r.width, r.height)) / std::max(1, std::min(box.width, box.height));
+        static_cast<double>(std::max(r.width, r.height)) / std::max(1, std::min(r.width, r.height));
     const int side = std::max({static_cast<int>(std::lround(o.sizeCm * s.pxPerCm)), minSide,
                                static_cast<int>(std::ceil(kMinShortSide * longOverShort))});
     return side > maxSide ? 0 : side;
@@ -239,8 +216,7 @@ PlaceRequest findableRequest(const obj::ObjectSpec& o, bool underwater, int minS
             scale = static_cast<double>(side) / std::max(r->width, r->height);
         }
         // Thin things drawn so small that their shorter side would be hard to hit stay out.
-        const OpaqueBox box = opaqueBox(*r);
-        return std::min(box.width, box.height) * scale < kMinShortSide ? nullptr : r;
+        return std::min(r->width, r->height) * scale < kMinShortSide ? nullptr : r;
     };
     request.allowed = [&o, underwater](const Surface& s) { return restsOn(o, s, underwater); };
     return request;
@@ -336,12 +312,8 @@ bool buildCastle(const ScenePlan& plan, const Layout& layout, Usage& usage, std:
             break;
         const int n = static_cast<int>(findables.size()) + 1;
         PlaceRequest request = findableRequest(*o, underwater, kMinSide, kMaxSide);
-        // Tuck some behind what stands in front of them; keep the rest in plain sight. Thin things
-        // are never tucked: a cover across them would leave a sliver too narrow to see or hit.
-        const obj::RenderedObject& catalogue = obj::renderedObject(*o);
-        const OpaqueBox box = opaqueBox(catalogue);
-        const bool chunky = std::min(box.width, box.height) >= kMinChunkyShare * std::max(catalogue.width, catalogue.height);
-        const bool tuck = chunky && tucked < kTuckedShare * n;
+        // Tuck some behind what stands in front of them; keep the rest in plain sight.
+        const bool tuck = tucked < kTuckedShare * n;
         request.minHidden = tuck ? kTuckMin : 0;
         request.maxHidden = tuck ? kTuckMax : kClearMax;
         request.attempts = tuck ? 160 : 90;
