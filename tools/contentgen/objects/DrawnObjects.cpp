@@ -4,7 +4,6 @@
 
 #include "pictures/Paint.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace contentgen::obj {
@@ -264,20 +263,17 @@ void drawLocket(cairo_t* cr, double w, double h)
     cairo_fill(cr);
 }
 
-ObjectSpec drawn(std::uint32_t id, const char* name, double sizeCm, double aspect, const char* places, DrawFn fn,
+ObjectSpec drawn(std::uint32_t id, const char* name, int longSide, double aspect, const char* groups, DrawFn fn,
                  bool raw24 = false)
 {
     ObjectSpec s;
     s.uid = id;
     s.name = name;
-    s.sizeCm = sizeCm;
-    s.longSide = std::clamp(static_cast<int>(std::lround(sizeCm * 1.2)), 30, 72);
+    s.longSide = longSide;
     s.aspect = aspect;
-    parsePlaces(places, s.places, s.never);
+    s.groups = groups;
     s.draw = std::move(fn);
     s.raw24 = raw24;
-    // Their UIDs carry meaning (the page-turn sound's range, the locket's rules): one shared picture.
-    s.tonable = id / 100u != 9000005u && id != uid::locket;
     return s;
 }
 
@@ -286,21 +282,21 @@ ObjectSpec drawn(std::uint32_t id, const char* name, double sizeCm, double aspec
 std::vector<ObjectSpec> drawnOrdinaryObjects()
 {
     return {
-        drawn(962000010, "Guiro", 40, 1.6, "h", drawGuiro),
-        drawn(962000020, "Crossbow", 70, 1.0, "a", drawCrossbow, true),
-        drawn(962000030, "Arrow", 75, 3.5, "ao", drawArrow),
-        drawn(962000040, "Peacock", 110, 1.1, "gf", drawPeacock),
-        drawn(962000050, "Goose", 80, 0.9, "fg", drawGoose, true),
-        drawn(962000060, "Raven", 50, 1.1, "coy", drawRaven),
+        drawn(962000010, "Guiro", 46, 1.6, "m", drawGuiro),
+        drawn(962000020, "Crossbow", 56, 1.0, "a", drawCrossbow, true),
+        drawn(962000030, "Arrow", 56, 3.5, "ag", drawArrow),
+        drawn(962000040, "Peacock", 56, 1.1, "gf", drawPeacock),
+        drawn(962000050, "Goose", 48, 0.9, "fw", drawGoose, true),
+        drawn(962000060, "Raven", 40, 1.1, "cgl", drawRaven),
         // Page-turn click sound: UIDs 900000501-900000541.
-        drawn(900000501, "Old Letter", 25, 0.8, "sb", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 0); }),
-        drawn(900000502, "Treasure Map", 45, 1.3, "sci", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 1); }),
+        drawn(900000501, "Old Letter", 38, 0.8, "sb", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 0); }),
+        drawn(900000502, "Treasure Map", 44, 1.3, "swc", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 1); }),
         drawn(
-            900000503, "Sheet Music", 30, 0.8, "h", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 2); }, true),
-        drawn(900000504, "Recipe Card", 20, 1.25, "k", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 3); }),
+            900000503, "Sheet Music", 42, 0.8, "m", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 2); }, true),
+        drawn(900000504, "Recipe Card", 36, 1.25, "k", [](cairo_t* cr, double w, double h) { paper(cr, w, h, 3); }),
         // The object the magnifying glass never reacts to.
-        drawn(uid::locket, "Silver Locket", 6, 0.8, "bhs", drawLocket),
-        drawn(962000070, "Candle", 25, 0.4, "xc",
+        drawn(uid::locket, "Silver Locket", 30, 0.8, "bx", drawLocket),
+        drawn(962000070, "Candle", 44, 0.4, "xcs",
               [](cairo_t* cr, double w, double h) { drawCandle(cr, w / 2, 2, h - 2); }),
     };
 }

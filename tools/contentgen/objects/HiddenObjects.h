@@ -8,7 +8,6 @@
 #pragma once
 
 #include "pictures/Canvas.h"
-#include "pictures/scenes/SceneLayout.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,27 +23,23 @@ inline constexpr std::string_view kObjectFolder = "images\\sprites\\misclObjects
 inline constexpr std::string_view kDropShadowFolder =
     "images\\sprites\\misclObjects\\_non-scene-specific\\dropShadows\\";
 
+// Scene groups an ordinary object suits (a set of these letters per object).
+//   k kitchen and food, m music, a arms and tools, s study, books and games, t toys and nursery,
+//   g garden, woods and small creatures, f farm and stable, w water, c cellar and dungeon,
+//   l alchemy and curiosities, b bedroom and dressing, x anywhere
 using DrawFn = std::function<void(cairo_t*, double w, double h)>;
 
 struct ObjectSpec {
     std::uint32_t uid = 0;
-    std::string name;          // display name: the clue-list text and the click-sound key
-    std::string svg;           // clip art, relative to pic::kClipArtRoot; empty when drawn
-    DrawFn draw;               // drawn in code into a w x h frame (when svg is empty)
-    int longSide = 40;         // size of the longer side of the catalogue picture, in pixels
-    double aspect = 1.0;       // width / height of a drawn object
-    double sizeCm = 20;        // real size of the longer side
-    scenes::Places places = 0; // kinds of place it belongs to
-    scenes::Places never = 0;  // kinds of place it never goes to, even when it belongs to another kind there
-    bool raw24 = false;        // raw 24-bit with black keying instead of a 32-bit PNG
-    bool dropShadow = false;   // writes a drop-shadow companion
-    // Scenes get their own copy, toned to their light (UID sub-versions 1-8); false for the few
-    // objects whose UID must stay exact (click-sound ranges, special rules).
-    bool tonable = true;
+    std::string name;        // display name: the clue-list text and the click-sound key
+    std::string svg;         // clip art, relative to pic::kClipArtRoot; empty when drawn
+    DrawFn draw;             // drawn in code into a w x h frame (when svg is empty)
+    int longSide = 40;       // size of the longer side at scale 1, in scene pixels
+    double aspect = 1.0;     // width / height of a drawn object
+    std::string groups;      // scene groups (letters above)
+    bool raw24 = false;      // raw 24-bit with black keying instead of a 32-bit PNG
+    bool dropShadow = false; // writes a drop-shadow companion
 };
-
-// Kinds of place from catalogue letters (see ClipArtList.inc): `places` before a '-', `never` after.
-void parsePlaces(std::string_view letters, scenes::Places& places, scenes::Places& never);
 
 // A rendered object: frame 0's straight 0xAARRGGBB pixels (the only frame ordinary objects have).
 struct RenderedObject {
@@ -58,12 +53,8 @@ struct RenderedObject {
 const std::vector<ObjectSpec>& ordinaryObjects();
 const ObjectSpec* findOrdinaryObject(std::uint32_t uid);
 
-// Renders (once per run, thread-safe) and returns the object's catalogue frame.
+// Renders (once per run, thread-safe) and returns the object's frame.
 const RenderedObject& renderedObject(const ObjectSpec& entryDef);
-// The object with its longer side `longSide` pixels (cached per size, thread-safe).
-const RenderedObject& renderedAtSize(const ObjectSpec& entryDef, int longSide);
-// UID of the scene copy number `copy` (1-8) of a tonable object.
-std::uint32_t copyUid(std::uint32_t uid, int copy);
 
 // Alpha at or above this counts as opaque when objects cover each other.
 inline constexpr int kOpaqueAlpha = 128;

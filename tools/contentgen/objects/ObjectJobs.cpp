@@ -93,22 +93,6 @@ bool writeFixed(Generator& gen, const FixedSprite& s, std::string& error)
 
 } // namespace
 
-bool writeSceneCopy(Generator& gen, const ObjectSpec& entryDef, std::uint32_t id, const RenderedObject& picture,
-                    const std::vector<std::uint32_t>& shadow, std::string& error)
-{
-    const std::string stem = uidText(id) + ".hli";
-    hli::HliImage img = settingsFor(entryDef.name, entryDef.raw24, picture.width, picture.height, 1);
-    img.pixels = picture.pixels;
-    if (!writeSprite(gen, std::string(kObjectFolder) + stem, std::move(img), error))
-        return false;
-    if (shadow.empty())
-        return true;
-    const int rows = static_cast<int>(shadow.size()) / std::max(1, picture.width);
-    hli::HliImage companion = settingsFor("", false, picture.width, rows, 1);
-    companion.pixels = shadow;
-    return writeSprite(gen, std::string(kDropShadowFolder) + stem, std::move(companion), error);
-}
-
 void addObjectJobs(std::vector<ContentJob>& jobs)
 {
     for (const ObjectSpec& entryDef : ordinaryObjects())

@@ -19,8 +19,8 @@ namespace {
 struct ClipArt {
     const char* name;
     const char* svg;
-    int sizeCm;
-    const char* places;
+    int longSide;
+    const char* groups;
 };
 
 const ClipArt kClipArt[] = {
@@ -40,12 +40,12 @@ std::vector<ObjectSpec> buildCatalogue()
         s.uid = kClipArtUidBase + 10u * static_cast<std::uint32_t>(index);
         s.name = c.name;
         s.svg = c.svg;
-        s.sizeCm = c.sizeCm;
-        // The catalogue picture: roughly real size at the front of a room, within readable bounds.
-        s.longSide = std::clamp(static_cast<int>(std::lround(c.sizeCm * 1.2)), 30, 72);
-        parsePlaces(c.places, s.places, s.never);
+        s.longSide = c.longSide;
+        s.groups = c.groups;
         // Every third object uses the raw encoding so both of the game's pixel paths get real content.
         s.raw24 = index % 3 == 0;
+        // Bigger things stand on floors and tables: they get a shadow to sit there.
+        s.dropShadow = c.longSide >= 44;
         list.push_back(std::move(s));
     }
     for (ObjectSpec& s : drawnOrdinaryObjects())
@@ -65,10 +65,9 @@ RenderedObject fromCanvas(pic::Canvas& c)
     return r;
 }
 
-// Gives flat clip art some modelling: light from the upper left, a darker lower edge, and a
-// thin darker rim so it reads as a thing rather than a sticker. The scene's own light and colour
-// come later, per scene.
-void modelLight(pic::Canvas& c)
+// Gives clip art the scenes' light: warm candle tone, light from the upper left, a darker
+// lower edge, and a thin dark rim so flat clip art reads against painted backgrounds.
+void sceneLight(pic::Canvas& c)
 {
     const int w = c.width(), h = c.height();
     std::uint32_t* d = c.data();
@@ -86,35 +85,31 @@ void modelLight(pic::Canvas& c)
             const int pa = static_cast<int>(p >> 24);
             if (pa == 0)
                 continue;
-            const double light = 1.05 - 0.18 * (0.6 * y / std::max(1, h - 1) + 0.4 * x / std::max(1, w - 1));
-            const bool edge = a(x - 1, y) < 64 || a(x + 1, y) < 64 || a(x, y - 1) < 64 || a(x, y + 1) < 64;
-            const double rim = edge ? 0.78 : 1.0;
-            auto ch = [&](int shift) {
-                const double v = ((p >> shift) & 0xFF) * light * rim;
+            const double light = 1.06 - 0.22 * (0.6 * y / std::max(1, h - 1) + 0.4 * x / std::max(1, w - 1));
+            // Edge: some neighbour two pixels away is clear.
+            const bool edge = a(x - 2, y) < 64 || a(x + 2, y) < 64 || a(x, y - 2) < 64 || a(x, y + 2) < 64;
+            const double rim = edge ? 0.62 : 1.0;
+            auto ch = [&](int shift, double tone) {
+                const double v = ((p >> shift) & 0xFF) * light * tone * rim;
                 return static_cast<std::uint32_t>(std::clamp(v, 0.0, static_cast<double>(pa)));
             };
-            d[y * s + x] = (static_cast<std::uint32_t>(pa) << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+            d[y * s + x] =
+                (static_cast<std::uint32_t>(pa) << 24) | (ch(16, 1.0) << 16) | (ch(8, 0.96) << 8) | ch(0, 0.86);
         }
     }
     c.markDirty();
 }
 
-// The clip art rendered large and cropped to its visible part, once per object: every size is
-// scaled down from it.
-struct Source {
-    std::unique_ptr<pic::Canvas> picture;
-    std::string error;
-};
-
-Source renderSource(const ObjectSpec& entryDef)
+// Renders the document large, crops it to its visible part and scales that to the size asked.
+RenderedObject renderSvg(const ObjectSpec& entryDef)
 {
-    Source out;
+    RenderedObject failed;
     pic::SvgDocument document(entryDef.svg);
     constexpr int kBig = 480;
     pic::Canvas big(kBig, kBig);
     if (!document.ok() || !document.render(big.cr(), 0, 0, kBig, kBig)) {
-        out.error = document.error();
-        return out;
+        failed.error = document.error();
+        return failed;
     }
     const std::uint32_t* d = big.data();
     const int s = big.stride();
@@ -128,73 +123,34 @@ Source renderSource(const ObjectSpec& entryDef)
                 y1 = std::max(y1, y);
             }
     if (x1 < 0) {
-        out.error = document.path() + ": the clip art draws nothing";
-        return out;
-    }
-    // Kept at most 240 pixels on the longer side: far more than any scene shows.
-    const double bw = x1 - x0 + 1, bh = y1 - y0 + 1;
-    const double scale = std::min(1.0, 240.0 / std::max(bw, bh));
-    const int w = std::max(1, static_cast<int>(std::lround(bw * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(bh * scale)));
-    out.picture = std::make_unique<pic::Canvas>(w, h);
-    cairo_t* cr = out.picture->cr();
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, big.surface(), -x0, -y0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_paint(cr);
-    return out;
-}
-
-RenderedObject scaleSource(const Source& source, int longSide)
-{
-    RenderedObject failed;
-    if (!source.picture) {
-        failed.error = source.error;
+        failed.error = document.path() + ": the clip art draws nothing";
         return failed;
     }
-    const double bw = source.picture->width(), bh = source.picture->height();
-    const double scale = (longSide - 2) / std::max(bw, bh);
+    const double bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+    const double scale = (entryDef.longSide - 2) / std::max(bw, bh);
     const int w = std::max(4, static_cast<int>(std::lround(bw * scale)) + 2);
     const int h = std::max(4, static_cast<int>(std::lround(bh * scale)) + 2);
     pic::Canvas out(w, h);
     cairo_t* cr = out.cr();
     cairo_translate(cr, 1, 1);
     cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, source.picture->surface(), 0, 0);
+    cairo_set_source_surface(cr, big.surface(), -x0, -y0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
-    modelLight(out);
+    sceneLight(out);
     return fromCanvas(out);
 }
 
-RenderedObject renderDrawn(const ObjectSpec& entryDef, int longSide)
+RenderedObject renderDrawn(const ObjectSpec& entryDef)
 {
     const double aspect = entryDef.aspect > 0 ? entryDef.aspect : 1.0;
-    const int w = aspect >= 1 ? longSide : std::max(4, static_cast<int>(std::lround(longSide * aspect)));
-    const int h = aspect >= 1 ? std::max(4, static_cast<int>(std::lround(longSide / aspect))) : longSide;
+    const int w =
+        aspect >= 1 ? entryDef.longSide : std::max(4, static_cast<int>(std::lround(entryDef.longSide * aspect)));
+    const int h =
+        aspect >= 1 ? std::max(4, static_cast<int>(std::lround(entryDef.longSide / aspect))) : entryDef.longSide;
     pic::Canvas c(w, h);
     entryDef.draw(c.cr(), w, h);
     return fromCanvas(c);
-}
-
-const Source& sourceOf(const ObjectSpec& entryDef)
-{
-    struct SourceSlot {
-        std::once_flag once;
-        Source source;
-    };
-    static std::mutex m;
-    static std::map<std::uint32_t, std::unique_ptr<SourceSlot>> slots;
-    SourceSlot* slot = nullptr;
-    {
-        std::lock_guard lock(m);
-        auto& p = slots[entryDef.uid];
-        if (!p)
-            p = std::make_unique<SourceSlot>();
-        slot = p.get();
-    }
-    std::call_once(slot->once, [&] { slot->source = renderSource(entryDef); });
-    return slot->source;
 }
 
 // One slot per UID; each renders under its own once-flag so two jobs wanting the same object wait
@@ -204,12 +160,12 @@ struct Slot {
     RenderedObject result;
 };
 
-Slot& slotFor(std::uint32_t id, int size = 0)
+Slot& slotFor(std::uint32_t id)
 {
     static std::mutex m;
-    static std::map<std::pair<std::uint32_t, int>, std::unique_ptr<Slot>> slots;
+    static std::map<std::uint32_t, std::unique_ptr<Slot>> slots;
     std::lock_guard lock(m);
-    auto& p = slots[{id, size}];
+    auto& p = slots[id];
     if (!p)
         p = std::make_unique<Slot>();
     return *p;
@@ -231,82 +187,12 @@ const ObjectSpec* findOrdinaryObject(std::uint32_t id)
     return nullptr;
 }
 
-const RenderedObject& renderedObject(const ObjectSpec& entryDef) { return renderedAtSize(entryDef, entryDef.longSide); }
-
-const RenderedObject& renderedAtSize(const ObjectSpec& entryDef, int longSide)
+const RenderedObject& renderedObject(const ObjectSpec& entryDef)
 {
-    longSide = std::clamp(longSide, 8, 240);
-    Slot& slot = slotFor(entryDef.uid, longSide);
-    std::call_once(slot.once, [&] {
-        slot.result =
-            entryDef.svg.empty() ? renderDrawn(entryDef, longSide) : scaleSource(sourceOf(entryDef), longSide);
-    });
+    Slot& slot = slotFor(entryDef.uid);
+    std::call_once(slot.once,
+                   [&] { slot.result = entryDef.svg.empty() ? renderDrawn(entryDef) : renderSvg(entryDef); });
     return slot.result;
-}
-
-std::uint32_t copyUid(std::uint32_t id, int copy) { return id + static_cast<std::uint32_t>(copy); }
-
-void parsePlaces(std::string_view letters, scenes::Places& places, scenes::Places& never)
-{
-    using namespace scenes::place;
-    places = never = 0;
-    scenes::Places* into = &places;
-    for (char c : letters) {
-        scenes::Places p = 0;
-        switch (c) {
-        case '-':
-            into = &never;
-            continue;
-        case 'k':
-            p = Kitchen;
-            break;
-        case 's':
-            p = Study;
-            break;
-        case 'b':
-            p = Bedroom;
-            break;
-        case 'f':
-            p = Stable;
-            break;
-        case 'g':
-            p = Garden;
-            break;
-        case 'o':
-            p = Forest;
-            break;
-        case 'w':
-            p = Water;
-            break;
-        case 'c':
-            p = Cellar;
-            break;
-        case 'h':
-            p = Hall;
-            break;
-        case 't':
-            p = Nursery;
-            break;
-        case 'a':
-            p = Armory;
-            break;
-        case 'r':
-            p = Workshop;
-            break;
-        case 'y':
-            p = Yard;
-            break;
-        case 'i':
-            p = Attic;
-            break;
-        case 'x':
-            p = Kitchen | Study | Bedroom | Cellar | Hall | Nursery | Armory | Workshop | Attic;
-            break;
-        default:
-            break;
-        }
-        *into |= p;
-    }
 }
 
 const RenderedObject& renderedFixed(const FixedSprite& sprite)

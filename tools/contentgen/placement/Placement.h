@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-namespace contentgen::obj {
-struct ObjectSpec;
-}
-
 namespace contentgen::place {
 
 // File bits of token 11.
@@ -39,11 +35,6 @@ struct Entry {
     std::uint32_t flags = 0;
     std::optional<std::array<int, 3>> drop; // circle drop: centre x, centre y, radius
     std::string note;                       // written as a comment line before the entry
-    // A scene copy of an ordinary object, written with the placement: which object, the longer
-    // side it is drawn at, and whether it rests on something (it then casts a contact shadow).
-    const obj::ObjectSpec* copyOf = nullptr;
-    int longSide = 0;
-    bool resting = false;
 };
 
 enum class Reward {
@@ -64,16 +55,17 @@ struct ScenePlan {
     SceneType type;
     int block;
     Reward reward;
+    const char* groups; // object groups this scene draws from first (see HiddenObjects.h)
+    double tint[3];     // light of the scene on its objects
     bool flyingCreature;
 };
 
 const std::vector<ScenePlan>& scenePlans();
 const ScenePlan* findScenePlan(std::uint32_t uid);
 
-// The entries of a scene (deterministic). All scenes are filled together, once per run, in the
-// scene table's order, because an object may appear in only a few of them. False with a message
-// when the scene cannot be filled as its rules demand.
-bool sceneEntries(const ScenePlan& plan, std::vector<Entry>& out, std::string& error);
+// Builds the entries of a scene (deterministic). False with a message when the scene cannot
+// be filled as its rules demand.
+bool buildScene(const ScenePlan& plan, std::vector<Entry>& out, std::string& error);
 
 // The file's text: comments and object lines, every token written, one line feed after each line.
 std::string formatPlacementFile(const ScenePlan& plan, const std::vector<Entry>& entries);

@@ -1,10 +1,5 @@
-// Writes the 37 placement files (and the final room's copy under its level number), with the
-// scene copies of the objects they place.
+// Writes the 37 placement files (and the final room's copy under its level number).
 #include "placement/Placement.h"
-
-#include "objects/ObjectJobs.h"
-#include "objects/SceneTone.h"
-#include "pictures/scenes/SceneLayout.h"
 
 #include <cmath>
 #include <cstdio>
@@ -37,31 +32,6 @@ std::string flagsToken(std::uint32_t flags)
     return buffer;
 }
 
-// Each ordinary object of the scene drawn at its size, in the light and colours of its spot,
-// with a contact shadow where it rests.
-bool writeCopies(Generator& gen, const ScenePlan& plan, const std::vector<Entry>& entries, std::string& error)
-{
-    const scenes::SceneLayout* layout = scenes::sceneLayout(plan.uid);
-    if (!layout) {
-        error = std::string(plan.name) + ": the scene has no layout";
-        return false;
-    }
-    for (const Entry& e : entries) {
-        if (!e.copyOf)
-            continue;
-        const obj::RenderedObject& r = obj::renderedAtSize(*e.copyOf, e.longSide);
-        if (!r.error.empty()) {
-            error = r.error;
-            return false;
-        }
-        const obj::RenderedObject toned = obj::toneToScene(r, *layout, e.x, e.y);
-        const std::vector<std::uint32_t> shadow = e.resting ? obj::contactShadow(toned) : std::vector<std::uint32_t>{};
-        if (!obj::writeSceneCopy(gen, *e.copyOf, e.uid, toned, shadow, error))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string formatPlacementFile(const ScenePlan& plan, const std::vector<Entry>& entries)
@@ -69,8 +39,6 @@ std::string formatPlacementFile(const ScenePlan& plan, const std::vector<Entry>&
     std::string text =
         "// " + std::string(plan.name) + " (scene " + std::to_string(plan.uid) +
         "): uid x y z scale rotation red green blue opacity flags name-start name-length [drop x y radius]\n";
-    if (const scenes::SceneLayout* layout = scenes::sceneLayout(plan.uid))
-        text += "// decorations: " + std::to_string(layout->decorations.size()) + " painted in the background\n";
     for (const Entry& e : entries) {
         if (!e.note.empty())
             text += "// " + e.note + "\n";
@@ -88,18 +56,18 @@ std::string formatPlacementFile(const ScenePlan& plan, const std::vector<Entry>&
 void addPlacementJobs(std::vector<ContentJob>& jobs)
 {
     for (const ScenePlan& plan : scenePlans()) {
-        jobs.push_back(
-            ContentJob{"placement " + std::string(plan.name), [&plan](Generator& gen, std::string& error) {
-                           std::vector<Entry> entries;
-                           if (!sceneEntries(plan, entries, error) || !writeCopies(gen, plan, entries, error))
-                               return false;
-                           const std::string text = formatPlacementFile(plan, entries);
-                           const std::string path = "hlhod\\" + std::to_string(plan.uid) + ".hlhod";
-                           if (!gen.writeFile(path, text, error))
-                               return false;
-                           // The final room is also written under its level number.
-                           return plan.type != SceneType::Final || gen.writeFile("hlhod\\73.hlhod", text, error);
-                       }});
+        jobs.push_back(ContentJob{"placement " + std::string(plan.name), [&plan](Generator& gen, std::string& error) {
+                                      std::vector<Entry> entries;
+                                      if (!buildScene(plan, entries, error))
+                                          return false;
+                                      const std::string text = formatPlacementFile(plan, entries);
+                                      const std::string path = "hlhod\\" + std::to_string(plan.uid) + ".hlhod";
+                                      if (!gen.writeFile(path, text, error))
+                                          return false;
+                                      // The final room is also written under its level number.
+                                      return plan.type != SceneType::Final ||
+                                             gen.writeFile("hlhod\\73.hlhod", text, error);
+                                  }});
     }
 }
 

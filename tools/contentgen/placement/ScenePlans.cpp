@@ -1,4 +1,5 @@
-// The 37 scenes as the placement files see them: kind, block, reward and flying creatures.
+// The 37 scenes as the placement files see them: reward kind, which objects suit them, and the
+// light their objects take on.
 #include "placement/Placement.h"
 
 #include "story/hlxSceneTable.h"
@@ -11,42 +12,48 @@ namespace contentgen::place {
 
 namespace {
 
-// Which castle scenes the bats fly through; which scene, its name, block and reward come from
+constexpr double kIndoor[3] = {1.0, 0.95, 0.88};
+constexpr double kOutdoor[3] = {1.0, 1.0, 1.0};
+constexpr double kDim[3] = {0.86, 0.82, 0.8};
+constexpr double kWater[3] = {0.72, 0.94, 1.0};
+
+// How each castle scene dresses its objects; which scene, its name, block and reward come from
 // the game's own tables, so the placement files cannot drift from what the game asks of them.
-// (What a scene's objects are and the light they take come from its layout.)
 struct SceneLook {
     std::uint32_t uid;
+    const char* groups;
+    const double (&tint)[3];
     bool flyingCreature;
 };
 
 const SceneLook kLooks[] = {
-    {933330130, false}, // Main Gate
-    {944440310, false}, // Drawing Room
-    {944440180, false}, // Music Room
-    {933330050, false}, // Attic
-    {944440420, false}, // Staircase
-    {944440390, false}, // Stables
-    {944440350, false}, // Armory
-    {944440290, false}, // Kitchen
-    {944440370, false}, // Garden Walk
-    {933330060, false}, // Study Fireplace
-    {933330120, false}, // Tower Base
-    {944440300, false}, // Bedchamber
-    {944440430, false}, // Dressing Room
-    {944440320, false}, // Guest Room
-    {944440250, false}, // Moat Underwater
-    {933330010, false}, // Gypsy Wagon
-    {944440450, true},  // Castle Approach
-    {944440360, false}, // Nursery
-    {933330190, false}, // Courtyard
-    {944440200, false}, // Wine Cellar
-    {933330110, true},  // Deep Forest
-    {944440280, true},  // Dungeon Entrance
-    {933330070, false}, // Dungeon Cell
-    {933330100, true},  // Tower Battlements
-    {944440400, false}, // Alchemist's Lair
-    {944440410, false}, // Conservatory
-    {944440440, false}, // Dining Hall
+    {933330130, "gfa", kOutdoor, false}, // Main Gate
+    {944440310, "sbm", kIndoor, false},  // Drawing Room
+    {944440180, "mst", kIndoor, false},  // Music Room
+    {933330050, "tbsc", kIndoor, false}, // Attic
+    {944440420, "sab", kIndoor, false},  // Staircase
+    {944440390, "fga", kIndoor, false},  // Stables
+    {944440350, "as", kIndoor, false},   // Armory
+    {944440290, "k", kIndoor, false},    // Kitchen
+    {944440370, "g", kOutdoor, false},   // Garden Walk
+    {933330060, "sl", kIndoor, false},   // Study Fireplace
+    {933330120, "acs", kIndoor, false},  // Tower Base
+    {944440300, "bt", kIndoor, false},   // Bedchamber
+    {944440430, "bs", kIndoor, false},   // Dressing Room
+    {944440320, "bsk", kIndoor, false},  // Guest Room
+    {944440250, "wg", kWater, false},    // Moat Underwater
+    {933330010, "lbm", kIndoor, false},  // Gypsy Wagon
+    {944440450, "gf", kOutdoor, true},   // Castle Approach
+    {944440360, "t", kIndoor, false},    // Nursery
+    {933330190, "fga", kOutdoor, false}, // Courtyard
+    {944440200, "ck", kDim, false},      // Wine Cellar
+    {933330110, "g", kOutdoor, true},    // Deep Forest
+    {944440280, "ca", kDim, true},       // Dungeon Entrance
+    {933330070, "cl", kDim, false},      // Dungeon Cell
+    {933330100, "ag", kOutdoor, true},   // Tower Battlements
+    {944440400, "l", kIndoor, false},    // Alchemist's Lair
+    {944440410, "g", kOutdoor, false},   // Conservatory
+    {944440440, "km", kIndoor, false},   // Dining Hall
 };
 
 Reward RewardOf(std::uint32_t uid)
@@ -71,7 +78,8 @@ std::vector<ScenePlan> build()
         const HLXSceneRow& scene = HLX_SCENE_TABLE[row];
         const int block = static_cast<int>(row / 3);
         if (row == HLX_FINAL_ROOM_SCENE_ROW) {
-            plans.push_back({scene.uiUID, scene.name, SceneType::Final, block, Reward::None, false});
+            plans.push_back(
+                {scene.uiUID, scene.name, SceneType::Final, block, Reward::None, "", {1, 0.97, 0.92}, false});
             continue;
         }
         const auto look = std::find_if(std::begin(kLooks), std::end(kLooks),
@@ -79,8 +87,14 @@ std::vector<ScenePlan> build()
         if (look == std::end(kLooks)) {
             throw std::logic_error("no look for the scene " + std::string(scene.name));
         }
-        plans.push_back(
-            {scene.uiUID, scene.name, SceneType::Castle, block, RewardOf(scene.uiUID), look->flyingCreature});
+        plans.push_back({scene.uiUID,
+                         scene.name,
+                         SceneType::Castle,
+                         block,
+                         RewardOf(scene.uiUID),
+                         look->groups,
+                         {look->tint[0], look->tint[1], look->tint[2]},
+                         look->flyingCreature});
     }
     static const std::array<std::string, HLX_BLOCKS_COUNT> differencesNames = [] {
         std::array<std::string, HLX_BLOCKS_COUNT> names;
@@ -90,8 +104,14 @@ std::vector<ScenePlan> build()
         return names;
     }();
     for (std::size_t b = 0; b < differencesNames.size(); ++b) {
-        plans.push_back({HLX_DIFFERENCES_SCENE_UIDS[b], differencesNames[b].c_str(), SceneType::Differences,
-                         static_cast<int>(b), Reward::None, false});
+        plans.push_back({HLX_DIFFERENCES_SCENE_UIDS[b],
+                         differencesNames[b].c_str(),
+                         SceneType::Differences,
+                         static_cast<int>(b),
+                         Reward::None,
+                         "x",
+                         {1, 1, 1},
+                         false});
     }
     return plans;
 }

@@ -33,10 +33,8 @@ Layout layoutFor(const ScenePlan& plan)
     const scenes::SceneLayout* s = scenes::sceneLayout(plan.uid);
     if (!s)
         return l;
-    l.scene = s;
     for (const scenes::Surface& f : s->surfaces)
-        l.surfaces.push_back({kindOf(f.kind), f.x, f.y, f.w, f.h, f.headroom, f.scale, f.label, f.rest, f.pxPerCm,
-                              f.places != 0 ? f.places : s->places});
+        l.surfaces.push_back({kindOf(f.kind), f.x, f.y, f.w, f.h, f.headroom, f.scale, f.label});
     for (const scenes::CutOut& c : s->cutOuts)
         l.cutOuts.push_back({c.uid, c.x, c.y, c.w, c.h, c.z});
     return l;

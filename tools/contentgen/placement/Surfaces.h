@@ -1,7 +1,6 @@
 // Where objects may stand in a scene, as the placement sees it.
 #pragma once
 
-#include "pictures/scenes/SceneLayout.h"
 #include "placement/Placement.h"
 
 #include <cstdint>
@@ -24,9 +23,6 @@ struct Surface {
     int headroom; // Floor/Top: tallest object above its bottom line
     double scale; // size of things here relative to the front of the scene
     std::string label;
-    scenes::Rest rest = scenes::Rest::Stands;
-    double pxPerCm = 1;        // screen pixels per real centimetre here
-    scenes::Places places = 0; // what kind of place this spot is
 };
 
 // A piece of the background drawn again in front of objects (its picture is in the cut-out folder).
@@ -38,7 +34,6 @@ struct CutOutRect {
 struct Layout {
     std::vector<Surface> surfaces;
     std::vector<CutOutRect> cutOuts;
-    const scenes::SceneLayout* scene = nullptr; // light, palette, kinds of place, cut-out masks
 };
 
 Layout layoutFor(const ScenePlan& plan);
