@@ -1,7 +1,6 @@
 #include "HliTool.h"
 
 #include "SceneCheck.h"
-#include "SceneMetrics.h"
 
 #include "hli/HliWriter.h"
 #include "hlxError.h"
@@ -47,8 +46,6 @@ constexpr const char* kUsage =
     "  check GAMEDIR [--scene UID]... [--png DIR]\n"
     "                                checks the scenes' placement files against the pictures and the rules\n"
     "                                of play; --png writes each scene composed as the game draws it\n"
-    "  check --metrics GAMEDIR [--scene UID]...\n"
-    "                                prints how searchable each scene is (see below)\n"
     "  --help                        this text\n";
 
 std::string Hex(std::uint32_t value)
@@ -448,12 +445,9 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 {
     std::string gameDir, pngDir;
     std::vector<std::uint32_t> scenes;
-    bool metrics = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::uint32_t uid = 0;
-        if (args[i] == "--metrics") {
-            metrics = true;
-        } else if (args[i] == "--scene" && i + 1 < args.size() && ParseNumber(args[i + 1], uid)) {
+        if (args[i] == "--scene" && i + 1 < args.size() && ParseNumber(args[i + 1], uid)) {
             scenes.push_back(uid);
             ++i;
         } else if (args[i] == "--png" && i + 1 < args.size()) {
@@ -469,8 +463,6 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         err << "hlitool check: no game folder given\n" << kUsage;
         return kExitUsage;
     }
-    if (metrics)
-        return PrintSceneMetrics(gameDir, scenes, out, err) == 0 ? kExitOk : kExitFailed;
     return CheckScenes(gameDir, scenes, pngDir, out, err) == 0 ? kExitOk : kExitFailed;
 }
 
@@ -484,7 +476,7 @@ int RunHliTool(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help") {
-        out << kUsage << "\n" << kSceneMetricsHelp;
+        out << kUsage;
         return kExitOk;
     }
     if (command == "info") {

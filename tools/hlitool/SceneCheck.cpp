@@ -1,20 +1,269 @@
 #include "SceneCheck.h"
 
-#include "SceneComposition.h"
-#include "SceneMeasures.h"
 #include "SceneRules.h"
+#include "chlxSprite.h"
+#include "hlxHiddenObjectPlacement.h"
+#include "hlxHiddenObjectUID.h"
+#include "hlxHliReader.h"
 #include "kit/Files.h"
+
+#include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
+#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using namespace scene;
+constexpr int kPlayWidth = 800;
+constexpr int kPlayHeight = 495; // the scene above the bottom frame
+constexpr int kMinVisiblePixels = 64;
+constexpr int kCoverAlpha = 128; // a pixel at least this opaque hides what lies under it
+constexpr int kMaxObjectLines = 249;
+
+// File bits of a placement line's flags token.
+constexpr std::uint32_t kMirrored = 0x1;
+constexpr std::uint32_t kDecoration = 0x2;
+constexpr std::uint32_t kKind20 = 0x8;
+constexpr std::uint32_t kKind40 = 0x10;
+constexpr std::uint32_t kKind80 = 0x20;
+constexpr std::uint32_t kKinds = kKind20 | kKind40 | kKind80;
+constexpr std::uint32_t kHintMirror = 0x4000;
+constexpr std::uint32_t kDropSameUid = 0x8000;
+constexpr std::uint32_t kDropSameFrame = 0x10000;
+constexpr std::uint32_t kDropCircle = 0x20000;
+constexpr std::uint32_t kDrops = kDropSameUid | kDropSameFrame | kDropCircle;
+constexpr int kStageShift = 18; // file bits 0x40000-0x200000: the stage index
+constexpr std::uint32_t kVisit1 = 0x400000;
+constexpr std::uint32_t kVisit2 = 0x800000;
+
+enum class Role {
+    Object,
+    Shadow,
+    CutOut
+};
+
+struct Picture {
+    bool found = false;
+    Role role = Role::Object;
+    std::string path;
+    std::string name;
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> frame0;
+    std::string error;
+};
+
+struct Entry {
+    int lineNumber = 0;
+    int index = 0;
+    std::uint32_t uid = 0;
+    double x = 0, y = 0, z = 0, scale = 0, rotation = 0, red = 0, green = 0, blue = 0, opacity = 0;
+    std::uint32_t flags = 0;
+    std::array<int, 3> drop{};
+    const Picture* picture = nullptr;
+
+    bool Findable() const
+    {
+        return picture && picture->found && picture->role == Role::Object &&
+               (flags & (kDecoration | kKinds | kHintMirror)) == 0;
+    }
+    int Stage() const { return static_cast<int>((flags >> kStageShift) & 0xF); }
+};
+
+const char* const kFolders[][2] = {
+    {"images/sprites/misclObjects/_non-scene-specific/", "object"},
+    {"images/sprites/misclObjects/_scene-specific/", "object"},
+    {"images/sprites/misclObjects/_non-scene-specific/specialObjects/", "object"},
+    {"images/sprites/misclObjects/_non-scene-specific/shadows/", "shadow"},
+    {"images/sprites/misclObjects/_non-scene-specific/furnitureAsProps/", "object"},
+    {"images/backgrounds/800x600/_cutOuts/", "cutout"},
+    {"images/sprites/specialObjects/", "object"},
+};
+
+bool DecodeInto(const fs::path& file, Picture& ref_picture)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!kit::Files::readAll(file.string(), bytes)) {
+        ref_picture.error = file.string() + ": cannot read the file";
+        return false;
+    }
+    HLXHliImage image;
+    const CHLXResult result = HLXDecodeHliFile(bytes.data(), bytes.size(), file.string(), false, 0, image);
+    if (result.IsError()) {
+        ref_picture.error = file.string() + ": cannot decode the sprite file " + image.detail;
+        return false;
+    }
+    ref_picture.width = static_cast<int>(image.header.frameWidth);
+    ref_picture.height = static_cast<int>(image.header.frameHeight);
+    ref_picture.name = image.header.name;
+    ref_picture.frame0.assign(image.pixels.begin(),
+                              image.pixels.begin() +
+                                  static_cast<std::ptrdiff_t>(ref_picture.width) * ref_picture.height);
+    return true;
+}
+
+// Finds a UID's picture through the game's folder chain and decodes frame 0.
+Picture FindPicture(const fs::path& gameDir, std::uint32_t uid)
+{
+    Picture p;
+    std::string text;
+    if (ConvertHLXHiddenObjectUIDToString(uid, text).IsError()) {
+        p.error = "has no text form";
+        return p;
+    }
+    const std::string name = text + ".hli";
+    for (const auto& folder : kFolders) {
+        const fs::path file = gameDir / folder[0] / name;
+        if (!fs::exists(file))
+            continue;
+        p.found = true;
+        p.path = std::string(folder[0]) + name;
+        p.role = std::string(folder[1]) == "shadow"   ? Role::Shadow
+                 : std::string(folder[1]) == "cutout" ? Role::CutOut
+                                                      : Role::Object;
+        DecodeInto(file, p);
+        return p;
+    }
+    p.error = "has no picture " + name + " in any folder the game searches";
+    return p;
+}
+
+// The file bits a sprite's special flags came from (the reader keeps only what they became).
+std::uint32_t FileBitsOf(const CHLXSprite2D& sprite)
+{
+    std::uint32_t bits = (sprite.m_ucFlagsB & HLX_FLAG_B_MIRROR_HORIZONTAL) != 0 ? kMirrored : 0;
+    for (unsigned b = 1; b < 24; ++b) {
+        const std::uint32_t special = HLXSpecialFlagsFromHlhodBits(1u << b);
+        if (special != 0 && (sprite.m_uiSpecialFlags & special) == special)
+            bits |= 1u << b;
+    }
+    return bits;
+}
+
+// Reads the placement file with the game's own reader; faults of its form go to `faults`.
+std::vector<Entry> ReadPlacementFile(const std::string& text, const std::string& file, std::vector<std::string>& faults)
+{
+    std::vector<Entry> entries;
+    if (!text.empty() && text.back() != '\n')
+        faults.push_back(file + ": the last line does not end with a line feed");
+    std::vector<HLXHlhodObjectLine> lines;
+    bool commentRunTooLong = false;
+    const CHLXResult split = HLXSplitHlhodFile(text, file, lines, commentRunTooLong);
+    if (split.IsError())
+        faults.push_back(split.File() + ": an empty line, where the game stops reading");
+    if (commentRunTooLong)
+        faults.push_back(file + ": 249 or more comment lines in a row");
+    for (const HLXHlhodObjectLine& line : lines) {
+        CHLXSprite2D sprite;
+        HLXSpecialObjectCounters counters{};
+        float z = 0;
+        bool strict = false;
+        HLXReadHiddenObjectPlacementLine(line.text, sprite, true, counters, z, strict);
+        Entry e;
+        e.lineNumber = static_cast<int>(line.uiLineNumber);
+        e.index = static_cast<int>(entries.size());
+        e.uid = sprite.m_hiddenObjectUID;
+        e.x = sprite.m_currentLocation.m_fX;
+        e.y = sprite.m_currentLocation.m_fY;
+        e.z = z;
+        e.scale = sprite.m_fBaseScaleFactor;
+        e.rotation = sprite.m_fBaseRotationCCWAboutZInDegrees;
+        e.red = sprite.m_fBaseTintFactorRed0to1;
+        e.green = sprite.m_fBaseTintFactorGreen0to1;
+        e.blue = sprite.m_fBaseTintFactorBlue0to1;
+        e.opacity = sprite.m_fBaseOpacityLevel0to1;
+        e.flags = FileBitsOf(sprite);
+        e.drop = {sprite.m_iPlacementValue1, sprite.m_iPlacementValue2, sprite.m_iPlacementValue3};
+        // Every token written: the reader takes missing ones as 0, which hides or empties an object.
+        std::istringstream tokens(line.text);
+        int count = 0;
+        for (std::string t; tokens >> t;)
+            ++count;
+        const int expected = (e.flags & kDropCircle) != 0 ? 16 : 13;
+        if (count != expected)
+            faults.push_back(file + " line " + std::to_string(e.lineNumber) + ": " + std::to_string(count) +
+                             " tokens, " + std::to_string(expected) + " expected");
+        entries.push_back(e);
+    }
+    if (entries.size() > static_cast<std::size_t>(kMaxObjectLines))
+        faults.push_back(file + ": " + std::to_string(entries.size()) + " object lines, at most 249");
+    return entries;
+}
+
+// Where a screen point falls in an entry's picture, drawn as the game draws it: scaled and turned
+// about its centre, mirrored when asked. False outside the picture.
+bool SourcePixel(const Entry& e, double sx, double sy, int& ref_u, int& ref_v)
+{
+    const Picture& p = *e.picture;
+    const double cx = e.x + p.width / 2.0, cy = e.y + p.height / 2.0;
+    const double a = e.rotation * 3.14159265358979 / 180.0;
+    const double ox = sx - cx, oy = sy - cy;
+    const double u = (ox * std::cos(a) - oy * std::sin(a)) / e.scale + p.width / 2.0;
+    const double v = (ox * std::sin(a) + oy * std::cos(a)) / e.scale + p.height / 2.0;
+    if (u < 0 || v < 0 || u >= p.width || v >= p.height)
+        return false;
+    ref_u = static_cast<int>(u);
+    ref_v = static_cast<int>(v);
+    if ((e.flags & kMirrored) != 0)
+        ref_u = p.width - 1 - ref_u;
+    return true;
+}
+
+// Screen box an entry can touch.
+void Bounds(const Entry& e, int& x0, int& y0, int& x1, int& y1)
+{
+    const Picture& p = *e.picture;
+    const double r = std::hypot(p.width, p.height) * e.scale / 2 + 1;
+    const double cx = e.x + p.width / 2.0, cy = e.y + p.height / 2.0;
+    x0 = std::max(0, static_cast<int>(cx - r));
+    y0 = std::max(0, static_cast<int>(cy - r));
+    x1 = std::min(kPlayWidth, static_cast<int>(cx + r) + 1);
+    y1 = std::min(kPlayHeight, static_cast<int>(cy + r) + 1);
+}
+
+// Entries the game draws in the scene, in drawing order (depth, then file order). The tray key
+// and the bat (which flies) are left out.
+std::vector<const Entry*> DrawingOrder(const std::vector<Entry>& entries)
+{
+    std::vector<const Entry*> order;
+    for (const Entry& e : entries)
+        if (e.picture && e.picture->found && e.picture->width > 0 && e.y < kPlayHeight && e.uid != HLX_UID_BAT &&
+            e.scale > 0 && e.opacity > 0)
+            order.push_back(&e);
+    std::stable_sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) { return a->z < b->z; });
+    return order;
+}
+
+// Per screen pixel, the index of the entry seen there (an opaque pixel on top), or -1.
+std::vector<int> VisibleOwners(const std::vector<Entry>& entries)
+{
+    std::vector<int> owner(static_cast<std::size_t>(kPlayWidth) * kPlayHeight, -1);
+    for (const Entry* e : DrawingOrder(entries)) {
+        if (e->opacity < 0.5)
+            continue;
+        int x0, y0, x1, y1;
+        Bounds(*e, x0, y0, x1, y1);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                int u, v;
+                if (!SourcePixel(*e, x + 0.5, y + 0.5, u, v))
+                    continue;
+                if (static_cast<int>(e->picture->frame0[static_cast<std::size_t>(v) * e->picture->width + u] >> 24) >=
+                    kCoverAlpha)
+                    owner[static_cast<std::size_t>(y) * kPlayWidth + x] = e->index;
+            }
+    }
+    return owner;
+}
 
 // True when some entry other than `self` has a clickable (alpha != 0) pixel at (x, y).
 bool ClickableAt(const std::vector<Entry>& entries, const Entry& self, int x, int y)
@@ -118,8 +367,8 @@ void CheckFinalRoom(const std::vector<Entry>& entries, const std::string& file, 
         faults.push_back(file + ": the deed, its glow and the clock hand must all be there");
 }
 
-void CheckScene(const fs::path& gameDir, const HLXSceneRule& rule, PictureCache& pictures,
-                std::vector<Entry>& ref_entries, std::vector<Entry>& ref_companions, std::vector<std::string>& faults)
+void CheckScene(const fs::path& gameDir, const HLXSceneRule& rule, std::map<std::uint32_t, Picture>& pictures,
+                std::vector<Entry>& ref_entries, std::vector<std::string>& faults)
 {
     const std::string file = "hlhod/" + std::to_string(rule.uid) + ".hlhod";
     std::string text;
@@ -133,8 +382,13 @@ void CheckScene(const fs::path& gameDir, const HLXSceneRule& rule, PictureCache&
     }
     std::vector<Entry>& entries = ref_entries;
     entries = ReadPlacementFile(text, file, faults);
-    ref_companions = AttachPictures(gameDir, pictures, entries, file, faults);
     for (Entry& e : entries) {
+        auto it = pictures.find(e.uid);
+        if (it == pictures.end())
+            it = pictures.emplace(e.uid, FindPicture(gameDir, e.uid)).first;
+        e.picture = &it->second;
+        if (!e.picture->error.empty())
+            faults.push_back(Describe(file, e) + ": " + e.picture->error);
         if (e.uid / 100000000u == 9 && e.uid % 10 == 9)
             faults.push_back(Describe(file, e) +
                              ": a clip-art UID ending in 9 names the same file as the one ending in 0");
@@ -191,7 +445,7 @@ void CheckScene(const fs::path& gameDir, const HLXSceneRule& rule, PictureCache&
     }
 
     // Visibility: the scene composed as drawn, each findable object keeping enough of itself.
-    const std::vector<int> owner = VisibleOwners(DrawingOrder(entries, ref_companions));
+    const std::vector<int> owner = VisibleOwners(entries);
     std::vector<int> visible(entries.size(), 0);
     for (int o : owner)
         if (o >= 0)
@@ -203,15 +457,92 @@ void CheckScene(const fs::path& gameDir, const HLXSceneRule& rule, PictureCache&
                              " opaque pixels visible, at least 64 needed");
 }
 
+struct JpegError {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+void JpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+
+// Decodes an 800 x 600 background into 0xAARRGGBB; false when it cannot.
+bool ReadJpeg(const std::vector<std::uint8_t>& bytes, std::vector<std::uint32_t>& ref_pixels, int& ref_w, int& ref_h)
+{
+    jpeg_decompress_struct info{};
+    JpegError error{};
+    info.err = jpeg_std_error(&error.base);
+    error.base.error_exit = JpegFail;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    ref_w = static_cast<int>(info.output_width);
+    ref_h = static_cast<int>(info.output_height);
+    ref_pixels.assign(static_cast<std::size_t>(ref_w) * ref_h, 0xFF000000u);
+    std::vector<unsigned char> row(static_cast<std::size_t>(ref_w) * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[1] = {row.data()};
+        const int y = static_cast<int>(info.output_scanline);
+        jpeg_read_scanlines(&info, rows, 1);
+        for (int x = 0; x < ref_w; ++x)
+            ref_pixels[static_cast<std::size_t>(y) * ref_w + x] =
+                0xFF000000u | (static_cast<std::uint32_t>(row[static_cast<std::size_t>(x) * 3]) << 16) |
+                (static_cast<std::uint32_t>(row[static_cast<std::size_t>(x) * 3 + 1]) << 8) |
+                row[static_cast<std::size_t>(x) * 3 + 2];
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 // The scene as the game draws it: background, then every sprite by depth, tinted and blended.
 bool WriteScenePicture(const fs::path& gameDir, std::uint32_t uid, const std::vector<Entry>& entries,
-                       const std::vector<Entry>& companions, const fs::path& outFile, std::string& error)
+                       const fs::path& outFile, std::string& error)
 {
+    std::string text;
+    ConvertHLXHiddenObjectUIDToString(uid, text);
+    std::vector<std::uint32_t> canvas(static_cast<std::size_t>(kPlayWidth) * 600, 0xFF303030u);
+    std::vector<std::uint8_t> bytes;
+    int w = 0, h = 0;
     std::vector<std::uint32_t> background;
-    std::string unused;
-    if (!ReadBackground(gameDir, uid, background, unused))
-        background.assign(static_cast<std::size_t>(kPlayWidth) * kScreenHeight, 0xFF303030u);
-    return WritePng(outFile, Compose(background, DrawingOrder(entries, companions)), kPlayWidth, kScreenHeight, error);
+    if (kit::Files::readAll((gameDir / "images/backgrounds/800x600" / (text + "_bkgd.jpg")).string(), bytes) &&
+        ReadJpeg(bytes, background, w, h) && w == kPlayWidth && h == 600)
+        canvas = background;
+    for (const Entry* e : DrawingOrder(entries)) {
+        int x0, y0, x1, y1;
+        Bounds(*e, x0, y0, x1, y1);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                int u, v;
+                if (!SourcePixel(*e, x + 0.5, y + 0.5, u, v))
+                    continue;
+                const std::uint32_t s = e->picture->frame0[static_cast<std::size_t>(v) * e->picture->width + u];
+                const double a = (s >> 24) / 255.0 * std::min(1.0, e->opacity);
+                if (a <= 0)
+                    continue;
+                std::uint32_t& d = canvas[static_cast<std::size_t>(y) * kPlayWidth + x];
+                auto mix = [&](int shift, double tint) {
+                    const double sc = std::min(255.0, ((s >> shift) & 0xFF) * tint);
+                    const double dc = (d >> shift) & 0xFF;
+                    return static_cast<std::uint32_t>(std::lround(dc + (sc - dc) * a)) << shift;
+                };
+                d = 0xFF000000u | mix(16, e->red) | mix(8, e->green) | mix(0, e->blue);
+            }
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kPlayWidth;
+    image.height = 600;
+    image.format = PNG_FORMAT_BGRA;
+    if (!png_image_write_to_file(&image, outFile.c_str(), 0, canvas.data(), 0, nullptr)) {
+        error = outFile.string() + ": cannot write the picture: " + image.message;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -219,19 +550,19 @@ bool WriteScenePicture(const fs::path& gameDir, std::uint32_t uid, const std::ve
 int CheckScenes(const std::string& gameDir, const std::vector<std::uint32_t>& scenes, const std::string& pngDir,
                 std::ostream& out, std::ostream& err)
 {
-    PictureCache pictures;
+    std::map<std::uint32_t, Picture> pictures;
     std::vector<std::string> faults;
     int checked = 0;
     for (const HLXSceneRule& rule : HLXSceneRules()) {
         if (!scenes.empty() && std::find(scenes.begin(), scenes.end(), rule.uid) == scenes.end())
             continue;
         ++checked;
-        std::vector<Entry> entries, companions;
-        CheckScene(gameDir, rule, pictures, entries, companions, faults);
+        std::vector<Entry> entries;
+        CheckScene(gameDir, rule, pictures, entries, faults);
         if (!pngDir.empty() && !entries.empty()) {
             std::string error;
-            if (!WriteScenePicture(gameDir, rule.uid, entries, companions,
-                                   fs::path(pngDir) / (std::to_string(rule.uid) + ".png"), error))
+            if (!WriteScenePicture(gameDir, rule.uid, entries, fs::path(pngDir) / (std::to_string(rule.uid) + ".png"),
+                                   error))
                 faults.push_back(error);
         }
     }
